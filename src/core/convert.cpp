@@ -1,0 +1,91 @@
+#include "convert.h"
+
+namespace quorvel {
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool tryStrToInt(std::string_view text, std::int32_t& value) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    const std::string_view rest = text.substr(i);
+    std::size_t prefix = 0;
+    if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+        prefix = 1;
+    } else if (rest.starts_with("0x") || rest.starts_with("0X")) {
+        prefix = 2;
+    }
+
+    const std::string_view digits = rest.substr(prefix);
+    if (digits.empty()) {
+        return false;
+    }
+    std::uint64_t v = 0;
+    if (prefix > 0) {
+        for (char c : digits) {
+            const int d = hexDigit(c);
+            if (d < 0 || v > 0xFFFFFFFu) {
+                return false;
+            }
+            v = v * 16 + static_cast<unsigned>(d);
+        }
+        auto bits = static_cast<std::uint32_t>(v);
+        if (negative) {
+            bits = 0u - bits;
+        }
+        value = static_cast<std::int32_t>(bits);
+        return true;
+    }
+
+    for (char c : digits) {
+        if (c < '0' || c > '9' || v > 214748364u) {
+            return false;
+        }
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v > (negative ? 2147483648u : 2147483647u)) {
+        return false;
+    }
+    value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(v)
+                                               : static_cast<std::int64_t>(v));
+    return true;
+}
+
+std::string convertErrorMessage(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' n'est pas une valeur entière correcte";
+    return message;
+}
+
+std::int32_t strToInt(std::string_view text) {
+    std::int32_t value = 0;
+    if (!tryStrToInt(text, value)) {
+        throw EConvertError(convertErrorMessage(text));
+    }
+    return value;
+}
+
+} // namespace quorvel

@@ -1,0 +1,61 @@
+// The code generator: grades a dialog request, builds the call fragments and fills the
+// call templates. Text is UTF-8 in std::string with CR LF line breaks.
+#pragma once
+
+#include "vocabulary.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+// The state of the main window's inputs, read when a command runs. Default-constructed,
+// it is the window's start-up state (message empty).
+struct DialogRequest {
+    std::string message;                       // as the message field hands it over
+    std::array<bool, kButtonCount> buttons{};  // indexed as kDialogButtons
+    std::array<bool, kReturnValueCount> returnValues{}; // indexed as kReturnValues
+    int dialogTypeIndex = kStartupDialogType;  // -1 when no item is selected
+    std::string helpContext{kStartupHelpContext}; // raw, as typed
+    bool breakLines = false;
+    CallShape shape = CallShape::MessageThen;
+
+    DialogRequest() {
+        buttons[0] = true;      // OK
+        returnValues[0] = true; // OK
+    }
+};
+
+bool anyButtonChecked(const DialogRequest& request);
+bool anyReturnValueChecked(const DialogRequest& request);
+
+// Readiness level 0 to 4.
+std::uint8_t readinessLevel(const DialogRequest& request);
+
+// True when the request is complete enough for its call shape.
+bool isReady(const DialogRequest& request);
+
+// The message fragment: trimmed, CR LF replaced as Break Lines and forPreview say; in the
+// code variant every apostrophe of the message is doubled.
+std::string messageFragment(const DialogRequest& request, bool forPreview);
+// Appends the message fragment to out; generation writes straight into its result.
+void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview);
+
+std::string buttonsFragment(const DialogRequest& request);
+std::string returnValueFragment(const DialogRequest& request);
+std::string dialogTypeFragment(const DialogRequest& request);
+
+// The generated call for the request's shape, or nothing when the request is refused.
+std::optional<std::string> generate(const DialogRequest& request);
+
+// What the preview hands to the platform dialog.
+std::uint8_t previewDialogTypeCode(int dialogTypeIndex);
+std::uint16_t previewButtons(const DialogRequest& request);
+
+// Every line break (CR LF, lone LF, lone CR) as CR LF, the way the message field hands
+// its lines over.
+std::string normalizeLineBreaks(std::string_view text);
+
+} // namespace quorvel
