@@ -1,0 +1,33 @@
+// The application object: the application title, the error box for an exception that
+// escapes an event handler, and the guard that every handler runs through.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace quorvel::platform {
+
+// The default application title for an executable path: the file name without its folder
+// and without everything from its first period on, every character after the first in
+// lower case.
+QString applicationTitleFor(const QString& executablePath);
+
+// The title of this run (from QCoreApplication's executable path).
+QString applicationTitle();
+
+// What the error box shows for an exception's message: a full stop is appended when the
+// message is not empty and its last character sorts after '.'.
+QString errorBoxText(const QString& message);
+
+// Shows the error box (application title, error icon, one OK button), modal; focus
+// returns where it was afterwards.
+void showErrorBox(const QString& message);
+
+// Runs an event handler. An exception that escapes it ends the handler and is reported in
+// the error box; nothing crosses into Qt.
+void guard(const std::function<void()>& handler) noexcept;
+
+} // namespace quorvel::platform

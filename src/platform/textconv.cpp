@@ -1,0 +1,14 @@
+#include "textconv.h"
+
+namespace quorvel::platform {
+
+QString toUnicode(std::string_view eightBit) {
+    return QString::fromUtf8(eightBit.data(), static_cast<qsizetype>(eightBit.size()));
+}
+
+std::string toEightBit(QStringView text) {
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace quorvel::platform
