@@ -1,0 +1,101 @@
+#include "controls.h"
+
+#include "core/generator.h"
+#include "textconv.h"
+
+#include <QKeyEvent>
+
+namespace quorvel::platform {
+
+TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+std::string TRichEdit::Text() const {
+    // The document's paragraph and line separators all become CR LF.
+    QString text = toPlainText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return normalizeLineBreaks(toEightBit(text));
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+std::string TEdit::Text() const {
+    return toEightBit(text());
+}
+
+int TEdit::characterCode(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event.key();
+    if (mods == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return key - Qt::Key_A + 1; // Ctrl+A .. Ctrl+Z send codes 1 to 26
+    }
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return -1;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0) == QChar(0x7F)) {
+        return -1; // Delete and keys without text send no character
+    }
+    const char16_t c = text.at(0).unicode();
+    return c < 256 ? c : '?'; // outside the 8-bit range: a character the field rejects
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    const int code = characterCode(*event);
+    if (code < 0 || !onKeyPress_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    char key = static_cast<char>(code);
+    onKeyPress_(this, key);
+    if (key == 0 || key == '\t') {
+        event->accept(); // a single-line field inserts no tab
+        return;
+    }
+    if (key == static_cast<char>(code)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The handler swapped the character: the field receives the new one.
+    QKeyEvent swapped(event->type(), 0, Qt::NoModifier,
+                      QString(QChar(static_cast<unsigned char>(key))));
+    QLineEdit::keyPressEvent(&swapped);
+}
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+int TComboBox::ItemIndex() const {
+    const int current = currentIndex();
+    const QString text = currentText();
+    if (current >= 0 && itemText(current) == text) {
+        return current;
+    }
+    return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+    auto follow = [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::NoFocus); };
+    connect(this, &QAbstractButton::toggled, this, follow);
+    follow(isChecked());
+}
+
+} // namespace quorvel::platform
