@@ -1,0 +1,260 @@
+#include "reMainForm.h"
+
+#include "core/convert.h"
+#include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/controls.h"
+#include "platform/messagedlg.h"
+#include "platform/placement.h"
+#include "platform/synedit.h"
+#include "reFormAbout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <memory>
+#include <stdexcept>
+
+namespace quorvel {
+
+namespace {
+
+template <typename Box, std::size_t N, typename Table>
+void findBoxes(QObject* form, std::array<Box*, N>& boxes, const Table& table) {
+    for (std::size_t i = 0; i < N; ++i) {
+        boxes[i] = form->findChild<Box*>(QString::fromLatin1(table[i].control));
+        if (!boxes[i]) {
+            throw std::logic_error("the layout lacks " + std::string(table[i].control));
+        }
+    }
+}
+
+// The window's client area, below the menu bar.
+constexpr QSize kClientSize(416, 561);
+constexpr int kFontPixels = 11;
+constexpr int kDialogTypeFontPixels = 13;
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setupUi(this);
+    findBoxes(this, ButtonBoxes, kDialogButtons);
+    findBoxes(this, ReturnValueBoxes, kReturnValues);
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPixelSize(kFontPixels);
+    setFont(windowFont);
+    QFont typeFont(QStringLiteral("Tahoma"));
+    typeFont.setPixelSize(kDialogTypeFontPixels);
+    CB_MsgDlg_PredefinedTypes->setFont(typeFont);
+    menuBar()->setNativeMenuBar(false);
+
+    centralWidget()->setFixedSize(kClientSize);
+    setFixedSize(centralWidget()->width(),
+                 centralWidget()->height() + menuBar()->sizeHint().height());
+    platform::placeDesktopCenter(this);
+
+    bindHandlers();
+    platform::guard([this] { FormCreate(this); });
+    SynEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::bindHandlers() {
+    // Which event of which control runs which handler, by the controls' names.
+    struct Binding {
+        const char* control;
+        void (TMainForm::*handler)(QObject*);
+    };
+    static constexpr Binding bindings[] = {
+        {"MenuClose", &TMainForm::ButtonCloseClick},
+        {"MenuAbout", &TMainForm::MenuAboutClick},
+        {"Button_MsgDlg_Start", &TMainForm::Button_MsgDlg_StartClick},
+        {"Button_MsgDlg_CopyToClipboard", &TMainForm::Button_MsgDlg_CopyToClipboardClick},
+        {"Button_MsgDlg_Preview", &TMainForm::Button_MsgDlg_PreviewClick},
+    };
+    for (const Binding& b : bindings) {
+        QObject* sender = findChild<QObject*>(QString::fromLatin1(b.control));
+        auto run = [this, sender, handler = b.handler] {
+            platform::guard([&] { (this->*handler)(sender); });
+        };
+        if (auto* action = qobject_cast<QAction*>(sender)) {
+            connect(action, &QAction::triggered, this, run);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(sender)) {
+            connect(button, &QAbstractButton::clicked, this, run);
+        } else {
+            throw std::logic_error(std::string("no clickable control ") + b.control);
+        }
+    }
+    Edit_MsgDlg_HelpContext->setOnKeyPress([this](QObject* sender, char& key) {
+        platform::guard([&] { MsgDlg_EditOnlyNums(sender, key); });
+    });
+}
+
+// ---- Handlers ----------------------------------------------------------------------
+
+void TMainForm::FormCreate(QObject*) {
+    CB_MsgDlg_PredefinedTypes->setItemIndex(kStartupDialogType);
+    CB_MsgDlg_PredefinedTypes->setDropDownCount(CB_MsgDlg_PredefinedTypes->count());
+}
+
+void TMainForm::ButtonCloseClick(QObject*) {
+    close();
+}
+
+void TMainForm::MenuAboutClick(QObject*) {
+    ShowFormAbout();
+}
+
+void TMainForm::MsgDlg_EditOnlyNums(QObject*, char& Key) {
+    if (Key == 8 || (Key >= '0' && Key <= '9')) {
+        return;
+    }
+    Key = 9;
+}
+
+void TMainForm::Button_MsgDlg_StartClick(QObject*) {
+    MsgDlg_Start();
+}
+
+void TMainForm::Button_MsgDlg_CopyToClipboardClick(QObject*) {
+    platform::setClipboardText(SynEdit1->wholeText());
+}
+
+void TMainForm::Button_MsgDlg_PreviewClick(QObject*) {
+    if (!MsgDlg_Start()) {
+        return;
+    }
+    const std::string message = MsgDlg_GetText(true);
+    const std::uint8_t dlgType = MsgDlg_GetPreviewDlgType();
+    const std::uint16_t buttons = MsgDlg_GetPreviewButtons();
+    const std::int32_t helpContext = strToInt(Edit_MsgDlg_HelpContext->Text());
+    platform::MessageDlg(message, dlgType, buttons, helpContext);
+}
+
+// ---- The request ---------------------------------------------------------------------
+
+DialogRequest TMainForm::Request() const {
+    DialogRequest request = Choices();
+    request.message = MsgDlg_RichEdit1->Text();
+    return request;
+}
+
+DialogRequest TMainForm::Choices() const {
+    DialogRequest request;
+    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
+        request.buttons[i] = ButtonBoxes[i]->isChecked();
+    }
+    for (std::size_t i = 0; i < ReturnValueBoxes.size(); ++i) {
+        request.returnValues[i] = ReturnValueBoxes[i]->isChecked();
+    }
+    request.dialogTypeIndex = CB_MsgDlg_PredefinedTypes->ItemIndex();
+    request.helpContext = Edit_MsgDlg_HelpContext->Text();
+    request.breakLines = CB_MsgDlg_BreakLines->isChecked();
+    request.shape = RB_MsgDlg_Message->isChecked()       ? CallShape::Message
+                    : RB_MsgDlg_MessageCase->isChecked() ? CallShape::MessageCase
+                                                         : CallShape::MessageThen;
+    return request;
+}
+
+// ---- Readiness -----------------------------------------------------------------------
+
+std::uint8_t TMainForm::MsgDlg_IsUserReady() const {
+    return readinessLevel(Request());
+}
+
+bool TMainForm::IsMsgDlgButtonsChecked() const {
+    return anyButtonChecked(Choices());
+}
+
+bool TMainForm::IsMsgDlgReturnValueChecked() const {
+    return anyReturnValueChecked(Choices());
+}
+
+void TMainForm::MsgDlg_MessageUserNotReady() {
+    platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
+                         std::uint16_t{1} << kDialogButtons[0].bit, 0);
+}
+
+// ---- Fragments -----------------------------------------------------------------------
+
+std::string TMainForm::MsgDlg_GetText(bool ForPreview) const {
+    return messageFragment(Request(), ForPreview);
+}
+
+std::string TMainForm::MsgDlg_GetButtonsStr() const {
+    return buttonsFragment(Choices());
+}
+
+std::string TMainForm::MsgDlg_GetReturnValueStr() const {
+    return returnValueFragment(Choices());
+}
+
+std::string TMainForm::MsgDlg_GetDlgTypeStr() const {
+    return dialogTypeFragment(Choices());
+}
+
+// ---- Generation ----------------------------------------------------------------------
+
+bool TMainForm::MsgDlg_Start() {
+    SynEdit1->clearLines();
+    bool result = false;
+    if (RB_MsgDlg_Message->isChecked()) {
+        result = MsgDlg_DoMessage();
+    }
+    if (RB_MsgDlg_MessageThen->isChecked()) {
+        result = MsgDlg_DoMessageThen();
+    }
+    if (RB_MsgDlg_MessageCase->isChecked()) {
+        result = MsgDlg_DoMessageCase();
+    }
+    return result;
+}
+
+bool TMainForm::MsgDlg_DoMessage() {
+    return generateInto(CallShape::Message);
+}
+
+bool TMainForm::MsgDlg_DoMessageThen() {
+    return generateInto(CallShape::MessageThen);
+}
+
+bool TMainForm::MsgDlg_DoMessageCase() {
+    return generateInto(CallShape::MessageCase);
+}
+
+bool TMainForm::generateInto(CallShape shape) {
+    DialogRequest request = Request();
+    request.shape = shape;
+    const std::optional<std::string> text = generate(request);
+    if (!text) {
+        MsgDlg_MessageUserNotReady();
+        return false;
+    }
+    SynEdit1->setWholeText(*text);
+    return true;
+}
+
+// ---- Preview arguments ---------------------------------------------------------------
+
+std::uint8_t TMainForm::MsgDlg_GetPreviewDlgType() const {
+    return previewDialogTypeCode(CB_MsgDlg_PredefinedTypes->ItemIndex());
+}
+
+std::uint16_t TMainForm::MsgDlg_GetPreviewButtons() const {
+    return previewButtons(Choices());
+}
+
+// ---- About ---------------------------------------------------------------------------
+
+void TMainForm::ShowFormAbout() {
+    // Destroyed when it closes, also when showing it fails.
+    const std::unique_ptr<TFormAbout> form = std::make_unique<TFormAbout>(this);
+    form->exec();
+}
+
+} // namespace quorvel
