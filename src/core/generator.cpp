@@ -201,10 +201,17 @@ std::uint16_t previewButtons(const DialogRequest& request) {
 std::string normalizeLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
+    // Each search restarts only once passed, so text with one kind of break stays linear.
     std::size_t pos = 0;
+    std::size_t cr = next(text, 0, '\r');
+    std::size_t lf = next(text, 0, '\n');
     while (pos < text.size()) {
-        const std::size_t cr = next(text, pos, '\r');
-        const std::size_t lf = next(text, pos, '\n');
+        if (cr < pos) {
+            cr = next(text, pos, '\r');
+        }
+        if (lf < pos) {
+            lf = next(text, pos, '\n');
+        }
         const std::size_t stop = std::min(cr, lf);
         out.append(text.data() + pos, stop - pos);
         if (stop == text.size()) {
