@@ -1,0 +1,332 @@
+// The code generator: readiness, the call fragments and the three call templates.
+
+#include "core/generator.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+using quorvel::CallShape;
+using quorvel::DialogRequest;
+
+// Indexes into the vocabulary tables, in generation order.
+enum Button { bOk, bCancel, bAbort, bIgnore, bRetry, bHelp, bYes, bNo, bYesToAll, bNoToAll, bAll };
+enum Return { rOk, rCancel, rAbort, rIgnore, rRetry, rYes, rNo, rYesToAll, rNoToAll, rAll };
+
+DialogRequest requestWith(std::string message, std::initializer_list<Button> buttons,
+                          std::initializer_list<Return> returns) {
+    DialogRequest r;
+    r.message = std::move(message);
+    r.buttons = {};
+    r.returnValues = {};
+    for (Button b : buttons) {
+        r.buttons[b] = true;
+    }
+    for (Return v : returns) {
+        r.returnValues[v] = true;
+    }
+    return r;
+}
+
+DialogRequest inputsA(CallShape shape) {
+    DialogRequest r;
+    r.message = "Hello";
+    r.shape = shape;
+    return r;
+}
+
+DialogRequest inputsB(CallShape shape, bool breakLines = true) {
+    DialogRequest r =
+        requestWith("Save the changes?\r\nUnsaved edits are lost.", {bYes, bNo}, {rYes, rNo});
+    r.dialogTypeIndex = 2; // Confirmation
+    r.breakLines = breakLines;
+    r.shape = shape;
+    return r;
+}
+
+const std::string kBMessage = "'Save the changes?' + #13#10 + 'Unsaved edits are lost.'";
+
+struct GenerationCase {
+    std::string name;
+    DialogRequest request;
+    std::string expected;
+};
+
+void PrintTo(const GenerationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Generation : public testing::TestWithParam<GenerationCase> {};
+
+TEST_P(Generation, GivesTheExactText) {
+    const auto text = quorvel::generate(GetParam().request);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, Generation,
+    testing::Values(
+        GenerationCase{"A_Message", inputsA(CallShape::Message),
+                       "MessageDlg('Hello',\r\n  mtInformation, [mbOk], 0);"},
+        GenerationCase{"A_Then", inputsA(CallShape::MessageThen),
+                       "if MessageDlg('Hello',\r\n   mtInformation, [mbOk], 0) = mrOk \r\n   then"},
+        GenerationCase{"A_Case", inputsA(CallShape::MessageCase),
+                       "case MessageDlg('Hello',\r\n     mtInformation, [mbOk], 0) of\r\n"
+                       "  mrOk: ;\r\nend;"},
+        GenerationCase{"B_Message", inputsB(CallShape::Message),
+                       "MessageDlg(" + kBMessage + ",\r\n  mtConfirmation, [mbYes,mbNo], 0);"},
+        GenerationCase{"B_Then", inputsB(CallShape::MessageThen),
+                       "if MessageDlg(" + kBMessage +
+                           ",\r\n   mtConfirmation, [mbYes,mbNo], 0) = mrNo \r\n   then"},
+        GenerationCase{"B_Case", inputsB(CallShape::MessageCase),
+                       "case MessageDlg(" + kBMessage +
+                           ",\r\n     mtConfirmation, [mbYes,mbNo], 0) of\r\n"
+                           "  mrYes: ;\r\n  mrNo: ;\r\nend;"},
+        GenerationCase{"B_Message_Joined", inputsB(CallShape::Message, false),
+                       "MessageDlg('Save the changes?Unsaved edits are lost.',\r\n"
+                       "  mtConfirmation, [mbYes,mbNo], 0);"},
+        GenerationCase{"B_Then_Joined", inputsB(CallShape::MessageThen, false),
+                       "if MessageDlg('Save the changes?Unsaved edits are lost.',\r\n"
+                       "   mtConfirmation, [mbYes,mbNo], 0) = mrNo \r\n   then"},
+        GenerationCase{"B_Case_Joined", inputsB(CallShape::MessageCase, false),
+                       "case MessageDlg('Save the changes?Unsaved edits are lost.',\r\n"
+                       "     mtConfirmation, [mbYes,mbNo], 0) of\r\n"
+                       "  mrYes: ;\r\n  mrNo: ;\r\nend;"}),
+    [](const auto& info) { return info.param.name; });
+
+DialogRequest withShape(DialogRequest r, CallShape shape) {
+    r.shape = shape;
+    return r;
+}
+
+DialogRequest withMessage(DialogRequest r, std::string message) {
+    r.message = std::move(message);
+    return r;
+}
+
+DialogRequest withHelp(DialogRequest r, std::string help) {
+    r.helpContext = std::move(help);
+    return r;
+}
+
+// The places are filled as they stand: nothing inside a fragment is interpreted.
+INSTANTIATE_TEST_SUITE_P(
+    Places, Generation,
+    testing::Values(
+        GenerationCase{"NoButtonsAtLevel3",
+                       withShape(requestWith("Hi", {}, {rOk}), CallShape::Message),
+                       "MessageDlg('Hi',\r\n  mtInformation, [], 0);"},
+        GenerationCase{"NothingTickedAtLevel1",
+                       withShape(requestWith("Hi", {}, {}), CallShape::Message),
+                       "MessageDlg('Hi',\r\n  mtInformation, [], 0);"},
+        GenerationCase{"BlankMessage",
+                       withShape(requestWith(" \r\n\t ", {bOk}, {}), CallShape::Message),
+                       "MessageDlg('',\r\n  mtInformation, [mbOk], 0);"},
+        GenerationCase{"PercentSigns", withMessage(inputsA(CallShape::Message), "100% %s %d %%"),
+                       "MessageDlg('100% %s %d %%',\r\n  mtInformation, [mbOk], 0);"},
+        GenerationCase{"HelpContextAsTyped", withHelp(inputsA(CallShape::Message), " 4x%s "),
+                       "MessageDlg('Hello',\r\n  mtInformation, [mbOk],  4x%s );"},
+        GenerationCase{"EmptyHelpContext", withHelp(inputsA(CallShape::MessageThen), ""),
+                       "if MessageDlg('Hello',\r\n   mtInformation, [mbOk], ) = mrOk \r\n   then"},
+        GenerationCase{
+            "ThenTestsLastTicked",
+            withShape(requestWith("Q", {bOk}, {rAll, rOk, rYes}), CallShape::MessageThen),
+            "if MessageDlg('Q',\r\n   mtInformation, [mbOk], 0) = mrAll \r\n   then"},
+        GenerationCase{"Apostrophes",
+                       withShape(requestWith("It's 'x'", {bOk}, {rOk}), CallShape::Message),
+                       "MessageDlg('It''s ''x''',\r\n  mtInformation, [mbOk], 0);"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Generation, CaseListsEveryTickedReturnValueInGenerationOrder) {
+    DialogRequest r = requestWith("Q", {bOk}, {});
+    r.returnValues.fill(true);
+    r.shape = CallShape::MessageCase;
+    EXPECT_EQ(*quorvel::generate(r), "case MessageDlg('Q',\r\n     mtInformation, [mbOk], 0) of\r\n"
+                                     "  mrOk: ;\r\n  mrCancel: ;\r\n  mrAbort: ;\r\n"
+                                     "  mrIgnore: ;\r\n  mrRetry: ;\r\n  mrYes: ;\r\n"
+                                     "  mrNo: ;\r\n  mrYesToAll: ;\r\n  mrNoToAll: ;\r\n"
+                                     "  mrAll: ;\r\nend;");
+}
+
+TEST(Generation, LongMessageIsInsertedWhole) {
+    DialogRequest r = inputsA(CallShape::Message);
+    r.message.assign(100000, 'x');
+    r.message[50000] = '\'';
+    const std::string expected = "MessageDlg('" + std::string(50000, 'x') + "''" +
+                                 std::string(49999, 'x') + "',\r\n  mtInformation, [mbOk], 0);";
+    EXPECT_EQ(*quorvel::generate(r), expected);
+}
+
+TEST(Generation, SameRequestGivesSameText) {
+    const DialogRequest r = inputsB(CallShape::MessageCase);
+    EXPECT_EQ(quorvel::generate(r), quorvel::generate(r));
+}
+
+// Readiness: the level, and which shapes a request at that level is refused by.
+struct ReadinessCase {
+    std::string name;
+    DialogRequest request;
+    int level;
+};
+
+void PrintTo(const ReadinessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Readiness : public testing::TestWithParam<ReadinessCase> {};
+
+TEST_P(Readiness, GradesAndRefusesBelowTheShapesNeed) {
+    const ReadinessCase& c = GetParam();
+    EXPECT_EQ(quorvel::readinessLevel(c.request), c.level);
+    for (CallShape shape : {CallShape::Message, CallShape::MessageThen, CallShape::MessageCase}) {
+        DialogRequest r = c.request;
+        r.shape = shape;
+        const bool ready = c.level >= (shape == CallShape::Message ? 1 : 4);
+        EXPECT_EQ(quorvel::isReady(r), ready) << quorvel::callShapeInfo(shape).caption;
+        EXPECT_EQ(quorvel::generate(r).has_value(), ready) << quorvel::callShapeInfo(shape).caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Readiness,
+    testing::Values(ReadinessCase{"StartUpState", DialogRequest{}, 0},
+                    ReadinessCase{"EmptyEverythingTicked",
+                                  requestWith("", {bOk, bAll}, {rOk, rAll}), 0},
+                    ReadinessCase{"TextOnly", requestWith("x", {}, {}), 1},
+                    ReadinessCase{"ButtonNoReturn", requestWith("x", {bHelp}, {}), 2},
+                    ReadinessCase{"ReturnNoButton", requestWith("x", {}, {rAll}), 3},
+                    ReadinessCase{"Both", requestWith("x", {bAll}, {rNoToAll}), 4},
+                    ReadinessCase{"BlanksCountAsText", requestWith(" \t\r\n", {bOk}, {rOk}), 4},
+                    ReadinessCase{"StartUpWithText", inputsA(CallShape::Message), 4}),
+    [](const auto& info) { return info.param.name; });
+
+// The message fragment in its code and preview variants.
+struct MessageCase {
+    std::string name;
+    std::string message;
+    bool breakLines;
+    std::string code;    // forPreview false
+    std::string preview; // forPreview true
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MessageFragment : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(MessageFragment, TrimsAndHandlesLineBreaks) {
+    const MessageCase& c = GetParam();
+    DialogRequest r;
+    r.message = c.message;
+    r.breakLines = c.breakLines;
+    EXPECT_EQ(quorvel::messageFragment(r, false), c.code);
+    EXPECT_EQ(quorvel::messageFragment(r, true), c.preview);
+    std::string appended = "<";
+    quorvel::appendMessageFragment(appended, r, false);
+    EXPECT_EQ(appended, "<" + c.code);
+}
+
+const std::string kJoin = "' + #13#10 + '";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fragments, MessageFragment,
+    testing::Values(
+        MessageCase{"TwoLinesJoined", "Hello\r\nWorld", false, "HelloWorld", "HelloWorld"},
+        MessageCase{"TwoLinesBroken", "Hello\r\nWorld", true, "Hello" + kJoin + "World",
+                    "Hello\r\nWorld"},
+        MessageCase{"EndsTrimmed", "\r\n \t\x01Hi\r\n\r\n \x1f", true, "Hi", "Hi"},
+        MessageCase{"HighBytesKept", "\xa0\xc3\xa9t\xc3\xa9\xff", true, "\xa0\xc3\xa9t\xc3\xa9\xff",
+                    "\xa0\xc3\xa9t\xc3\xa9\xff"},
+        MessageCase{"DelKept",
+                    "\x7f"
+                    "a\x7f",
+                    false,
+                    "\x7f"
+                    "a\x7f",
+                    "\x7f"
+                    "a\x7f"},
+        MessageCase{"OnlyBlanks", " \t\r\n \r\n", true, "", ""},
+        MessageCase{"Empty", "", true, "", ""},
+        MessageCase{"EmptyLineInside", "a\r\n\r\nb", true, "a" + kJoin + kJoin + "b", "a\r\n\r\nb"},
+        MessageCase{"EmptyLineInsideJoined", "a\r\n\r\nb", false, "ab", "ab"},
+        MessageCase{"InnerLeadingSpacesKept", "a\r\n   b", true, "a" + kJoin + "   b", "a\r\n   b"},
+        MessageCase{"LoneBreaksKept", "a\rb\nc\n\rd", true, "a\rb\nc\n\rd", "a\rb\nc\n\rd"},
+        MessageCase{"CrBeforePair", "a\r\r\nb", true, "a\r" + kJoin + "b", "a\r\r\nb"},
+        MessageCase{"PercentLiteral", "%s%%", true, "%s%%", "%s%%"},
+        MessageCase{"ApostrophesDoubledForCode", "'a'\r\n''", true, "''a''" + kJoin + "''''",
+                    "'a'\r\n''"},
+        MessageCase{"ApostrophesJoined", "it's\r\nme'", false, "it''sme''", "it'sme'"},
+        MessageCase{"JoinTextTyped", "x' + #13#10 + 'y", false, "x'' + #13#10 + ''y",
+                    "x' + #13#10 + 'y"},
+        MessageCase{"NulInside", std::string("a\0b", 3), false, std::string("a\0b", 3),
+                    std::string("a\0b", 3)}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ButtonsFragment, ListsTickedInGenerationOrder) {
+    EXPECT_EQ(quorvel::buttonsFragment(requestWith("", {}, {})), "");
+    EXPECT_EQ(quorvel::buttonsFragment(requestWith("", {bHelp}, {})), "mbHelp");
+    EXPECT_EQ(quorvel::buttonsFragment(requestWith("", {bNo, bYes, bCancel}, {})),
+              "mbCancel,mbYes,mbNo");
+    DialogRequest all;
+    all.buttons.fill(true);
+    EXPECT_EQ(quorvel::buttonsFragment(all), "mbOk,mbCancel,mbAbort,mbIgnore,mbRetry,mbHelp,"
+                                             "mbYes,mbNo,mbYesToAll,mbNoToAll,mbAll");
+}
+
+TEST(ReturnValueFragment, IsTheLastTickedInGenerationOrder) {
+    EXPECT_EQ(quorvel::returnValueFragment(requestWith("", {}, {})), "");
+    EXPECT_EQ(quorvel::returnValueFragment(requestWith("", {}, {rYes, rOk})), "mrYes");
+    EXPECT_EQ(quorvel::returnValueFragment(requestWith("", {}, {rAbort, rCancel})), "mrAbort");
+    EXPECT_EQ(quorvel::returnValueFragment(requestWith("", {}, {rYesToAll, rNoToAll})),
+              "mrNoToAll");
+    DialogRequest all;
+    all.returnValues.fill(true);
+    EXPECT_EQ(quorvel::returnValueFragment(all), "mrAll");
+}
+
+TEST(DialogType, IdentifierAndPreviewCodeFollowTheItemIndex) {
+    struct Row {
+        int index;
+        const char* identifier;
+        int code;
+    };
+    for (const Row& row :
+         {Row{0, "mtWarning", 0}, Row{1, "mtError", 1}, Row{2, "mtConfirmation", 3},
+          Row{3, "mtInformation", 2}, Row{4, "mtCustom", 4}, Row{-1, "mtInformation", 2},
+          Row{5, "mtInformation", 2}, Row{INT32_MIN, "mtInformation", 2},
+          Row{INT32_MAX, "mtInformation", 2}}) {
+        DialogRequest r;
+        r.dialogTypeIndex = row.index;
+        EXPECT_EQ(quorvel::dialogTypeFragment(r), row.identifier) << row.index;
+        EXPECT_EQ(quorvel::previewDialogTypeCode(row.index), row.code) << row.index;
+    }
+}
+
+TEST(PreviewButtons, SetsEachTickedButtonsBit) {
+    EXPECT_EQ(quorvel::previewButtons(requestWith("", {}, {})), 0);
+    EXPECT_EQ(quorvel::previewButtons(DialogRequest{}), 4); // OK
+    EXPECT_EQ(quorvel::previewButtons(requestWith("", {bYes, bNo}, {})), 1 | 2);
+    EXPECT_EQ(quorvel::previewButtons(requestWith("", {bAbort, bRetry, bIgnore}, {})),
+              16 | 32 | 64);
+    EXPECT_EQ(quorvel::previewButtons(requestWith("", {bAll, bNoToAll, bYesToAll, bHelp}, {})),
+              128 | 256 | 512 | 1024);
+    DialogRequest all;
+    all.buttons.fill(true);
+    EXPECT_EQ(quorvel::previewButtons(all), 0x7FF);
+}
+
+TEST(NormalizeLineBreaks, MakesEveryBreakCrLf) {
+    EXPECT_EQ(quorvel::normalizeLineBreaks(""), "");
+    EXPECT_EQ(quorvel::normalizeLineBreaks("a\nb\r\nc\rd"), "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(quorvel::normalizeLineBreaks("\n\r"), "\r\n\r\n");
+    EXPECT_EQ(quorvel::normalizeLineBreaks("\r\r\n\n"), "\r\n\r\n\r\n");
+    EXPECT_EQ(quorvel::normalizeLineBreaks("\r"), "\r\n");
+    EXPECT_EQ(quorvel::normalizeLineBreaks(std::string("\0\xff\n", 3)),
+              std::string("\0\xff\r\n", 4));
+}
+
+} // namespace
