@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -25,6 +24,15 @@ QString errorBoxText(const QString& message);
 // Shows the error box (application title, error icon, one OK button), modal; focus
 // returns where it was afterwards.
 void showErrorBox(const QString& message);
+
+// Where the message of an exception that escaped a handler goes: showErrorBox unless
+// another reporter is installed (tests capture the message instead of showing a box).
+// An empty reporter restores the error box; returns the reporter it replaces.
+using ErrorReporter = std::function<void(const QString& message)>;
+ErrorReporter setErrorReporter(ErrorReporter reporter);
+
+// Hands message to the current reporter.
+void reportError(const QString& message);
 
 // Runs an event handler. An exception that escapes it ends the handler and is reported in
 // the error box; nothing crosses into Qt.
