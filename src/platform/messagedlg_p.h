@@ -1,0 +1,73 @@
+// The window behind MessageDlg, open to tests: they find it as the active modal widget
+// while MessageDlg runs and drive it from there.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace quorvel::platform {
+
+// A message drawn like a control caption: wrapped at word boundaries to a maximum width,
+// "\n" starting a new line, tabs expanded, a single ampersand hidden and underlining the
+// next character, two ampersands showing one.
+class CaptionText : public QWidget {
+public:
+    CaptionText(const QString& text, int maxWidth, QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static constexpr int kFlags =
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+    QString text_;
+    int maxWidth_;
+};
+
+class TMessageForm : public QDialog {
+    Q_OBJECT
+public:
+    // message: CR LF starts a new line. See MessageDlg for the other arguments.
+    TMessageForm(const QString& message, std::uint8_t dlgType, std::uint16_t buttons,
+                 std::int32_t helpContext, QWidget* parent = nullptr);
+
+    // The buttons in row order, left to right.
+    const QList<QPushButton*>& buttons() const { return buttons_; }
+    // The button Enter falls back to and the one Escape presses; either may be null.
+    QPushButton* defaultButton() const { return default_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    // The icon at the left of the text; null for the Custom type.
+    QLabel* iconLabel() const { return icon_; }
+    CaptionText* messageText() const { return text_; }
+
+    // The plain-text copy Ctrl+C puts on the clipboard, as 8-bit text.
+    std::string copyText() const;
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void requestHelp() const;
+
+    QString message_;
+    std::int32_t helpContext_;
+    QList<QPushButton*> buttons_;
+    QPushButton* default_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* icon_ = nullptr;
+    CaptionText* text_ = nullptr;
+};
+
+} // namespace quorvel::platform
