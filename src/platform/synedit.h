@@ -2,7 +2,6 @@
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
-
 #include <string>
 #include <string_view>
 
@@ -14,15 +13,34 @@ public:
     explicit TSynEdit(QWidget* parent = nullptr);
 
     // Removes every line; on a pane that held lines, the caret goes to line 1, column 1,
-    // the view to the top left, and the undo history is forgotten.
+    // the view to the top left, and the undo history is forgotten. On an empty pane it
+    // changes nothing, caret and view included.
     void clearLines();
     // Replaces the whole content by text (8-bit, converted), split into lines on CR, LF
-    // and U+2028.
+    // and U+2028. Moves neither the caret nor the view beyond what the clearing does.
     void setWholeText(std::string_view eightBit);
+    void setWholeText(const QString& text);
     // The lines joined by CR LF, nothing after the last, as 8-bit text.
     std::string wholeText() const;
+    QString wholeUnicodeText() const;
     // Number of lines of the line model (the empty pane has none).
     int lineCount() const;
+
+    // The lines that a text gives: split on CR, LF and U+2028 (one break is a U+2028, then
+    // a CR, then an LF, each where it stands); a text ending in a break ends with an empty
+    // line; the empty text gives no line.
+    static QStringList splitLines(const QString& text);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void replaceContent(const QByteArray& utf8);
 };
 
 } // namespace quorvel::platform
