@@ -1,10 +1,43 @@
 // Maps the faces the windows ask for ("Tahoma", "Courier New", "Times New Roman") to
-// metric-compatible faces present on the system.
+// metric-compatible faces present on the system, and scales a window's layout to the
+// text height of its font.
 #pragma once
+
+#include <QString>
+
+class QFont;
+class QWidget;
 
 namespace quorvel::platform {
 
-// Registers the substitutions; call once after the QApplication exists.
-void installFontSubstitutes();
+// Where Debian's fonts-wine puts its Tahoma (not registered with fontconfig).
+inline constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
+
+// Registers the substitutions; call once after the QApplication exists. "Tahoma" is
+// loaded from fontDir when the system has no face of that name, else replaced by a close
+// sans face; "Courier New" becomes "Liberation Mono", "Times New Roman" "Liberation Serif".
+void installFontSubstitutes(const QString& fontDir = QString::fromLatin1(kWineFontDir));
+
+// The windows' layouts are drawn for a font whose text height is this many pixels
+// ("Tahoma" 11 px at 96 dots per inch).
+inline constexpr int kDesignTextHeight = 13;
+
+// The text height of a font as the system's text metrics give it: the face's Windows
+// ascent and descent at the font's pixel size, each rounded, added; the face's own line
+// height where it has no such metrics.
+int textHeight(const QFont& font);
+
+// The factor every position and size of a window is scaled by: its font's text height
+// over the design text height (1 when they agree).
+double layoutScale(const QFont& windowFont);
+
+// Scales the positions and sizes of window's controls, and the window's client size, by
+// factor (rounded to whole pixels). Controls placed by a layout or by Qt itself keep
+// theirs. Does nothing for a factor of 1.
+void scaleWidgetTree(QWidget* window, double factor);
+
+// layoutScale of the window's font, then scaleWidgetTree: call at the end of a window's
+// construction.
+void applyTextHeightScaling(QWidget* window);
 
 } // namespace quorvel::platform

@@ -1,0 +1,133 @@
+#include "fonts.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QRawFont>
+#include <QWidget>
+#include <QtEndian>
+#include <cmath>
+
+namespace quorvel::platform {
+
+namespace {
+
+bool hasFamily(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+// The first of the candidates that the system has; the last one otherwise.
+QString firstPresent(const QStringList& candidates) {
+    for (const QString& family : candidates) {
+        if (hasFamily(family))
+            return family;
+    }
+    return candidates.last();
+}
+
+void loadFontFiles(const QString& dir, const QStringList& files) {
+    for (const QString& file : files) {
+        const QString path = QDir(dir).filePath(file);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+}
+
+int roundedScaled(int units, double pixelSize, int unitsPerEm) {
+    return static_cast<int>(std::lround(units * pixelSize / unitsPerEm));
+}
+
+} // namespace
+
+void installFontSubstitutes(const QString& fontDir) {
+    const QString tahoma = QStringLiteral("Tahoma");
+    if (!hasFamily(tahoma))
+        loadFontFiles(fontDir, {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")});
+    if (!hasFamily(tahoma)) {
+        // Close in width and height to the missing face.
+        QFont::insertSubstitution(tahoma, firstPresent({QStringLiteral("DejaVu Sans Condensed"),
+                                                        QStringLiteral("Liberation Sans"),
+                                                        QStringLiteral("DejaVu Sans")}));
+    }
+    if (!hasFamily(QStringLiteral("Courier New")))
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    if (!hasFamily(QStringLiteral("Times New Roman")))
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
+}
+
+int textHeight(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    const int unitsPerEm = raw.isValid() ? static_cast<int>(raw.unitsPerEm()) : 0;
+    // usWinAscent and usWinDescent sit at offsets 74 and 76 of every OS/2 table version.
+    if (os2.size() >= 78 && unitsPerEm > 0) {
+        const int winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
+        const int winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
+        const double pixelSize = raw.pixelSize();
+        return roundedScaled(winAscent, pixelSize, unitsPerEm) +
+               roundedScaled(winDescent, pixelSize, unitsPerEm);
+    }
+    return QFontMetrics(font).height();
+}
+
+double layoutScale(const QFont& windowFont) {
+    const int height = textHeight(windowFont);
+    if (height <= 0)
+        return 1.0;
+    return static_cast<double>(height) / kDesignTextHeight;
+}
+
+namespace {
+
+int scaled(int value, double factor) {
+    return static_cast<int>(std::lround(value * factor));
+}
+
+QSize scaled(QSize size, double factor) {
+    return {scaled(size.width(), factor), scaled(size.height(), factor)};
+}
+
+// Qt's own parts of a composite widget (scroll bars, viewports, a tab widget's stack)
+// are named "qt_..."; their owner places them.
+bool placedByQt(const QWidget& widget) {
+    return widget.objectName().startsWith(QLatin1String("qt_"));
+}
+
+void scaleChildren(QWidget* parent, double factor) {
+    const bool parentLaysOut = parent->layout() != nullptr;
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow())
+            continue;
+        if (!parentLaysOut && !placedByQt(*child)) {
+            const QRect r = child->geometry();
+            child->setGeometry(scaled(r.x(), factor), scaled(r.y(), factor),
+                               scaled(r.width(), factor), scaled(r.height(), factor));
+        }
+        scaleChildren(child, factor);
+    }
+}
+
+} // namespace
+
+void scaleWidgetTree(QWidget* window, double factor) {
+    if (!window || factor <= 0 || std::abs(factor - 1.0) < 1e-9)
+        return;
+    scaleChildren(window, factor);
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    const QSize size = scaled(window->size(), factor);
+    if (fixed)
+        window->setFixedSize(size);
+    else
+        window->resize(size);
+}
+
+void applyTextHeightScaling(QWidget* window) {
+    scaleWidgetTree(window, layoutScale(window->font()));
+}
+
+} // namespace quorvel::platform
