@@ -17,24 +17,26 @@ QPoint desktopCentre(const QWidget& window, QSize frame) {
 }
 
 // Places the window on its first showing, and once more when the window manager has
-// given it a frame of another size than was expected.
+// given it a frame.
 class DesktopCenter : public QObject {
 public:
     explicit DesktopCenter(QWidget* window) : QObject(window), window_(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != window_) {
+        if (watched != window_ || settled_) {
             return false;
         }
-        if (event->type() == QEvent::Show && !shown_) {
-            shown_ = true;
+        if (event->type() == QEvent::Show) {
             place();
-        } else if (shown_ && !settled_ &&
-                   (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-            // The first move after mapping tells the real frame; centre once on it.
+        } else if (expectedFrame_.isValid()) {
+            // The window manager's frame becomes known some events after mapping (with no
+            // event of its own); centre once more on it. Without a frame of another size
+            // the first placing stands once the window has been painted a few times.
             if (window_->frameGeometry().size() != expectedFrame_) {
-                settled_ = true;
                 place();
+                settled_ = true;
+            } else if (event->type() == QEvent::Paint && ++paints_ == 3) {
+                settled_ = true;
             }
         }
         return false;
@@ -49,7 +51,7 @@ private:
 
     QWidget* window_;
     QSize expectedFrame_;
-    bool shown_ = false;
+    int paints_ = 0;
     bool settled_ = false;
 };
 
