@@ -1,0 +1,33 @@
+#include "reFormAbout.h"
+
+#include "platform/fonts.h"
+#include "platform/placement.h"
+
+#include <QKeyEvent>
+
+namespace quorvel {
+
+TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    ensurePolished();
+    platform::applyTextHeightScaling(this);
+    setFixedSize(size());
+    platform::placeDesktopCenter(this);
+}
+
+void TFormAbout::keyPressEvent(QKeyEvent* event) {
+    // The window has no buttons: Enter and Escape do nothing.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace quorvel
