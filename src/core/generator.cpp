@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvel {
 
 namespace {
@@ -30,6 +34,56 @@ std::size_t next(std::string_view text, std::size_t from, char c) {
                : text.size();
 }
 
+// What a call holds besides the message fragment, at most.
+std::size_t fixedPartsSize(const DialogRequest& request) {
+    return request.helpContext.size() + 256 + 16 * kReturnValueCount;
+}
+
+// How many bytes of text are c. A text of many short lines would cost one library
+// search per line, so on x86-64 whole blocks of 16 bytes are compared at once.
+std::size_t count(std::string_view text, char c) {
+    std::size_t n = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(c);
+    while (text.size() - i >= 16) {
+        // Each byte lane counts its matches; 255 blocks at most before it could overflow.
+        const std::size_t blocks = std::min<std::size_t>((text.size() - i) / 16, 255);
+        __m128i lanes = _mm_setzero_si128();
+        for (std::size_t b = 0; b < blocks; ++b, i += 16) {
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, wanted));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        n += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+    }
+    n += static_cast<std::size_t>(std::count(text.begin() + i, text.end(), c));
+#else
+    for (i = next(text, 0, c); i < text.size(); i = next(text, i + 1, c)) {
+        ++n;
+    }
+#endif
+    return n;
+}
+
+// Room the message fragment of text needs: the text, room for a longer join in place of
+// every CR (each CR LF pair has one) and an eighth more for doubled apostrophes (a text
+// with more of them grows the string as usual).
+std::size_t fragmentCapacity(std::string_view text, std::size_t lineJoinSize) {
+    std::size_t size = text.size() + text.size() / 8;
+    if (lineJoinSize > 2) {
+        size += count(text, '\r') * (lineJoinSize - 2);
+    }
+    return size;
+}
+
+// Appends the message fragment, first making room for it and for after more bytes, so
+// that a long message is written into its final buffer once.
+void appendFragment(std::string& out, const DialogRequest& request, bool forPreview,
+                    std::size_t after);
+
 // The call's first line and the start of its second, up to and including the help
 // context and the closing parenthesis: "<prefix>MessageDlg('<msg>',\r\n<indent><type>,
 // [<buttons>], <help>)".
@@ -37,7 +91,7 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
                 std::string_view indent) {
     out += prefix;
     out += "MessageDlg('";
-    appendMessageFragment(out, request, false);
+    appendFragment(out, request, false, fixedPartsSize(request));
     out += "',\r\n";
     out += indent;
     out += dialogTypeFragment(request);
@@ -46,10 +100,6 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
     out += "], ";
     out += request.helpContext;
     out += ')';
-}
-
-std::size_t fixedPartsSize(const DialogRequest& request) {
-    return request.helpContext.size() + 256 + 16 * kReturnValueCount;
 }
 
 } // namespace
@@ -78,14 +128,17 @@ bool isReady(const DialogRequest& request) {
     return readinessLevel(request) >= callShapeInfo(request.shape).readinessNeeded;
 }
 
-void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview) {
+namespace {
+
+void appendFragment(std::string& out, const DialogRequest& request, bool forPreview,
+                    std::size_t after) {
     const std::string_view text = trimmed(request.message);
     const bool doubleApostrophes = !forPreview;
     std::string_view lineJoin;
     if (request.breakLines) {
         lineJoin = forPreview ? std::string_view("\r\n") : kCodeLineJoin;
     }
-    out.reserve(out.size() + text.size() + text.size() / 8);
+    out.reserve(out.size() + fragmentCapacity(text, lineJoin.size()) + after);
 
     // Copy runs of plain bytes whole; stop only at a CR LF pair or an apostrophe to
     // double. Each search restarts past what it found, so the whole pass is linear.
@@ -115,6 +168,12 @@ void appendMessageFragment(std::string& out, const DialogRequest& request, bool 
             pos = stop + 1;
         }
     }
+}
+
+} // namespace
+
+void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview) {
+    appendFragment(out, request, forPreview, 0);
 }
 
 std::string messageFragment(const DialogRequest& request, bool forPreview) {
@@ -156,7 +215,6 @@ std::optional<std::string> generate(const DialogRequest& request) {
         return std::nullopt;
     }
     std::string out;
-    out.reserve(request.message.size() + request.message.size() / 8 + fixedPartsSize(request));
     switch (request.shape) {
     case CallShape::Message:
         appendCall(out, request, "", "  ");
