@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/messagedlg.h"
 #include "platform/placement.h"
 #include "platform/synedit.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +41,14 @@ constexpr int kDialogTypeFontPixels = 13;
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
+    // The page control takes the focus on its tab bar, between the output pane and the
+    // message field, and the order closes from Preview back to the pane. (The layout can
+    // name only the whole page control, after whose last control the message field would
+    // then follow; and Qt does not wrap Tab past the window to the first stop by itself.)
+    PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(Button_MsgDlg_Preview, SynEdit1);
+    QWidget::setTabOrder(SynEdit1, PageControl1->tabBar());
+    QWidget::setTabOrder(PageControl1->tabBar(), MsgDlg_RichEdit1);
     findBoxes(this, ButtonBoxes, kDialogButtons);
     findBoxes(this, ReturnValueBoxes, kReturnValues);
 
@@ -53,6 +63,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     menuBar()->setNativeMenuBar(false);
 
     centralWidget()->setFixedSize(kClientSize);
+    platform::scaleWidgetTree(centralWidget(), platform::layoutScale(font()));
     setFixedSize(centralWidget()->width(),
                  centralWidget()->height() + menuBar()->sizeHint().height());
     platform::placeDesktopCenter(this);

@@ -93,7 +93,9 @@ int TComboBox::ItemIndex() const {
 }
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
-    auto follow = [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::NoFocus); };
+    auto follow = [this](bool checked) {
+        setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
     connect(this, &QAbstractButton::toggled, this, follow);
     follow(isChecked());
 }
