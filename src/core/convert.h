@@ -8,10 +8,16 @@
 
 namespace quorvel {
 
-// Base of the exceptions whose message the error box shows as it stands.
+// Base of the exceptions whose message the error box shows as it stands. The message is
+// kept whole: what() ends at a NUL byte that the text may hold.
 class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not an integer: "'<text>' n'est pas une valeur entière correcte".

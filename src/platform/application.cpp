@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "core/convert.h"
 #include "textconv.h"
 
 #include <QApplication>
@@ -91,6 +92,8 @@ void guard(const std::function<void()>& handler) noexcept {
     try {
         handler();
         return;
+    } catch (const Exception& e) {
+        message = toUnicode(e.message());
     } catch (const std::exception& e) {
         message = toUnicode(e.what());
     } catch (...) {

@@ -384,6 +384,9 @@ private slots:
                                    << "'2147483648' n'est pas une valeur entière correcte";
         QTest::newRow("trailing space") << "42 "
                                         << "'42 ' n'est pas une valeur entière correcte";
+        const QString withNul = QStringLiteral("4") + QChar(0) + QStringLiteral("2");
+        QTest::newRow("pasted NUL")
+            << withNul << "'" + withNul + "' n'est pas une valeur entière correcte";
     }
     void previewConversionError() {
         QFETCH(QString, helpContext);
