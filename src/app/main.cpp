@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvel.svg")));
+    // Ties the window to the installed desktop entry (and so to its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     quorvel::platform::installFontSubstitutes();
 
     int status = 1;
