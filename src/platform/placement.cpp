@@ -4,20 +4,20 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace quorvel::platform {
 
 namespace {
 
-QPoint desktopCentre(const QWidget& window, QSize frame) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 0, 0);
-    return {desktop.x() + (desktop.width() - frame.width()) / 2,
-            desktop.y() + (desktop.height() - frame.height()) / 2};
+QMargins frameMargins(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 // Places the window on its first showing, and once more when the window manager has
-// given it a frame.
+// given it a frame (which becomes known some events after mapping, with no event of its
+// own). The window's own size, not its momentary frame geometry, is what is centred.
 class DesktopCenter : public QObject {
 public:
     explicit DesktopCenter(QWidget* window) : QObject(window), window_(window) {}
@@ -28,15 +28,13 @@ public:
         }
         if (event->type() == QEvent::Show) {
             place();
-        } else if (expectedFrame_.isValid()) {
-            // The window manager's frame becomes known some events after mapping (with no
-            // event of its own); centre once more on it. Without a frame of another size
-            // the first placing stands once the window has been painted a few times.
-            if (window_->frameGeometry().size() != expectedFrame_) {
+            placed_ = true;
+        } else if (placed_) {
+            if (frameMargins(*window_) != margins_) {
                 place();
                 settled_ = true;
             } else if (event->type() == QEvent::Paint && ++paints_ == 3) {
-                settled_ = true;
+                settled_ = true; // no frame, or the first guess was right
             }
         }
         return false;
@@ -44,14 +42,24 @@ public:
 
 private:
     void place() {
-        expectedFrame_ = window_->frameGeometry().size();
-        const QPoint frameTopLeft = desktopCentre(*window_, expectedFrame_);
-        window_->move(frameTopLeft); // move() places the frame's top-left corner
+        margins_ = frameMargins(*window_);
+        const QSize frame = window_->size().grownBy(margins_);
+        const QScreen* screen =
+            window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+        const QPoint frameTopLeft(desktop.x() + (desktop.width() - frame.width()) / 2,
+                                  desktop.y() + (desktop.height() - frame.height()) / 2);
+        if (QWindow* handle = window_->windowHandle()) {
+            handle->setFramePosition(frameTopLeft); // the widget's own idea may lag
+        } else {
+            window_->move(frameTopLeft);
+        }
     }
 
     QWidget* window_;
-    QSize expectedFrame_;
+    QMargins margins_;
     int paints_ = 0;
+    bool placed_ = false;
     bool settled_ = false;
 };
 
