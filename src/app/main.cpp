@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,20 @@ bool displayReachable() {
     return ok;
 }
 
+// For start-up measurements (bench/startup.sh): ends the program once the window it
+// watches has been painted for the first time. The window's children are painted in the
+// same pass, after the window itself, and the quit request waits in the queue behind it.
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -42,7 +57,10 @@ int main(int argc, char* argv[]) {
 
     int status = 1;
     quorvel::platform::guard([&] {
+        QuitAfterFirstPaint quitAfterFirstPaint;
         quorvel::TMainForm mainForm;
+        if (qEnvironmentVariableIntValue("QUORVEL_EXIT_AFTER_FIRST_PAINT") == 1)
+            mainForm.installEventFilter(&quitAfterFirstPaint);
         mainForm.show();
         status = QApplication::exec();
     });
