@@ -1,0 +1,101 @@
+// Start with a long one-line message, up to the output pane painted: the main window is
+// built once, the message field holds a single line of the given size, and each
+// iteration presses Start (generation, clearing and filling the pane) and then paints
+// the pane's visible part. BM_Start leaves the painting out, to tell the two apart.
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+
+#include "forms/reMainForm.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+quorvel::TMainForm& formWithMessage(std::size_t size) {
+    static std::unique_ptr<quorvel::TMainForm> form;
+    static std::size_t current = 0;
+    if (!form) {
+        form = std::make_unique<quorvel::TMainForm>();
+        form->show();
+        QApplication::processEvents();
+    }
+    if (current != size) {
+        // One line of words, no line break.
+        QString line;
+        line.reserve(static_cast<qsizetype>(size));
+        static const QString words = QStringLiteral("Save the changes to the document? ");
+        while (static_cast<std::size_t>(line.size()) < size)
+            line += words;
+        line.truncate(static_cast<qsizetype>(size));
+        form->MsgDlg_RichEdit1->setPlainText(line);
+        form->SynEdit1->clearLines();
+        QApplication::processEvents();
+        current = size;
+    }
+    return *form;
+}
+
+void BM_Start(benchmark::State& state) {
+    quorvel::TMainForm& form = formWithMessage(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(form.MsgDlg_Start());
+    }
+    QApplication::processEvents();
+}
+
+void BM_StartAndPaint(benchmark::State& state) {
+    quorvel::TMainForm& form = formWithMessage(static_cast<std::size_t>(state.range(0)));
+    QWidget* pane = form.SynEdit1->viewport();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(form.MsgDlg_Start());
+        pane->repaint();
+        QApplication::processEvents();
+    }
+}
+
+void BM_ScrollAndPaint(benchmark::State& state) {
+    // The pane already holds the text: scroll it one column and paint again, which
+    // lays out the long line without the cost of filling the pane.
+    quorvel::TMainForm& form = formWithMessage(static_cast<std::size_t>(state.range(0)));
+    form.MsgDlg_Start();
+    QScrollBar* bar = form.SynEdit1->horizontalScrollBar();
+    QWidget* pane = form.SynEdit1->viewport();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue((++step % 2) * bar->singleStep());
+        pane->repaint();
+        QApplication::processEvents();
+    }
+}
+
+constexpr std::int64_t kSizes[] = {1 << 10, 64 << 10, 1 << 20};
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (std::int64_t size : kSizes)
+        b->Arg(size);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_Start)->Apply(sizes);
+BENCHMARK(BM_StartAndPaint)->Apply(sizes);
+BENCHMARK(BM_ScrollAndPaint)->Apply(sizes);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    quorvel::platform::installFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
