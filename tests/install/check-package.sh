@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree with CPack and checks its control fields
+# and file list. Usage: check-package.sh CPACK BUILD_DIR SCRATCH_DIR VERSION APP_ID
+set -euo pipefail
+cpack=$1
+build=$2
+out=$3
+version=$4
+id=$5
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out"
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+    { cat "$out/cpack.log" >&2; fail "cpack failed"; }
+
+arch=$(dpkg --print-architecture)
+deb=$out/quorvel_${version}_${arch}.deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(cd "$out" && ls ./*.deb 2>/dev/null)"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quorvel ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = devel ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Homepage)" ] || fail "no Homepage"
+field Description | head -n1 | grep -q . || fail "no Description summary"
+
+# The package names in a Depends-style field, without versions or alternatives.
+names() { field "$1" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | sed '/^$/d'; }
+depends=$(names Depends)
+recommends=$(names Recommends)
+
+# The libraries the binaries link (computed by dpkg-shlibdeps), and what Qt loads as
+# plug-ins without linking it: the X11 platform plug-in and the SVG icon engine. Each is
+# asked of dpkg, so the test follows the distribution's split of Qt into packages.
+needed=(libqt6widgets6 libqscintilla2-qt6-15)
+for plugin in platforms/libqxcb.so iconengines/libqsvgicon.so; do
+    owner=$(dpkg -S "*/qt6/plugins/$plugin" | head -n1 | cut -d: -f1) ||
+        fail "no installed package holds $plugin"
+    needed+=("$owner")
+done
+for package in "${needed[@]}"; do
+    grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
+done
+for package in fonts-wine fonts-liberation2; do
+    grep -qx "$package" <<<"$depends"$'\n'"$recommends" ||
+        fail "neither Depends nor Recommends names $package"
+done
+
+# The file list: exactly these files, all under /usr.
+expected=$(sort <<EOT
+./usr/bin/quorvel
+./usr/bin/quorvel-gen
+./usr/share/applications/$id.desktop
+./usr/share/doc/quorvel/copyright
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/quorvel-gen.1.gz
+./usr/share/man/man1/quorvel.1.gz
+./usr/share/metainfo/$id.metainfo.xml
+EOT
+)
+files=$(dpkg-deb -c "$deb" | grep -v '^d' | awk '{print $6}' | sort)
+[ "$files" = "$expected" ] || fail "the package's files differ:
+$(diff <(echo "$expected") <(echo "$files") || true)"
+
+# Programs are executable by all, everything else readable by all, all owned by root.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {
+    want = ($6 ~ /^\.\/usr\/bin\//) ? "-rwxr-xr-x" : "-rw-r--r--"
+    if ($1 != want || $2 != "root/root") { print "bad mode or owner: " $0; bad = 1 }
+} END { exit bad }' || fail "files with the wrong mode or owner"
