@@ -111,20 +111,65 @@ EHelpSystemException::EHelpSystemException()
 
 // ---- CaptionText ----------------------------------------------------------------------
 
-CaptionText::CaptionText(const QString& text, int maxWidth, QWidget* parent)
-    : QWidget(parent), text_(text), maxWidth_(maxWidth) {
+CaptionText::CaptionText(const QString& text, int maxWidth, QWidget* parent, int maxHeight)
+    : QWidget(parent), text_(text), maxWidth_(maxWidth), maxHeight_(maxHeight) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layoutText();
 }
 
-QSize CaptionText::sizeHint() const {
-    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, maxWidth_, 0), kFlags, text_);
-    return bounds.size();
+void CaptionText::setMaxHeight(int maxHeight) {
+    maxHeight_ = maxHeight;
+    layoutText();
+    updateGeometry();
+}
+
+QSize CaptionText::bounds(const QString& text) const {
+    return fontMetrics().boundingRect(QRect(0, 0, maxWidth_, 0), kFlags, text).size();
+}
+
+void CaptionText::layoutText() {
+    // Word wrapping lays out every character it is given, and no screen shows more than a
+    // few thousand characters of a message: a long text is laid out in growing leading
+    // parts until one reaches a line below the maximum height. Wrapping goes from the top
+    // down, so the lines above the cut are those of the whole text.
+    constexpr qsizetype kFirstPart = 16 * 1024;
+    shown_ = text_;
+    size_ = QSize();
+    for (qsizetype length = kFirstPart; length < text_.size(); length *= 2) {
+        // Cut behind a line break or a blank where there is one, never inside a character.
+        qsizetype cut = text_.lastIndexOf(QLatin1Char('\n'), length - 1) + 1;
+        if (cut <= length / 2) {
+            cut = text_.lastIndexOf(QLatin1Char(' '), length - 1) + 1;
+        }
+        if (cut <= length / 2) {
+            cut = text_.at(length - 1).isHighSurrogate() ? length - 1 : length;
+        }
+        const QString part = text_.left(cut);
+        const QSize partSize = bounds(part);
+        if (partSize.height() > maxHeight_ + fontMetrics().lineSpacing()) {
+            shown_ = part;
+            size_ = partSize;
+            break;
+        }
+    }
+    if (!size_.isValid()) {
+        size_ = bounds(text_);
+    }
+    size_.setHeight(std::min(size_.height(), maxHeight_));
+}
+
+void CaptionText::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        layoutText();
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CaptionText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), kFlags, text_);
+    painter.drawText(rect(), kFlags, shown_);
 }
 
 // ---- TMessageForm ---------------------------------------------------------------------
@@ -156,7 +201,9 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QScreen* screen = dialogScreen();
     const int maxTextWidth = screen ? screen->geometry().width() / 2 : 640;
-    text_ = new CaptionText(shown, maxTextWidth, this);
+    // The dialog is never taller than the screen's work area: the text's lower lines are cut.
+    const int maxHeight = screen ? screen->availableGeometry().height() : 480;
+    text_ = new CaptionText(shown, maxTextWidth, this, maxHeight);
     body->addWidget(text_, 0, Qt::AlignTop);
     body->addStretch();
     root->addLayout(body);
@@ -207,6 +254,14 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
             default_->setDefault(true);
         }
         buttons_.first()->setFocus(Qt::OtherFocusReason);
+    }
+
+    // What the text may take of the height once the rest of the dialog and its title bar
+    // have theirs.
+    const int overflow = root->totalSizeHint().height() +
+                         style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) - maxHeight;
+    if (overflow > 0) {
+        text_->setMaxHeight(std::max(0, text_->sizeHint().height() - overflow));
     }
 
     placeDesktopCenter(this);
