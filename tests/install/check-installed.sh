@@ -93,7 +93,12 @@ window)
     class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
     [ "$class" = "$(entry StartupWMClass)" ] ||
         fail "the window's class '$class' is not the entry's StartupWMClass '$(entry StartupWMClass)'"
-    xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (' || fail "the window has no icon"
+    # The icon may follow the window's first showing.
+    for _ in $(seq 100); do
+        xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (' && exit 0
+        sleep 0.1
+    done
+    fail "the window has no icon"
     ;;
 *)
     fail "unknown check '$check'"

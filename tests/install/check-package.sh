@@ -26,7 +26,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = devel ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Homepage)" ] || fail "no Homepage"
-field Description | head -n1 | grep -q . || fail "no Description summary"
+description=$(field Description)
+[ -n "${description%%$'\n'*}" ] || fail "no Description summary"
 
 # The package names in a Depends-style field, without versions or alternatives.
 names() { field "$1" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | sed '/^$/d'; }
