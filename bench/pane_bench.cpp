@@ -65,6 +65,8 @@ void BM_ScrollAndPaint(benchmark::State& state) {
     form.MsgDlg_Start();
     QScrollBar* bar = form.SynEdit1->horizontalScrollBar();
     QWidget* pane = form.SynEdit1->viewport();
+    pane->repaint(); // the first layout of the long line, outside the timing
+    QApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
         bar->setValue((++step % 2) * bar->singleStep());
