@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScrollBar>
+#include <cstring>
+#include <utility>
 
 namespace quorvel::platform {
 
@@ -27,6 +29,57 @@ const QColor kSilver(192, 192, 192);
 
 bool isBreak(QChar c) {
     return c == u'\r' || c == u'\n' || c == kLineSeparator;
+}
+
+// U+2028 in UTF-8.
+constexpr char kLineSeparatorUtf8[] = "\xe2\x80\xa8";
+
+// A line longer than this is styled so that its layout stays cheap (styleLongLines).
+constexpr qsizetype kLongLine = 4096;
+// The two styles that alternate along a long line; both look like the default style.
+constexpr int kPlainStyle = 0;
+constexpr int kAlternateStyle = 1;
+
+// Characters that never join their neighbours when drawn: printable ASCII and the Latin
+// letters and spacing modifiers below the combining diacritical marks (U+00A0 to U+02FF).
+bool standsAlone(char32_t c) {
+    return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c < 0x300);
+}
+
+// The text with every line break (CR, LF, U+2028, read as the pane's line splitting reads
+// them) as CR LF; utf8 must be valid UTF-8.
+QByteArray withWindowsBreaks(QByteArrayView utf8) {
+    QByteArray out;
+    out.reserve(utf8.size() + utf8.size() / 16 + 2);
+    const char* const data = utf8.data();
+    const qsizetype n = utf8.size();
+    auto isLineSeparator = [&](qsizetype i) {
+        return n - i >= 3 && std::memcmp(data + i, kLineSeparatorUtf8, 3) == 0;
+    };
+    qsizetype pos = 0;
+    while (pos < n) {
+        qsizetype end = pos;
+        while (end < n && data[end] != '\r' && data[end] != '\n' &&
+               !(static_cast<unsigned char>(data[end]) == 0xe2 && isLineSeparator(end))) {
+            ++end;
+        }
+        out.append(data + pos, end - pos);
+        if (end == n) {
+            break;
+        }
+        pos = end;
+        if (isLineSeparator(pos)) {
+            pos += 3;
+        }
+        if (pos < n && data[pos] == '\r') {
+            ++pos;
+        }
+        if (pos < n && data[pos] == '\n') {
+            ++pos;
+        }
+        out.append("\r\n", 2);
+    }
+    return out;
 }
 
 } // namespace
@@ -115,7 +168,7 @@ QStringList TSynEdit::splitLines(const QString& text) {
     return lines;
 }
 
-void TSynEdit::replaceContent(const QByteArray& utf8) {
+void TSynEdit::replaceContent(QByteArrayView utf8) {
     const bool wasReadOnly = isReadOnly();
     SendScintilla(SCI_SETREADONLY, 0);
     if (utf8.isEmpty())
@@ -136,28 +189,111 @@ void TSynEdit::clearLines() {
 }
 
 void TSynEdit::setWholeText(std::string_view eightBit) {
-    setWholeText(toUnicode(eightBit));
+    const QByteArrayView bytes(eightBit.data(), static_cast<qsizetype>(eightBit.size()));
+    if (bytes.isValidUtf8()) {
+        // Already what the pane holds: only the line breaks change.
+        setLinesUtf8(bytes);
+    } else {
+        setWholeText(toUnicode(eightBit));
+    }
 }
 
 void TSynEdit::setWholeText(const QString& text) {
+    setLinesUtf8(text.toUtf8());
+}
+
+void TSynEdit::setLinesUtf8(QByteArrayView utf8) {
     clearLines();
-    if (text.isEmpty())
+    if (utf8.isEmpty())
         return;
     // The pane is empty now, so the caret stands at the start; the text is appended
     // behind it, which keeps both the caret and the view where they are.
-    replaceContent(splitLines(text).join(QStringLiteral("\r\n")).toUtf8());
+    const QByteArray joined = withWindowsBreaks(utf8);
+    replaceContent(joined);
+    styleLongLines(joined);
+}
+
+void TSynEdit::styleLongLines(QByteArrayView utf8) {
+    // Scintilla lays out a whole line before it draws any part of it, measuring it in runs
+    // of about a hundred bytes, which costs about a second per megabyte. Runs of one
+    // character that recur are taken from its position cache instead, so along a long
+    // line the style alternates between two styles that look the same wherever two
+    // neighbours each stand alone; characters that may join their neighbours (marks,
+    // joiners, other scripts) keep the style of the one before.
+    std::string styles;
+    const char* const data = utf8.data();
+    const qsizetype n = utf8.size();
+    qsizetype lineStart = 0;
+    while (lineStart < n) {
+        const void* cr =
+            std::memchr(data + lineStart, '\r', static_cast<std::size_t>(n - lineStart));
+        const qsizetype lineEnd = cr ? static_cast<const char*>(cr) - data : n;
+        if (lineEnd - lineStart > kLongLine) {
+            if (styles.empty()) {
+                styles.assign(static_cast<std::size_t>(n), static_cast<char>(kPlainStyle));
+            }
+            char style = kPlainStyle;
+            bool previousStandsAlone = false;
+            for (qsizetype i = lineStart; i < lineEnd;) {
+                const auto lead = static_cast<unsigned char>(data[i]);
+                const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+                char32_t c = lead;
+                if (length == 2) {
+                    c = ((lead & 0x1fu) << 6) | (static_cast<unsigned char>(data[i + 1]) & 0x3fu);
+                }
+                const bool alone = standsAlone(c) && length <= 2;
+                if (alone && previousStandsAlone) {
+                    style = style == kPlainStyle ? kAlternateStyle : kPlainStyle;
+                }
+                previousStandsAlone = alone;
+                std::memset(styles.data() + i, style, static_cast<std::size_t>(length));
+                i += length;
+            }
+        }
+        lineStart = lineEnd + 2; // past CR LF
+    }
+    if (styles.empty()) {
+        return;
+    }
+    // The alternate style takes on everything the default style shows.
+    char font[256] = {};
+    SendScintilla(SCI_STYLEGETFONT, static_cast<unsigned long>(kPlainStyle), font);
+    SendScintilla(SCI_STYLESETFONT, static_cast<unsigned long>(kAlternateStyle), font);
+    for (const auto& [get, set] :
+         {std::pair{SCI_STYLEGETSIZEFRACTIONAL, SCI_STYLESETSIZEFRACTIONAL},
+          std::pair{SCI_STYLEGETWEIGHT, SCI_STYLESETWEIGHT},
+          std::pair{SCI_STYLEGETITALIC, SCI_STYLESETITALIC},
+          std::pair{SCI_STYLEGETFORE, SCI_STYLESETFORE},
+          std::pair{SCI_STYLEGETBACK, SCI_STYLESETBACK},
+          std::pair{SCI_STYLEGETCHARACTERSET, SCI_STYLESETCHARACTERSET},
+          std::pair{SCI_STYLEGETCASE, SCI_STYLESETCASE}}) {
+        SendScintilla(
+            static_cast<unsigned int>(set), static_cast<unsigned long>(kAlternateStyle),
+            SendScintilla(static_cast<unsigned int>(get), static_cast<unsigned long>(kPlainStyle)));
+    }
+    SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()), styles.data());
+}
+
+QByteArrayView TSynEdit::contentUtf8() const {
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (length <= 0)
+        return {};
+    // The buffer may hold NUL characters, so it is read by its length, not up to a NUL.
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(bytes, static_cast<qsizetype>(length));
 }
 
 QString TSynEdit::wholeUnicodeText() const {
-    const long length = SendScintilla(SCI_GETLENGTH);
-    if (length <= 0)
-        return QString();
-    // The buffer may hold NUL characters, so it is read by its length, not up to a NUL.
-    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(bytes, static_cast<qsizetype>(length));
+    return QString::fromUtf8(contentUtf8());
 }
 
 std::string TSynEdit::wholeText() const {
+    const QByteArrayView bytes = contentUtf8();
+    if (bytes.isValidUtf8()) {
+        // Every character the buffer holds has its bytes in UTF-8 already.
+        return std::string(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    }
     return toEightBit(wholeUnicodeText());
 }
 

@@ -40,7 +40,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void replaceContent(const QByteArray& utf8);
+    void replaceContent(QByteArrayView utf8);
+    void setLinesUtf8(QByteArrayView utf8);
+    void styleLongLines(QByteArrayView utf8);
+    QByteArrayView contentUtf8() const;
 };
 
 } // namespace quorvel::platform
