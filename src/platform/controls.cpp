@@ -4,6 +4,7 @@
 #include "textconv.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 
 namespace quorvel::platform {
 
@@ -15,8 +16,11 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 std::string TRichEdit::Text() const {
-    // The document's paragraph and line separators all become CR LF.
-    QString text = toPlainText();
+    // The document's paragraph and line separators all become CR LF. The raw text keeps
+    // every other character as it stands; the plain text would turn no-break spaces into
+    // spaces.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return normalizeLineBreaks(toEightBit(text));
 }
