@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -387,6 +388,9 @@ bool writeAll(std::FILE* file, std::string_view text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that has gone away is a standard output that cannot be written (status 3),
+    // not a reason to die of SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     try {
         options = parse(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
