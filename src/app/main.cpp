@@ -5,25 +5,40 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace {
 
-// Qt aborts when it cannot reach a display; say so in one line instead.
+// Qt's Wayland platform plug-in is installed.
+bool waylandPluginInstalled() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
+// Qt aborts when it cannot reach a display; say so in one line instead. Unless another
+// platform plug-in is named, Qt tries Wayland where WAYLAND_DISPLAY is set and its plug-in
+// is installed, and X otherwise.
 bool displayReachable() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if ((platform && *platform && std::string_view(platform) != "xcb") ||
-        std::getenv("WAYLAND_DISPLAY")) {
+    if (platform && *platform && std::string_view(platform) != "xcb") {
         return true; // another platform plug-in reports for itself
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool ok = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
-    return ok;
+    if (ok) {
+        return true;
+    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool xcbNamed = platform && *platform;
+    return !xcbNamed && wayland && *wayland && waylandPluginInstalled();
 }
 
 // For start-up measurements (bench/startup.sh): ends the program once the window it

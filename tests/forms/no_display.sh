@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Without a reachable display the program says so in one line on standard error and
+# exits with status 1, whatever DISPLAY and WAYLAND_DISPLAY hold.
+# Usage: no_display.sh PATH/TO/quorvel
+set -uo pipefail
+app=$1
+status=0
+check() {
+    local what=$1 err rc
+    shift
+    err=$(env -u QT_QPA_PLATFORM "$@" "$app" 2>&1 >/dev/null)
+    rc=$?
+    if [ "$rc" -ne 1 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] ||
+        [[ "$err" != "quorvel: cannot open a window: no display is reachable"* ]]; then
+        echo "FAIL: $what: exit $rc, stderr: $err" >&2
+        status=1
+    else
+        echo "ok - $what: $err"
+    fi
+}
+check "DISPLAY unset" -u DISPLAY -u WAYLAND_DISPLAY
+check "DISPLAY empty" -u WAYLAND_DISPLAY DISPLAY=
+check "no server on DISPLAY" -u WAYLAND_DISPLAY DISPLAY=:99
+check "only WAYLAND_DISPLAY set" -u DISPLAY WAYLAND_DISPLAY=quorvel-no-such-socket
+exit $status
