@@ -73,7 +73,7 @@ public:
     bool step(const std::function<void()>& action) {
         action();
         const int before = beats_;
-        return QTest::qWaitFor([&] { return beats_ > before + 1; }, 5000);
+        return QTest::qWaitFor([&] { return beats_ > before + 1; }, kHangLimitMs);
     }
     qint64 longestMs() const { return longest_; }
 
