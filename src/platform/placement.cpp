@@ -49,11 +49,10 @@ private:
         const QRect desktop = screen ? screen->virtualGeometry() : QRect();
         const QPoint frameTopLeft(desktop.x() + (desktop.width() - frame.width()) / 2,
                                   desktop.y() + (desktop.height() - frame.height()) / 2);
-        if (QWindow* handle = window_->windowHandle()) {
-            handle->setFramePosition(frameTopLeft); // the widget's own idea may lag
-        } else {
-            window_->move(frameTopLeft);
-        }
+        // The client area's position, which every platform places alike (the widget's
+        // and the platforms' ideas of a frame's position may lag behind the frame).
+        const QPoint clientTopLeft = frameTopLeft + QPoint(margins_.left(), margins_.top());
+        window_->setGeometry(QRect(clientTopLeft, window_->size()));
     }
 
     QWidget* window_;
