@@ -40,6 +40,11 @@ constexpr int kDialogTypeFontPixels = 13;
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    // The window's font, given before the controls exist so that every one of them,
+    // styled ones included, inherits it.
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPixelSize(kFontPixels);
+    setFont(windowFont);
     setupUi(this);
     // The page control takes the focus on its tab bar, between the output pane and the
     // message field, and the order closes from Preview back to the pane. (The layout can
@@ -54,9 +59,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont windowFont(QStringLiteral("Tahoma"));
-    windowFont.setPixelSize(kFontPixels);
-    setFont(windowFont);
     QFont typeFont(QStringLiteral("Tahoma"));
     typeFont.setPixelSize(kDialogTypeFontPixels);
     CB_MsgDlg_PredefinedTypes->setFont(typeFont);
