@@ -1,12 +1,12 @@
 // The program: initialise the application object, create the main window, run the
 // message loop until the main window is closed.
+#include "firstpaint.h"
 #include "forms/reMainForm.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <cstdio>
@@ -41,20 +41,6 @@ bool displayReachable() {
     return !xcbNamed && wayland && *wayland && waylandPluginInstalled();
 }
 
-// For start-up measurements (bench/startup.sh): ends the program once the window it
-// watches has been painted for the first time. The window's children are painted in the
-// same pass, after the window itself, and the quit request waits in the queue behind it.
-class QuitAfterFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,10 +58,8 @@ int main(int argc, char* argv[]) {
 
     int status = 1;
     quorvel::platform::guard([&] {
-        QuitAfterFirstPaint quitAfterFirstPaint;
         quorvel::TMainForm mainForm;
-        if (qEnvironmentVariableIntValue("QUORVEL_EXIT_AFTER_FIRST_PAINT") == 1)
-            mainForm.installEventFilter(&quitAfterFirstPaint);
+        quorvel::quitAfterFirstPaintIfAsked(&mainForm);
         mainForm.show();
         status = QApplication::exec();
     });

@@ -1,6 +1,7 @@
 // The main window's start-up state, controls and commands, driven through its controls.
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"
+#include "mainform_testing.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
@@ -32,47 +33,25 @@ struct Shown {
     bool icon = false;
 };
 
-// Runs action; every modal window that opens meanwhile is recorded and then closed by
-// close (by default: rejected, as the title bar's close box does).
-class ModalWatcher {
-public:
-    using Closer = std::function<void(QWidget*)>;
-
-    QList<Shown> run(
-        const std::function<void()>& action,
-        Closer close = [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }) {
-        QList<Shown> shown;
-        QTimer timer;
-        timer.setInterval(5);
-        QPointer<QWidget> last;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == last) {
-                return;
+// Runs action and records what each modal window that opens meanwhile showed, before
+// close closes it (by default: rejected, as the title bar's close box does).
+QList<Shown> showModals(const std::function<void()>& action,
+                        const std::function<void(QWidget*)>& close = testing::rejectModal) {
+    QList<Shown> shown;
+    testing::answerModals(action, [&](QWidget* modal) {
+        Shown s;
+        s.title = modal->windowTitle();
+        if (auto* form = qobject_cast<TMessageForm*>(modal)) {
+            s.text = form->messageText()->text();
+            for (QPushButton* b : form->buttons()) {
+                s.buttons << b->text();
             }
-            last = modal;
-            Shown s;
-            s.title = modal->windowTitle();
-            if (auto* form = qobject_cast<TMessageForm*>(modal)) {
-                s.text = form->messageText()->text();
-                for (QPushButton* b : form->buttons()) {
-                    s.buttons << b->text();
-                }
-                s.icon = form->iconLabel() != nullptr;
-            }
-            shown << s;
-            close(modal);
-        });
-        timer.start();
-        action();
-        timer.stop();
-        return shown;
-    }
-};
-
-QByteArray clipboardBytes() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->data(QStringLiteral("text/plain")) : QByteArray();
+            s.icon = form->iconLabel() != nullptr;
+        }
+        shown << s;
+        close(modal);
+    });
+    return shown;
 }
 
 void typeInto(QWidget* w, const QString& text) {
@@ -81,25 +60,10 @@ void typeInto(QWidget* w, const QString& text) {
 
 } // namespace
 
-class TestMainForm : public QObject {
+class TestMainForm : public testing::MainFormTest {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> form;
-    QStringList errors;
-
 private slots:
-    void init() {
-        errors.clear();
-        platform::setErrorReporter([this](const QString& m) { errors << m; });
-        form = std::make_unique<TMainForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() {
-        form.reset();
-        platform::setErrorReporter({});
-    }
-
     void startupState() {
         QCOMPARE(form->windowTitle(), QStringLiteral("Quorvel"));
         QCOMPARE(form->centralWidget()->size(), QSize(416, 561));
@@ -268,7 +232,7 @@ private slots:
         QFETCH(QByteArray, expected);
         typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Hello"));
         form->findChild<QRadioButton*>(shape)->click();
-        const auto shown = ModalWatcher().run([&] { form->Button_MsgDlg_Start->click(); });
+        const auto shown = showModals([&] { form->Button_MsgDlg_Start->click(); });
         QVERIFY(shown.isEmpty());
         QCOMPARE(QByteArray::fromStdString(form->SynEdit1->wholeText()), expected);
     }
@@ -303,7 +267,7 @@ private slots:
         QCOMPARE(form->SynEdit1->lineCount(), 3);
         form->CB_MsgDlg_Btn_mrOK->setChecked(false); // level 2: "Then" refuses
         QCOMPARE(form->MsgDlg_IsUserReady(), std::uint8_t{2});
-        const auto shown = ModalWatcher().run([&] { form->Button_MsgDlg_Start->click(); });
+        const auto shown = showModals([&] { form->Button_MsgDlg_Start->click(); });
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, QStringLiteral("Information"));
         QCOMPARE(shown[0].text, QStringLiteral("You have not entered all the necessary data."));
@@ -316,14 +280,14 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
         form->Button_MsgDlg_CopyToClipboard->click(); // empty pane: empty clipboard
         QVERIFY(errors.isEmpty());
-        QCOMPARE(clipboardBytes(), QByteArray());
+        QCOMPARE(testing::clipboardBytes(), QByteArray());
 
         typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Don't"));
         form->RB_MsgDlg_Message->click();
         form->Button_MsgDlg_Start->click();
         form->MsgDlg_RichEdit1->setPlainText("changed without Start");
         form->Button_MsgDlg_CopyToClipboard->click();
-        QCOMPARE(clipboardBytes(),
+        QCOMPARE(testing::clipboardBytes(),
                  QByteArray("MessageDlg('Don''t',\r\n  mtInformation, [mbOk], 0);"));
     }
 
@@ -346,7 +310,7 @@ private slots:
         form->CB_MsgDlg_Btn_mbNo->setChecked(true);
         form->CB_MsgDlg_Btn_mbYes->setChecked(true);
         form->CB_MsgDlg_PredefinedTypes->setCurrentIndex(0);
-        const auto shown = ModalWatcher().run([&] { form->Button_MsgDlg_Preview->click(); });
+        const auto shown = showModals([&] { form->Button_MsgDlg_Preview->click(); });
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, QStringLiteral("Avertissement"));
         QCOMPARE(shown[0].text, QStringLiteral("A && B"));
@@ -361,7 +325,7 @@ private slots:
         form->RB_MsgDlg_Message->click();
         form->CB_MsgDlg_Btn_mbOK->setChecked(false);
         form->CB_MsgDlg_PredefinedTypes->setCurrentIndex(4);
-        const auto shown = ModalWatcher().run([&] { form->Button_MsgDlg_Preview->click(); });
+        const auto shown = showModals([&] { form->Button_MsgDlg_Preview->click(); });
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, platform::applicationTitle());
         QVERIFY(shown[0].buttons.isEmpty());
@@ -369,7 +333,7 @@ private slots:
     }
 
     void previewRefusedShowsOnlyTheNotReadyMessage() {
-        const auto shown = ModalWatcher().run([&] { form->Button_MsgDlg_Preview->click(); });
+        const auto shown = showModals([&] { form->Button_MsgDlg_Preview->click(); });
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("You have not entered all the necessary data."));
         QCOMPARE(form->SynEdit1->lineCount(), 0);
@@ -393,7 +357,7 @@ private slots:
         QFETCH(QString, error);
         typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Hello"));
         form->Edit_MsgDlg_HelpContext->setText(helpContext);
-        const auto shown = ModalWatcher().run([&] { form->Button_MsgDlg_Preview->click(); });
+        const auto shown = showModals([&] { form->Button_MsgDlg_Preview->click(); });
         QVERIFY(shown.isEmpty()); // no dialog
         QCOMPARE(errors, QStringList{error});
         QCOMPARE(platform::errorBoxText(error), error + '.');
@@ -405,13 +369,13 @@ private slots:
     void aboutOpensAFreshWindowEachTime() {
         QList<QPointer<QWidget>> opened;
         for (int i = 0; i < 2; ++i) {
-            ModalWatcher().run([&] { form->MenuAbout->trigger(); },
-                               [&](QWidget* w) {
-                                   QVERIFY(qobject_cast<TFormAbout*>(w));
-                                   QCOMPARE(w->parentWidget(), form.get());
-                                   opened << w;
-                                   w->close();
-                               });
+            showModals([&] { form->MenuAbout->trigger(); },
+                       [&](QWidget* w) {
+                           QVERIFY(qobject_cast<TFormAbout*>(w));
+                           QCOMPARE(w->parentWidget(), form.get());
+                           opened << w;
+                           w->close();
+                       });
         }
         QCOMPARE(opened.size(), 2);
         QTRY_VERIFY(opened[0].isNull() && opened[1].isNull()); // destroyed on closing

@@ -2,6 +2,7 @@
 // hold, and every combination of the choices, which must give the bytes quorvel-gen gives.
 #include "core/generator.h"
 #include "forms/reMainForm.h"
+#include "mainform_testing.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/messagedlg_p.h"
@@ -32,29 +33,6 @@ namespace {
 // A hang guard, not a speed limit: it is generous for a loaded machine and for sanitizer
 // builds.
 constexpr qint64 kHangLimitMs = 20000;
-
-QByteArray clipboardBytes() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->data(QStringLiteral("text/plain")) : QByteArray();
-}
-
-// Closes every modal window that opens while action runs (as its close box does) and
-// hands it to look first.
-void closingModals(const std::function<void()>& action,
-                   const std::function<void(QWidget*)>& look = {}) {
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            if (look) {
-                look(modal);
-            }
-            static_cast<QDialog*>(modal)->reject();
-        }
-    });
-    timer.start();
-    action();
-}
 
 // Watches the event loop: a timer that should fire every few milliseconds records the
 // longest time it could not.
@@ -118,25 +96,10 @@ DialogRequest startupRequest(const QByteArray& message) {
 
 } // namespace
 
-class TestRobustness : public QObject {
+class TestRobustness : public testing::MainFormTest {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> form;
-    QStringList errors;
-
 private slots:
-    void init() {
-        errors.clear();
-        platform::setErrorReporter([this](const QString& m) { errors << m; });
-        form = std::make_unique<TMainForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() {
-        form.reset();
-        platform::setErrorReporter({});
-    }
-
     // A 16 MiB message pasted into the field goes through Start, Copy and Preview whole,
     // in one line of the pane (Break Lines off) and as a dialog text of many lines (on),
     // while the event loop keeps turning.
@@ -159,28 +122,31 @@ private slots:
             QVERIFY(heartbeat.step([&] { form->Button_MsgDlg_Start->click(); }));
             QCOMPARE(form->SynEdit1->lineCount(), 3);
             QVERIFY(heartbeat.step([&] { form->Button_MsgDlg_CopyToClipboard->click(); }));
-            const QByteArray copied = clipboardBytes();
+            const QByteArray copied = testing::clipboardBytes();
             QCOMPARE(copied.size(), qsizetype(expected.size()));
             QVERIFY(copied == QByteArray::fromStdString(expected));
 
             // The dialog fits the screen, shows the message's beginning and copies all of it.
             bool shown = false;
             QVERIFY(heartbeat.step([&] {
-                closingModals([&] { form->Button_MsgDlg_Preview->click(); },
-                              [&](QWidget* modal) {
-                                  auto* dialog = qobject_cast<TMessageForm*>(modal);
-                                  QVERIFY(dialog);
-                                  shown = true;
-                                  const QRect screen = dialog->screen()->availableGeometry();
-                                  QVERIFY(dialog->height() <= screen.height());
-                                  const QString visible = dialog->messageText()->shownText();
-                                  QVERIFY(!visible.isEmpty());
-                                  QVERIFY(visible.size() < 1 << 20);
-                                  QVERIFY(dialog->messageText()->text().startsWith(visible));
-                                  const std::string copy = dialog->copyText();
-                                  QVERIFY(copy.find(messageFragment(request, true)) !=
-                                          std::string::npos);
-                              });
+                auto look = [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<TMessageForm*>(modal);
+                    QVERIFY(dialog);
+                    shown = true;
+                    const QRect screen = dialog->screen()->availableGeometry();
+                    QVERIFY(dialog->height() <= screen.height());
+                    const QString visible = dialog->messageText()->shownText();
+                    QVERIFY(!visible.isEmpty());
+                    QVERIFY(visible.size() < 1 << 20);
+                    QVERIFY(dialog->messageText()->text().startsWith(visible));
+                    const std::string copy = dialog->copyText();
+                    QVERIFY(copy.find(messageFragment(request, true)) != std::string::npos);
+                };
+                testing::answerModals([&] { form->Button_MsgDlg_Preview->click(); },
+                                      [&](QWidget* modal) {
+                                          look(modal); // a failed check returns early
+                                          testing::rejectModal(modal);
+                                      });
             }));
             QVERIFY(shown);
             QVERIFY(errors.isEmpty());
@@ -226,7 +192,7 @@ private slots:
         QVERIFY(errors.isEmpty());
         DialogRequest request = startupRequest(expected);
         request.shape = CallShape::Message;
-        QCOMPARE(clipboardBytes(), QByteArray::fromStdString(*generate(request)));
+        QCOMPARE(testing::clipboardBytes(), QByteArray::fromStdString(*generate(request)));
     }
 
     // A line long enough for the pane to style it for speed looks as the same line cut
@@ -311,7 +277,7 @@ private slots:
                         } else {
                             form->CB_MsgDlg_PredefinedTypes->setCurrentIndex(type);
                         }
-                        closingModals([&] { form->Button_MsgDlg_Start->click(); });
+                        testing::answerModals([&] { form->Button_MsgDlg_Start->click(); });
                         const QByteArray pane =
                             QByteArray::fromStdString(form->SynEdit1->wholeText());
 

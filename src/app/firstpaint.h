@@ -1,0 +1,32 @@
+// For start-up measurements (bench/startup.sh): with QUORVEL_EXIT_AFTER_FIRST_PAINT=1 in
+// the environment, a program ends once its window has been painted for the first time.
+// The window's children are painted in the same pass, after the window itself, and the
+// quit request waits in the queue behind them.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace quorvel {
+
+inline void quitAfterFirstPaintIfAsked(QWidget* window) {
+    class QuitAfterFirstPaint : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    };
+    if (qEnvironmentVariableIntValue("QUORVEL_EXIT_AFTER_FIRST_PAINT") == 1) {
+        window->installEventFilter(new QuitAfterFirstPaint(window));
+    }
+}
+
+} // namespace quorvel
