@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace quorvel {
 
 namespace {
@@ -14,13 +10,15 @@ namespace {
 // What Break Lines puts between two quoted lines of the generated code.
 constexpr std::string_view kCodeLineJoin = "' + #13#10 + '";
 
-bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 std::string_view trimmed(std::string_view text) {
     auto first = std::find_if_not(text.begin(), text.end(), isTrimmed);
-    auto last = std::find_if_not(text.rbegin(), std::string_view::reverse_iterator(first),
-                                 isTrimmed)
-                    .base();
+    auto last =
+        std::find_if_not(text.rbegin(), std::string_view::reverse_iterator(first), isTrimmed)
+            .base();
     return {first, last};
 }
 
@@ -39,42 +37,21 @@ std::size_t fixedPartsSize(const DialogRequest& request) {
     return request.helpContext.size() + 256 + 16 * kReturnValueCount;
 }
 
-// How many bytes of text are c. A text of many short lines would cost one library
-// search per line, so on x86-64 whole blocks of 16 bytes are compared at once.
-std::size_t count(std::string_view text, char c) {
-    std::size_t n = 0;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi8(c);
-    while (text.size() - i >= 16) {
-        // Each byte lane counts its matches; 255 blocks at most before it could overflow.
-        const std::size_t blocks = std::min<std::size_t>((text.size() - i) / 16, 255);
-        __m128i lanes = _mm_setzero_si128();
-        for (std::size_t b = 0; b < blocks; ++b, i += 16) {
-            const __m128i bytes =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, wanted));
-        }
-        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        n += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
-    }
-    n += static_cast<std::size_t>(std::count(text.begin() + i, text.end(), c));
-#else
-    for (i = next(text, 0, c); i < text.size(); i = next(text, i + 1, c)) {
-        ++n;
-    }
-#endif
-    return n;
-}
-
-// Room the message fragment of text needs: the text, room for a longer join in place of
-// every CR (each CR LF pair has one) and an eighth more for doubled apostrophes (a text
-// with more of them grows the string as usual).
+// Room the message fragment of text likely needs: the text, room for a longer join in
+// place of each CR (each CR LF pair has one) and an eighth more for doubled apostrophes.
+// A text with more of either grows the string as usual.
 std::size_t fragmentCapacity(std::string_view text, std::size_t lineJoinSize) {
     std::size_t size = text.size() + text.size() / 8;
     if (lineJoinSize > 2) {
-        size += count(text, '\r') * (lineJoinSize - 2);
+        // Line breaks counted in a leading sample, scaled to the whole text with a margin;
+        // a text whose breaks crowd later on grows the string as usual.
+        constexpr std::size_t kSample = 64 * 1024;
+        const std::size_t sample = std::min(text.size(), kSample);
+        const auto breaks =
+            static_cast<std::size_t>(std::count(text.begin(), text.begin() + sample, '\r'));
+        const std::size_t estimate =
+            sample == text.size() ? breaks : breaks * (text.size() / sample + 1) + 16;
+        size += estimate * (lineJoinSize - 2);
     }
     return size;
 }
