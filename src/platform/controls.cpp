@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QTextDocument>
+#include <limits>
 
 namespace quorvel::platform {
 
@@ -25,7 +26,9 @@ std::string TRichEdit::Text() const {
     return normalizeLineBreaks(toEightBit(text));
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max()); // no length limit (Qt's default is 32767)
+}
 
 std::string TEdit::Text() const {
     return toEightBit(text());

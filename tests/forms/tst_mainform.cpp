@@ -194,9 +194,14 @@ private slots:
         edit->end(false);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), QString());
-        // Pasting through the context menu is not filtered.
+        // Pasting through the context menu is not filtered, and the field has no length
+        // limit.
         edit->paste();
         QCOMPARE(edit->text(), QStringLiteral("99"));
+        const QString longNumber(40000, QLatin1Char('7'));
+        QGuiApplication::clipboard()->setText(longNumber);
+        edit->paste();
+        QCOMPARE(edit->text(), QStringLiteral("99") + longNumber);
     }
 
     void dialogTypeIndex() {
