@@ -256,14 +256,14 @@ enum class OptionId {
     Version
 };
 
-struct OptionSpec {
+struct OptionInfo {
     OptionId id;
     char shortName; // 0: long name only
     std::string_view longName;
     bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 10> kOptions{{
+constexpr std::array<OptionInfo, 10> kOptions{{
     {OptionId::Shape, 's', "shape", true},
     {OptionId::Message, 'm', "message", true},
     {OptionId::MessageFile, 'f', "message-file", true},
@@ -277,10 +277,10 @@ constexpr std::array<OptionSpec, 10> kOptions{{
 }};
 
 // Applies one option; returns false when parsing should stop (help, version).
-bool apply(Options& options, const OptionSpec& spec, std::string_view value) {
+bool apply(Options& options, const OptionInfo& option, std::string_view value) {
     DialogRequest& request = options.request;
-    const std::string name = "--" + std::string(spec.longName);
-    switch (spec.id) {
+    const std::string name = "--" + std::string(option.longName);
+    switch (option.id) {
     case OptionId::Shape:
         request.shape = parseShape(value);
         break;
@@ -330,20 +330,20 @@ Options parse(std::span<char* const> args) {
         if (arg.starts_with("--") && arg.size() > 2) {
             const std::size_t equals = arg.find('=');
             const std::string_view name = arg.substr(2, equals == arg.npos ? arg.npos : equals - 2);
-            const auto spec = std::ranges::find(kOptions, name, &OptionSpec::longName);
-            if (spec == kOptions.end()) {
+            const auto option = std::ranges::find(kOptions, name, &OptionInfo::longName);
+            if (option == kOptions.end()) {
                 throw UsageError{"unknown option '--" + std::string(name) + "'"};
             }
             std::string_view value;
             if (equals != arg.npos) {
-                if (!spec->takesValue) {
+                if (!option->takesValue) {
                     throw UsageError{"option '--" + std::string(name) + "' takes no value"};
                 }
                 value = arg.substr(equals + 1);
-            } else if (spec->takesValue) {
+            } else if (option->takesValue) {
                 value = valueAfter(std::string(arg));
             }
-            if (!apply(options, *spec, value)) {
+            if (!apply(options, *option, value)) {
                 return options;
             }
         } else if (arg == "--") {
@@ -355,19 +355,19 @@ Options parse(std::span<char* const> args) {
             // One or more short options: flags may be grouped, and an option that takes
             // a value takes the rest of the argument or, if nothing is left, the next one.
             for (std::size_t k = 1; k < arg.size(); ++k) {
-                const auto spec = std::ranges::find(kOptions, arg[k], &OptionSpec::shortName);
-                if (arg[k] == 0 || spec == kOptions.end()) {
+                const auto option = std::ranges::find(kOptions, arg[k], &OptionInfo::shortName);
+                if (arg[k] == 0 || option == kOptions.end()) {
                     throw UsageError{"unknown option '-" + std::string(1, arg[k]) + "'"};
                 }
                 std::string_view value;
-                if (spec->takesValue) {
+                if (option->takesValue) {
                     value = k + 1 < arg.size() ? arg.substr(k + 1)
                                                : valueAfter("-" + std::string(1, arg[k]));
                 }
-                if (!apply(options, *spec, value)) {
+                if (!apply(options, *option, value)) {
                     return options;
                 }
-                if (spec->takesValue) {
+                if (option->takesValue) {
                     break;
                 }
             }
