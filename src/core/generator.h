@@ -14,11 +14,11 @@ namespace quorvel {
 // The state of the main window's inputs, read when a command runs. Default-constructed,
 // it is the window's start-up state (message empty).
 struct DialogRequest {
-    std::string message;                       // as the message field hands it over
-    std::array<bool, kButtonCount> buttons{};  // indexed as kDialogButtons
+    std::string message;                                // as the message field hands it over
+    std::array<bool, kButtonCount> buttons{};           // indexed as kDialogButtons
     std::array<bool, kReturnValueCount> returnValues{}; // indexed as kReturnValues
-    int dialogTypeIndex = kStartupDialogType;  // -1 when no item is selected
-    std::string helpContext{kStartupHelpContext}; // raw, as typed
+    int dialogTypeIndex = kStartupDialogType;           // -1 when no item is selected
+    std::string helpContext{kStartupHelpContext};       // raw, as typed
     bool breakLines = false;
     CallShape shape = CallShape::MessageThen;
 

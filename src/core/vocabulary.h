@@ -99,7 +99,7 @@ constexpr const CallShapeInfo& callShapeInfo(CallShape shape) {
 // The dialog type an item index stands for; any index outside the list gives Information.
 constexpr const DialogType& dialogTypeFor(int itemIndex) {
     return kDialogTypes[itemIndex >= 0 && itemIndex < kDialogTypeCount ? itemIndex
-                                                                        : kFallbackDialogType];
+                                                                       : kFallbackDialogType];
 }
 
 // Start-up state of the main window's inputs.
@@ -107,7 +107,6 @@ inline constexpr int kStartupDialogType = 3;
 inline constexpr std::string_view kStartupHelpContext = "0";
 
 // The message shown when a request is not complete enough for its call shape.
-inline constexpr std::string_view kNotReadyMessage =
-    "You have not entered all the necessary data.";
+inline constexpr std::string_view kNotReadyMessage = "You have not entered all the necessary data.";
 
 } // namespace quorvel
