@@ -16,7 +16,6 @@ namespace quorvel::platform {
 
 namespace {
 
-constexpr char16_t kLineSeparator = u'\u2028';
 constexpr int kGutterWidth = 30;
 constexpr int kTextIndent = 2;
 constexpr int kRightEdgeColumn = 80;
@@ -26,10 +25,6 @@ constexpr int kTabWidth = 8;
 constexpr double kTextPointSize = 13 * 72.0 / 96.0;
 constexpr double kGutterPointSize = 11 * 72.0 / 96.0;
 const QColor kSilver(192, 192, 192);
-
-bool isBreak(QChar c) {
-    return c == u'\r' || c == u'\n' || c == kLineSeparator;
-}
 
 // U+2028 in UTF-8.
 constexpr char kLineSeparatorUtf8[] = "\xe2\x80\xa8";
@@ -146,28 +141,6 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QStringList TSynEdit::splitLines(const QString& text) {
-    QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype pos = 0;
-    while (pos < n) {
-        qsizetype end = pos;
-        while (end < n && !isBreak(text[end]))
-            ++end;
-        lines.append(text.mid(pos, end - pos));
-        pos = end;
-        if (pos < n && text[pos] == kLineSeparator)
-            ++pos;
-        if (pos < n && text[pos] == u'\r')
-            ++pos;
-        if (pos < n && text[pos] == u'\n')
-            ++pos;
-    }
-    if (n > 0 && isBreak(text[n - 1]))
-        lines.append(QString());
-    return lines;
-}
-
 void TSynEdit::replaceContent(QByteArrayView utf8) {
     const bool wasReadOnly = isReadOnly();
     SendScintilla(SCI_SETREADONLY, 0);
@@ -194,7 +167,7 @@ void TSynEdit::setWholeText(std::string_view eightBit) {
         // Already what the pane holds: only the line breaks change.
         setLinesUtf8(bytes);
     } else {
-        setWholeText(toUnicode(eightBit));
+        setWholeText(toUnicode(eightBit)); // bad sequences become U+FFFD
     }
 }
 

@@ -26,11 +26,6 @@ public:
     // Number of lines of the line model (the empty pane has none).
     int lineCount() const;
 
-    // The lines that a text gives: split on CR, LF and U+2028 (one break is a U+2028, then
-    // a CR, then an LF, each where it stands); a text ending in a break ends with an empty
-    // line; the empty text gives no line.
-    static QStringList splitLines(const QString& text);
-
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
