@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Generation of large messages beside a copy of the same message: the generator should
 // stay within a small multiple of the copy. After the usual table, a summary gives each
 // generation's time as a multiple of its copy's.

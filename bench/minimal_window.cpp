@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The yardstick for the application's start-up: a plain Qt Widgets window of the main
 // window's outer size (416 x 561 client area plus the 16-pixel menu bar), shown and left
 // to the event loop. With QUORVEL_EXIT_AFTER_FIRST_PAINT=1 it ends right after its first

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Start with a long one-line message, up to the output pane painted: the main window is
 // built once, the message field holds a single line of the given size, and each
 // iteration presses Start (generation, clearing and filling the pane) and then paints
@@ -29,8 +32,9 @@ quorvel::TMainForm& formWithMessage(std::size_t size) {
         QString line;
         line.reserve(static_cast<qsizetype>(size));
         static const QString words = QStringLiteral("Save the changes to the document? ");
-        while (static_cast<std::size_t>(line.size()) < size)
+        while (static_cast<std::size_t>(line.size()) < size) {
             line += words;
+        }
         line.truncate(static_cast<qsizetype>(size));
         form->MsgDlg_RichEdit1->setPlainText(line);
         form->SynEdit1->clearLines();
@@ -78,8 +82,9 @@ void BM_ScrollAndPaint(benchmark::State& state) {
 constexpr std::int64_t kSizes[] = {1 << 10, 64 << 10, 1 << 20};
 
 void sizes(benchmark::internal::Benchmark* b) {
-    for (std::int64_t size : kSizes)
+    for (std::int64_t size : kSizes) {
         b->Arg(size);
+    }
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
@@ -90,13 +95,15 @@ BENCHMARK(BM_ScrollAndPaint)->Apply(sizes);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     quorvel::platform::installFontSubstitutes();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Start-up of the application beside a plain Qt window of the same size
 # (bench_minimal_window): the time from process start to the main window's first paint
 # (hyperfine, means) and the peak resident memory (GNU time, medians), each as a ratio.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 # Finds QScintilla built for Qt 6 (Debian's libqscintilla2-qt6-dev ships no CMake package).
 #
 # Result: the imported target QScintilla::QScintilla, and the variables QScintilla_FOUND,

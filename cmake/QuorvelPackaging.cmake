@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 # The Debian package, made by CPack: `cmake --build <build> --target package`.
 # Its library dependencies are computed from the binaries by dpkg-shlibdeps; what the
 # programs load at run time without linking it is named by hand.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Draws the About window's background: a 3 x 400 vertical grey gradient, darkest at the
 # top and bottom rows (175, 175, 173), brightest at rows 196 to 200 (240, 240, 238), and
 # writes it as a baseline JPEG. Needs cjpeg (Debian package libjpeg-turbo-progs).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Takes the README's picture of the main window: starts a built quorvel on a private X
 # server with a window manager, fills in a realistic request through the keyboard,
 # presses Start and saves the window with its frame as a PNG. Builds nothing.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // For start-up measurements (bench/startup.sh): with QUORVEL_EXIT_AFTER_FIRST_PAINT=1 in
 // the environment, a program ends once its window has been painted for the first time.
 // The window's children are painted in the same pass, after the window itself, and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The program: initialise the application object, create the main window, run the
 // message loop until the main window is closed.
 #include "firstpaint.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // quorvel-gen: the code generator for scripts and editors. It takes the main window's
 // inputs as options and writes the generated call to standard output.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The dialog vocabulary: every button, return value, dialog type and call shape the
 // generator knows, held once as data. The generator, the main window, the preview and
 // the command-line front end all read these tables.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The main window: the dialog request's input controls, the output pane, and the
 // commands Start, Copy and Preview.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The application object: the application title, the error box for an exception that
 // escapes an event handler, and the guard that every handler runs through.
 #pragma once

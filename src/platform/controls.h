@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Stand-ins for the platform's input controls, each with the behaviour the main window
 // relies on that the Qt widget lacks.
 #pragma once

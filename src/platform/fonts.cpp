@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "fonts.h"
 
 #include <QDir>
@@ -22,8 +25,9 @@ bool hasFamily(const QString& family) {
 // The first of the candidates that the system has; the last one otherwise.
 QString firstPresent(const QStringList& candidates) {
     for (const QString& family : candidates) {
-        if (hasFamily(family))
+        if (hasFamily(family)) {
             return family;
+        }
     }
     return candidates.last();
 }
@@ -31,8 +35,9 @@ QString firstPresent(const QStringList& candidates) {
 void loadFontFiles(const QString& dir, const QStringList& files) {
     for (const QString& file : files) {
         const QString path = QDir(dir).filePath(file);
-        if (QFile::exists(path))
+        if (QFile::exists(path)) {
             QFontDatabase::addApplicationFont(path);
+        }
     }
 }
 
@@ -44,19 +49,22 @@ int roundedScaled(int units, double pixelSize, int unitsPerEm) {
 
 void installFontSubstitutes(const QString& fontDir) {
     const QString tahoma = QStringLiteral("Tahoma");
-    if (!hasFamily(tahoma))
+    if (!hasFamily(tahoma)) {
         loadFontFiles(fontDir, {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")});
+    }
     if (!hasFamily(tahoma)) {
         // Close in width and height to the missing face.
         QFont::insertSubstitution(tahoma, firstPresent({QStringLiteral("DejaVu Sans Condensed"),
                                                         QStringLiteral("Liberation Sans"),
                                                         QStringLiteral("DejaVu Sans")}));
     }
-    if (!hasFamily(QStringLiteral("Courier New")))
+    if (!hasFamily(QStringLiteral("Courier New"))) {
         QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    if (!hasFamily(QStringLiteral("Times New Roman")))
+    }
+    if (!hasFamily(QStringLiteral("Times New Roman"))) {
         QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                                   QStringLiteral("Liberation Serif"));
+    }
 }
 
 int textHeight(const QFont& font) {
@@ -76,8 +84,9 @@ int textHeight(const QFont& font) {
 
 double layoutScale(const QFont& windowFont) {
     const int height = textHeight(windowFont);
-    if (height <= 0)
+    if (height <= 0) {
         return 1.0;
+    }
     return static_cast<double>(height) / kDesignTextHeight;
 }
 
@@ -101,8 +110,9 @@ void scaleChildren(QWidget* parent, double factor) {
     const bool parentLaysOut = parent->layout() != nullptr;
     for (QObject* object : parent->children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow())
+        if (!child || child->isWindow()) {
             continue;
+        }
         if (!parentLaysOut && !placedByQt(*child)) {
             const QRect r = child->geometry();
             child->setGeometry(scaled(r.x(), factor), scaled(r.y(), factor),
@@ -115,15 +125,17 @@ void scaleChildren(QWidget* parent, double factor) {
 } // namespace
 
 void scaleWidgetTree(QWidget* window, double factor) {
-    if (!window || factor <= 0 || std::abs(factor - 1.0) < 1e-9)
+    if (!window || factor <= 0 || std::abs(factor - 1.0) < 1e-9) {
         return;
+    }
     scaleChildren(window, factor);
     const bool fixed = window->minimumSize() == window->maximumSize();
     const QSize size = scaled(window->size(), factor);
-    if (fixed)
+    if (fixed) {
         window->setFixedSize(size);
-    else
+    } else {
         window->resize(size);
+    }
 }
 
 void applyTextHeightScaling(QWidget* window) {

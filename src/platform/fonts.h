@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Maps the faces the windows ask for ("Tahoma", "Courier New", "Times New Roman") to
 // metric-compatible faces present on the system, and scales a window's layout to the
 // text height of its font.

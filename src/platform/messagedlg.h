@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The platform message dialog: a new modal dialog for each call, returning the result of
 // the button pressed.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The window behind MessageDlg, open to tests: they find it as the active modal widget
 // while MessageDlg runs and drive it from there.
 #pragma once

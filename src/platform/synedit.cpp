@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "synedit.h"
 
 #include "textconv.h"
@@ -144,17 +147,19 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
 void TSynEdit::replaceContent(QByteArrayView utf8) {
     const bool wasReadOnly = isReadOnly();
     SendScintilla(SCI_SETREADONLY, 0);
-    if (utf8.isEmpty())
+    if (utf8.isEmpty()) {
         SendScintilla(SCI_CLEARALL);
-    else
+    } else {
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETREADONLY, wasReadOnly ? 1 : 0);
 }
 
 void TSynEdit::clearLines() {
-    if (lineCount() == 0)
+    if (lineCount() == 0) {
         return;
+    }
     replaceContent(QByteArray());
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
@@ -177,8 +182,9 @@ void TSynEdit::setWholeText(const QString& text) {
 
 void TSynEdit::setLinesUtf8(QByteArrayView utf8) {
     clearLines();
-    if (utf8.isEmpty())
+    if (utf8.isEmpty()) {
         return;
+    }
     // The pane is empty now, so the caret stands at the start; the text is appended
     // behind it, which keeps both the caret and the view where they are.
     const QByteArray joined = withWindowsBreaks(utf8);
@@ -250,8 +256,9 @@ void TSynEdit::styleLongLines(QByteArrayView utf8) {
 
 QByteArrayView TSynEdit::contentUtf8() const {
     const long length = SendScintilla(SCI_GETLENGTH);
-    if (length <= 0)
+    if (length <= 0) {
         return {};
+    }
     // The buffer may hold NUL characters, so it is read by its length, not up to a NUL.
     const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return QByteArrayView(bytes, static_cast<qsizetype>(length));
@@ -273,8 +280,9 @@ std::string TSynEdit::wholeText() const {
 int TSynEdit::lineCount() const {
     // A non-empty text always gives a line with a character or at least two lines, so the
     // empty buffer stands exactly for the pane without lines.
-    if (SendScintilla(SCI_GETLENGTH) == 0)
+    if (SendScintilla(SCI_GETLENGTH) == 0) {
         return 0;
+    }
     return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
 }
 
@@ -287,8 +295,9 @@ void TSynEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy) ||
         (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier)) {
         // Copies the selection only; without one the clipboard keeps what it holds.
-        if (hasSelectedText())
+        if (hasSelectedText()) {
             copy();
+        }
         event->accept();
         return;
     }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // quorvel-gen end to end: the bytes it writes, what it says on standard error and its
 // exit status, for a table of command lines.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # The application as a person uses it, on a real X server with a window manager:
 # type a message, reach Start through the tab order, press it, press Copy and read the
 # system clipboard; open About with Alt+A and close it with Alt+F4; Preview shows the

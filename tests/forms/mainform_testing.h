@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // What the main window's tests share: a fresh window for each test with the error box's
 // reports captured, the clipboard's plain-text bytes, and answering modal windows.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Without a reachable display the program says so in one line on standard error and
 # exits with status 1, whatever DISPLAY and WAYLAND_DISPLAY hold.
 # Usage: no_display.sh PATH/TO/quorvel

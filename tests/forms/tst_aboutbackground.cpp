@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The About window's background picture as stored: a baseline JPEG of a grey gradient.
 #include <QFile>
 #include <QImage>
@@ -42,10 +45,12 @@ void TestAboutBackground::gradient_data() {
     QTest::addColumn<int>("red");
     const int samples[] = {175, 181, 189, 198, 207, 218, 227, 235,
                            240, 234, 226, 217, 207, 196, 187, 180};
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 16; ++i) {
         QTest::addRow("row %d", i * 25) << i * 25 << samples[i];
-    for (int row = 196; row <= 200; ++row)
+    }
+    for (int row = 196; row <= 200; ++row) {
         QTest::addRow("plateau row %d", row) << row << 240;
+    }
     QTest::newRow("bottom row") << 399 << 175;
 }
 
@@ -67,8 +72,9 @@ void TestAboutBackground::sameAcrossItsWidth() {
     QList<int> reds;
     for (int y = 0; y < picture.height(); ++y) {
         const int red = qRed(picture.pixel(1, y));
-        for (int x : {0, 2})
+        for (int x : {0, 2}) {
             QVERIFY(qAbs(qRed(picture.pixel(x, y)) - red) <= 1);
+        }
         reds.append(red);
     }
     // Smooth and with one bright band: rising to the brightest row, falling after it,

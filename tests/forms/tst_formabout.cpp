@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The About window: size, frame, caption, its five controls, keys that must not close it.
 #include "forms/reFormAbout.h"
 #include "platform/fonts.h"
@@ -25,8 +28,9 @@ private slots:
 
 void TestFormAbout::initTestCase() {
     quorvel::platform::installFontSubstitutes();
-    if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() != QLatin1String("Tahoma"))
+    if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() != QLatin1String("Tahoma")) {
         QSKIP("no Tahoma face: the window is scaled to another font's text height");
+    }
 }
 
 void TestFormAbout::windowIsAFixedDialogFrame() {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The main window's start-up state, controls and commands, driven through its controls.
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"

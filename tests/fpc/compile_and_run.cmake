@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 # Writes the program of generated calls, compiles it with Free Pascal in Delphi mode
 # against QDialogs, runs it and compares what its calls passed with what was expected.
 # -D WRITER=... -D FPC=... -D UNIT_DIR=... -D WORK_DIR=...

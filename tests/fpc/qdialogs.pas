@@ -1,3 +1,6 @@
+{ SPDX-License-Identifier: GPL-3.0-or-later
+  SPDX-FileCopyrightText: 2026 The Quorvel developers }
+
 { The message-dialog declarations that generated calls compile against. MessageDlg
   shows nothing: it writes what it was called with, one line per call, so that the
   test can check what the compiled call really passes. }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Writes a Pascal program that holds the generated text of every request of a table,
 // each in its own procedure, and the lines its MessageDlg stand-in must print when the
 // program runs: what the compiled call passes must be what the preview would show.

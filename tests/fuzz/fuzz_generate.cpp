@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Fuzzes generation from arbitrary requests and checks what every generated text must
 // hold, whatever the message, help context or ticked boxes.
 

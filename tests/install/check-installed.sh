@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Checks what `cmake --install` put under a prefix: check-installed.sh CHECK PREFIX APP_ID
 #   files     every file a desktop installation needs, and nothing under the build tree
 #   desktop   the desktop entry is valid and names the installed program and icon

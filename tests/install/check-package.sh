@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Builds the Debian package from a build tree with CPack and checks its control fields
 # and file list. Usage: check-package.sh CPACK BUILD_DIR SCRATCH_DIR VERSION APP_ID
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Shows one message dialog and prints the result it returned:
 // dialog_driver MESSAGE DIALOG-TYPE BUTTON-BITS HELP-CONTEXT
 #include "platform/messagedlg.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # A real message dialog under a window manager: Ctrl+C puts its copy on the X clipboard,
 # the window manager's close request (the title bar's close box) returns mrCancel, and
 # Escape presses the cancel button. Run inside `run-in-x --wm`.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Font substitutes, text height and the scaling of a window's layout to it.
 #include "platform/fonts.h"
 
@@ -34,8 +37,9 @@ private slots:
 
 void TestFonts::missingTahomaGetsCloseSansFace() {
     // Without the font files (and no system Tahoma) a present sans face stands in.
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
         QSKIP("the system has its own Tahoma");
+    }
     installFontSubstitutes(QDir::temp().filePath(QStringLiteral("no-such-font-dir")));
     const QString family = QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family();
     QVERIFY2(
@@ -60,8 +64,9 @@ void TestFonts::substitutes() {
     QFETCH(QString, given);
     QFETCH(bool, fixedPitch);
     if (asked == QLatin1String("Tahoma") &&
-        !QFile::exists(QDir(QString::fromLatin1(kWineFontDir)).filePath("tahoma.ttf")))
+        !QFile::exists(QDir(QString::fromLatin1(kWineFontDir)).filePath("tahoma.ttf"))) {
         QSKIP("fonts-wine is not installed");
+    }
     installFontSubstitutes();
     const QFontInfo info(pixelFont(asked, 13));
     QCOMPARE(info.family(), given);
@@ -73,8 +78,9 @@ void TestFonts::substitutes() {
 
 void TestFonts::tahomaKeepsTheDesignTextHeight() {
     installFontSubstitutes();
-    if (QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family() != QLatin1String("Tahoma"))
+    if (QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family() != QLatin1String("Tahoma")) {
         QSKIP("no Tahoma face");
+    }
     QCOMPARE(textHeight(pixelFont(QStringLiteral("Tahoma"), 11)), kDesignTextHeight);
     QCOMPARE(layoutScale(pixelFont(QStringLiteral("Tahoma"), 11)), 1.0);
     // A bigger font asks for a proportionally bigger layout.

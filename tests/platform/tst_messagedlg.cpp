@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/messagedlg.h"

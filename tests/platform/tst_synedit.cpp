@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The output pane: its line model, clearing, read-only keys, focus and copy keys.
 #include "platform/synedit.h"
 
@@ -31,8 +34,9 @@ long firstVisibleLine(const TSynEdit& pane) {
 
 QString manyLines(int count) {
     QStringList lines;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         lines << QStringLiteral("line %1 ").arg(i).repeated(20);
+    }
     return lines.join(QStringLiteral("\r\n"));
 }
 

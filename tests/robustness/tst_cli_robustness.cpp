@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // quorvel-gen never dies of its input: arbitrary bytes in the message file, every kind of
 // bad command line and a standard output that cannot be written each end in the status
 // the usage names, never in a signal.

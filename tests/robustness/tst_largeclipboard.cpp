@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // 16 MiB through the X clipboard: another client (xclip) receives every byte of what the
 // clipboard service placed, in Qt's incremental transfer, while the event loop serves it.
 #include "platform/clipboard.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // No input breaks the main window: a 16 MiB message, characters that 8-bit text cannot
 // hold, and every combination of the choices, which must give the bytes quorvel-gen gives.
 #include "core/generator.h"
