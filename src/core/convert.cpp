@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "convert.h"
 
 namespace quorvel {
@@ -19,7 +22,7 @@ int hexDigit(char c) {
 
 } // namespace
 
-bool tryStrToInt(std::string_view text, std::int32_t& value) {
+std::optional<std::int32_t> tryStrToInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') {
         ++i;
@@ -40,14 +43,14 @@ bool tryStrToInt(std::string_view text, std::int32_t& value) {
 
     const std::string_view digits = rest.substr(prefix);
     if (digits.empty()) {
-        return false;
+        return std::nullopt;
     }
     std::uint64_t v = 0;
     if (prefix > 0) {
         for (char c : digits) {
             const int d = hexDigit(c);
             if (d < 0 || v > 0xFFFFFFFu) {
-                return false;
+                return std::nullopt;
             }
             v = v * 16 + static_cast<unsigned>(d);
         }
@@ -55,22 +58,20 @@ bool tryStrToInt(std::string_view text, std::int32_t& value) {
         if (negative) {
             bits = 0u - bits;
         }
-        value = static_cast<std::int32_t>(bits);
-        return true;
+        return static_cast<std::int32_t>(bits);
     }
 
     for (char c : digits) {
         if (c < '0' || c > '9' || v > 214748364u) {
-            return false;
+            return std::nullopt;
         }
         v = v * 10 + static_cast<unsigned>(c - '0');
     }
     if (v > (negative ? 2147483648u : 2147483647u)) {
-        return false;
+        return std::nullopt;
     }
-    value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(v)
-                                               : static_cast<std::int64_t>(v));
-    return true;
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(v)
+                                              : static_cast<std::int64_t>(v));
 }
 
 std::string convertErrorMessage(std::string_view text) {
@@ -81,11 +82,11 @@ std::string convertErrorMessage(std::string_view text) {
 }
 
 std::int32_t strToInt(std::string_view text) {
-    std::int32_t value = 0;
-    if (!tryStrToInt(text, value)) {
+    const std::optional<std::int32_t> value = tryStrToInt(text);
+    if (!value) {
         throw EConvertError(convertErrorMessage(text));
     }
-    return value;
+    return *value;
 }
 
 } // namespace quorvel

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The code generator: grades a dialog request, builds the call fragments and fills the
 // call templates. Text is UTF-8 in std::string with CR LF line breaks.
 #pragma once
@@ -28,34 +31,34 @@ struct DialogRequest {
     }
 };
 
-bool anyButtonChecked(const DialogRequest& request);
-bool anyReturnValueChecked(const DialogRequest& request);
+[[nodiscard]] bool anyButtonChecked(const DialogRequest& request);
+[[nodiscard]] bool anyReturnValueChecked(const DialogRequest& request);
 
 // Readiness level 0 to 4.
-std::uint8_t readinessLevel(const DialogRequest& request);
+[[nodiscard]] std::uint8_t readinessLevel(const DialogRequest& request);
 
 // True when the request is complete enough for its call shape.
-bool isReady(const DialogRequest& request);
+[[nodiscard]] bool isReady(const DialogRequest& request);
 
 // The message fragment: trimmed, CR LF replaced as Break Lines and forPreview say; in the
 // code variant every apostrophe of the message is doubled.
-std::string messageFragment(const DialogRequest& request, bool forPreview);
+[[nodiscard]] std::string messageFragment(const DialogRequest& request, bool forPreview);
 // Appends the message fragment to out; generation writes straight into its result.
 void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview);
 
-std::string buttonsFragment(const DialogRequest& request);
-std::string returnValueFragment(const DialogRequest& request);
-std::string dialogTypeFragment(const DialogRequest& request);
+[[nodiscard]] std::string buttonsFragment(const DialogRequest& request);
+[[nodiscard]] std::string returnValueFragment(const DialogRequest& request);
+[[nodiscard]] std::string dialogTypeFragment(const DialogRequest& request);
 
 // The generated call for the request's shape, or nothing when the request is refused.
-std::optional<std::string> generate(const DialogRequest& request);
+[[nodiscard]] std::optional<std::string> generate(const DialogRequest& request);
 
 // What the preview hands to the platform dialog.
-std::uint8_t previewDialogTypeCode(int dialogTypeIndex);
-std::uint16_t previewButtons(const DialogRequest& request);
+[[nodiscard]] std::uint8_t previewDialogTypeCode(int dialogTypeIndex);
+[[nodiscard]] std::uint16_t previewButtons(const DialogRequest& request);
 
 // Every line break (CR LF, lone LF, lone CR) as CR LF, the way the message field hands
 // its lines over.
-std::string normalizeLineBreaks(std::string_view text);
+[[nodiscard]] std::string normalizeLineBreaks(std::string_view text);
 
 } // namespace quorvel

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // The help-context conversion: which texts become a 32-bit integer, and the error for
 // those that do not.
 
@@ -34,10 +37,8 @@ class Conversion : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(Conversion, ConvertsOrFailsWithTheFieldText) {
     const ConversionCase& c = GetParam();
-    std::int32_t value = 12345;
-    ASSERT_EQ(quorvel::tryStrToInt(c.text, value), c.value.has_value());
+    ASSERT_EQ(quorvel::tryStrToInt(c.text), c.value);
     if (c.value) {
-        EXPECT_EQ(value, *c.value);
         EXPECT_EQ(quorvel::strToInt(c.text), *c.value);
         return;
     }
@@ -47,7 +48,7 @@ TEST_P(Conversion, ConvertsOrFailsWithTheFieldText) {
     EXPECT_THROW(
         {
             try {
-                quorvel::strToInt(c.text);
+                (void)quorvel::strToInt(c.text);
             } catch (const EConvertError& error) {
                 EXPECT_STREQ(error.what(), message.c_str());
                 throw;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 // Fuzzes the help-context conversion against a plain reference: the same rules written
 // as "the whole number must fit", where the conversion checks before each digit.
 
@@ -71,14 +74,12 @@ std::optional<std::int32_t> reference(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::int32_t value = 0;
-    const bool converted = quorvel::tryStrToInt(text, value);
-    const std::optional<std::int32_t> expected = reference(text);
-    if (converted != expected.has_value() || (converted && value != *expected)) {
+    const std::optional<std::int32_t> converted = quorvel::tryStrToInt(text);
+    if (converted != reference(text)) {
         std::abort();
     }
     try {
-        if (quorvel::strToInt(text) != value || !converted) {
+        if (quorvel::strToInt(text) != converted) {
             std::abort();
         }
     } catch (const quorvel::EConvertError& error) {

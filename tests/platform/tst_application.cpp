@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "core/convert.h"
 #include "platform/application.h"
 
@@ -101,7 +104,7 @@ private slots:
         bool ranOn = false;
         guard([&] {
             if (kind == 0) {
-                strToInt("x");
+                (void)strToInt("x");
             } else if (kind == 1) {
                 throw std::logic_error("logic");
             } else {
