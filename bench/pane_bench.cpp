@@ -9,15 +9,31 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "forms/reMainForm.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/synedit.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
 
 namespace {
+
+template <typename T> T* control(const quorvel::TMainForm& form, const char* name) {
+    return form.findChild<T*>(QString::fromLatin1(name));
+}
+
+quorvel::platform::TSynEdit* pane(const quorvel::TMainForm& form) {
+    return control<quorvel::platform::TSynEdit>(form, "SynEdit1");
+}
+
+// Presses Start, which generates the call and fills the pane.
+void start(const quorvel::TMainForm& form) {
+    control<QPushButton>(form, "Button_MsgDlg_Start")->click();
+}
 
 quorvel::TMainForm& formWithMessage(std::size_t size) {
     static std::unique_ptr<quorvel::TMainForm> form;
@@ -36,8 +52,8 @@ quorvel::TMainForm& formWithMessage(std::size_t size) {
             line += words;
         }
         line.truncate(static_cast<qsizetype>(size));
-        form->MsgDlg_RichEdit1->setPlainText(line);
-        form->SynEdit1->clearLines();
+        control<quorvel::platform::TRichEdit>(*form, "MsgDlg_RichEdit1")->setPlainText(line);
+        pane(*form)->clearLines();
         QApplication::processEvents();
         current = size;
     }
@@ -47,17 +63,17 @@ quorvel::TMainForm& formWithMessage(std::size_t size) {
 void BM_Start(benchmark::State& state) {
     quorvel::TMainForm& form = formWithMessage(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(form.MsgDlg_Start());
+        start(form);
     }
     QApplication::processEvents();
 }
 
 void BM_StartAndPaint(benchmark::State& state) {
     quorvel::TMainForm& form = formWithMessage(static_cast<std::size_t>(state.range(0)));
-    QWidget* pane = form.SynEdit1->viewport();
+    QWidget* viewport = pane(form)->viewport();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(form.MsgDlg_Start());
-        pane->repaint();
+        start(form);
+        viewport->repaint();
         QApplication::processEvents();
     }
 }
@@ -66,15 +82,15 @@ void BM_ScrollAndPaint(benchmark::State& state) {
     // The pane already holds the text: scroll it one column and paint again, which
     // lays out the long line without the cost of filling the pane.
     quorvel::TMainForm& form = formWithMessage(static_cast<std::size_t>(state.range(0)));
-    form.MsgDlg_Start();
-    QScrollBar* bar = form.SynEdit1->horizontalScrollBar();
-    QWidget* pane = form.SynEdit1->viewport();
-    pane->repaint(); // the first layout of the long line, outside the timing
+    start(form);
+    QScrollBar* bar = pane(form)->horizontalScrollBar();
+    QWidget* viewport = pane(form)->viewport();
+    viewport->repaint(); // the first layout of the long line, outside the timing
     QApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
         bar->setValue((++step % 2) * bar->singleStep());
-        pane->repaint();
+        viewport->repaint();
         QApplication::processEvents();
     }
 }

@@ -5,13 +5,14 @@
 
 #include "platform/fonts.h"
 #include "platform/placement.h"
+#include "ui_reFormAbout.h"
 
 #include <QKeyEvent>
 
 namespace quorvel {
 
-TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
-    setupUi(this);
+TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TFormAbout>()) {
+    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     ensurePolished();
@@ -19,6 +20,8 @@ TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
     setFixedSize(size());
     platform::placeDesktopCenter(this);
 }
+
+TFormAbout::~TFormAbout() = default;
 
 void TFormAbout::keyPressEvent(QKeyEvent* event) {
     // The window has no buttons: Enter and Escape do nothing.

@@ -12,6 +12,7 @@
 #include "platform/placement.h"
 #include "platform/synedit.h"
 #include "reFormAbout.h"
+#include "ui_reMainForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,14 +26,18 @@ namespace quorvel {
 
 namespace {
 
-template <typename Box, std::size_t N, typename Table>
-void findBoxes(QObject* form, std::array<Box*, N>& boxes, const Table& table) {
+// The boxes of a vocabulary table, found under the control names the table gives them, so
+// that the table stays the one place that orders them.
+template <std::size_t N, typename Table>
+std::array<QCheckBox*, N> boxesOf(QWidget* form, const Table& table) {
+    std::array<QCheckBox*, N> boxes{};
     for (std::size_t i = 0; i < N; ++i) {
-        boxes[i] = form->findChild<Box*>(QString::fromLatin1(table[i].control));
+        boxes[i] = form->findChild<QCheckBox*>(QString::fromLatin1(table[i].control));
         if (!boxes[i]) {
             throw std::logic_error("the layout lacks " + std::string(table[i].control));
         }
     }
+    return boxes;
 }
 
 // The window's client area, below the menu bar.
@@ -42,29 +47,29 @@ constexpr int kDialogTypeFontPixels = 13;
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
     // The window's font, given before the controls exist so that every one of them,
     // styled ones included, inherits it.
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPixelSize(kFontPixels);
     setFont(windowFont);
-    setupUi(this);
+    ui->setupUi(this);
     // The page control takes the focus on its tab bar, between the output pane and the
     // message field, and the order closes from Preview back to the pane. (The layout can
     // name only the whole page control, after whose last control the message field would
     // then follow; and Qt does not wrap Tab past the window to the first stop by itself.)
-    PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
-    QWidget::setTabOrder(Button_MsgDlg_Preview, SynEdit1);
-    QWidget::setTabOrder(SynEdit1, PageControl1->tabBar());
-    QWidget::setTabOrder(PageControl1->tabBar(), MsgDlg_RichEdit1);
-    findBoxes(this, ButtonBoxes, kDialogButtons);
-    findBoxes(this, ReturnValueBoxes, kReturnValues);
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(ui->Button_MsgDlg_Preview, ui->SynEdit1);
+    QWidget::setTabOrder(ui->SynEdit1, ui->PageControl1->tabBar());
+    QWidget::setTabOrder(ui->PageControl1->tabBar(), ui->MsgDlg_RichEdit1);
+    ButtonBoxes = boxesOf<kButtonCount>(this, kDialogButtons);
+    ReturnValueBoxes = boxesOf<kReturnValueCount>(this, kReturnValues);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont typeFont(QStringLiteral("Tahoma"));
     typeFont.setPixelSize(kDialogTypeFontPixels);
-    CB_MsgDlg_PredefinedTypes->setFont(typeFont);
+    ui->CB_MsgDlg_PredefinedTypes->setFont(typeFont);
     menuBar()->setNativeMenuBar(false);
 
     centralWidget()->setFixedSize(kClientSize);
@@ -75,38 +80,26 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     bindHandlers();
     platform::guard([this] { FormCreate(this); });
-    SynEdit1->setFocus(Qt::OtherFocusReason);
+    ui->SynEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::bindHandlers() {
-    // Which event of which control runs which handler, by the controls' names.
-    struct Binding {
-        const char* control;
-        void (TMainForm::*handler)(QObject*);
+    // Which event of which control runs which handler. Each handler runs through the
+    // guard, which reports what escapes it in the error box; the sender it is handed is
+    // the control that raised the event.
+    const auto bind = [this](auto* sender, auto signal, void (TMainForm::*handler)(QObject*)) {
+        connect(sender, signal, this,
+                [this, sender, handler] { platform::guard([&] { (this->*handler)(sender); }); });
     };
-    static constexpr Binding bindings[] = {
-        {"MenuClose", &TMainForm::ButtonCloseClick},
-        {"MenuAbout", &TMainForm::MenuAboutClick},
-        {"Button_MsgDlg_Start", &TMainForm::Button_MsgDlg_StartClick},
-        {"Button_MsgDlg_CopyToClipboard", &TMainForm::Button_MsgDlg_CopyToClipboardClick},
-        {"Button_MsgDlg_Preview", &TMainForm::Button_MsgDlg_PreviewClick},
-    };
-    for (const Binding& b : bindings) {
-        QObject* sender = findChild<QObject*>(QString::fromLatin1(b.control));
-        auto run = [this, sender, handler = b.handler] {
-            platform::guard([&] { (this->*handler)(sender); });
-        };
-        if (auto* action = qobject_cast<QAction*>(sender)) {
-            connect(action, &QAction::triggered, this, run);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(sender)) {
-            connect(button, &QAbstractButton::clicked, this, run);
-        } else {
-            throw std::logic_error(std::string("no clickable control ") + b.control);
-        }
-    }
-    Edit_MsgDlg_HelpContext->setOnKeyPress([this](QObject* sender, char& key) {
+    bind(ui->MenuClose, &QAction::triggered, &TMainForm::ButtonCloseClick);
+    bind(ui->MenuAbout, &QAction::triggered, &TMainForm::MenuAboutClick);
+    bind(ui->Button_MsgDlg_Start, &QPushButton::clicked, &TMainForm::Button_MsgDlg_StartClick);
+    bind(ui->Button_MsgDlg_CopyToClipboard, &QPushButton::clicked,
+         &TMainForm::Button_MsgDlg_CopyToClipboardClick);
+    bind(ui->Button_MsgDlg_Preview, &QPushButton::clicked, &TMainForm::Button_MsgDlg_PreviewClick);
+    ui->Edit_MsgDlg_HelpContext->setOnKeyPress([this](QObject* sender, char& key) {
         platform::guard([&] { MsgDlg_EditOnlyNums(sender, key); });
     });
 }
@@ -114,8 +107,8 @@ void TMainForm::bindHandlers() {
 // ---- Handlers ----------------------------------------------------------------------
 
 void TMainForm::FormCreate(QObject*) {
-    CB_MsgDlg_PredefinedTypes->setItemIndex(kStartupDialogType);
-    CB_MsgDlg_PredefinedTypes->setDropDownCount(CB_MsgDlg_PredefinedTypes->count());
+    ui->CB_MsgDlg_PredefinedTypes->setItemIndex(kStartupDialogType);
+    ui->CB_MsgDlg_PredefinedTypes->setDropDownCount(ui->CB_MsgDlg_PredefinedTypes->count());
 }
 
 void TMainForm::ButtonCloseClick(QObject*) {
@@ -138,7 +131,7 @@ void TMainForm::Button_MsgDlg_StartClick(QObject*) {
 }
 
 void TMainForm::Button_MsgDlg_CopyToClipboardClick(QObject*) {
-    platform::setClipboardText(SynEdit1->wholeText());
+    platform::setClipboardText(ui->SynEdit1->wholeText());
 }
 
 void TMainForm::Button_MsgDlg_PreviewClick(QObject*) {
@@ -148,7 +141,7 @@ void TMainForm::Button_MsgDlg_PreviewClick(QObject*) {
     const std::string message = MsgDlg_GetText(true);
     const std::uint8_t dlgType = MsgDlg_GetPreviewDlgType();
     const std::uint16_t buttons = MsgDlg_GetPreviewButtons();
-    const std::int32_t helpContext = strToInt(Edit_MsgDlg_HelpContext->Text());
+    const std::int32_t helpContext = strToInt(ui->Edit_MsgDlg_HelpContext->Text());
     platform::MessageDlg(message, dlgType, buttons, helpContext);
 }
 
@@ -156,7 +149,7 @@ void TMainForm::Button_MsgDlg_PreviewClick(QObject*) {
 
 DialogRequest TMainForm::Request() const {
     DialogRequest request = Choices();
-    request.message = MsgDlg_RichEdit1->Text();
+    request.message = ui->MsgDlg_RichEdit1->Text();
     return request;
 }
 
@@ -168,13 +161,22 @@ DialogRequest TMainForm::Choices() const {
     for (std::size_t i = 0; i < ReturnValueBoxes.size(); ++i) {
         request.returnValues[i] = ReturnValueBoxes[i]->isChecked();
     }
-    request.dialogTypeIndex = CB_MsgDlg_PredefinedTypes->ItemIndex();
-    request.helpContext = Edit_MsgDlg_HelpContext->Text();
-    request.breakLines = CB_MsgDlg_BreakLines->isChecked();
-    request.shape = RB_MsgDlg_Message->isChecked()       ? CallShape::Message
-                    : RB_MsgDlg_MessageCase->isChecked() ? CallShape::MessageCase
-                                                         : CallShape::MessageThen;
+    request.dialogTypeIndex = ui->CB_MsgDlg_PredefinedTypes->ItemIndex();
+    request.helpContext = ui->Edit_MsgDlg_HelpContext->Text();
+    request.breakLines = ui->CB_MsgDlg_BreakLines->isChecked();
+    request.shape = selectedShape();
     return request;
+}
+
+CallShape TMainForm::selectedShape() const {
+    // The three radio buttons form one group, so exactly one of them is on.
+    if (ui->RB_MsgDlg_Message->isChecked()) {
+        return CallShape::Message;
+    }
+    if (ui->RB_MsgDlg_MessageCase->isChecked()) {
+        return CallShape::MessageCase;
+    }
+    return CallShape::MessageThen;
 }
 
 // ---- Readiness -----------------------------------------------------------------------
@@ -217,18 +219,16 @@ std::string TMainForm::MsgDlg_GetDlgTypeStr() const {
 // ---- Generation ----------------------------------------------------------------------
 
 bool TMainForm::MsgDlg_Start() {
-    SynEdit1->clearLines();
-    bool result = false;
-    if (RB_MsgDlg_Message->isChecked()) {
-        result = MsgDlg_DoMessage();
+    ui->SynEdit1->clearLines();
+    switch (selectedShape()) {
+    case CallShape::Message:
+        return MsgDlg_DoMessage();
+    case CallShape::MessageThen:
+        return MsgDlg_DoMessageThen();
+    case CallShape::MessageCase:
+        return MsgDlg_DoMessageCase();
     }
-    if (RB_MsgDlg_MessageThen->isChecked()) {
-        result = MsgDlg_DoMessageThen();
-    }
-    if (RB_MsgDlg_MessageCase->isChecked()) {
-        result = MsgDlg_DoMessageCase();
-    }
-    return result;
+    return false;
 }
 
 bool TMainForm::MsgDlg_DoMessage() {
@@ -251,14 +251,14 @@ bool TMainForm::generateInto(CallShape shape) {
         MsgDlg_MessageUserNotReady();
         return false;
     }
-    SynEdit1->setWholeText(*text);
+    ui->SynEdit1->setWholeText(*text);
     return true;
 }
 
 // ---- Preview arguments ---------------------------------------------------------------
 
 std::uint8_t TMainForm::MsgDlg_GetPreviewDlgType() const {
-    return previewDialogTypeCode(CB_MsgDlg_PredefinedTypes->ItemIndex());
+    return previewDialogTypeCode(ui->CB_MsgDlg_PredefinedTypes->ItemIndex());
 }
 
 std::uint16_t TMainForm::MsgDlg_GetPreviewButtons() const {

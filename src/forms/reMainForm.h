@@ -6,27 +6,31 @@
 #pragma once
 
 #include "core/generator.h"
-#include "ui_reMainForm.h"
 
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class QCheckBox;
+
+namespace Ui {
+class TMainForm;
+}
 
 namespace quorvel {
 
-// The controls are members under their layout names (Ui::TMainForm).
-class TMainForm : public QMainWindow, public Ui::TMainForm {
+// The window builds itself from its stored layout; every input control is read when a
+// command runs, and the output pane is the only place where a result stays. The handlers
+// and the methods they call keep the names the window's design gives them.
+class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The dialog-button and return-value boxes, in generation order.
-    std::array<QCheckBox*, kButtonCount> ButtonBoxes{};
-    std::array<QCheckBox*, kReturnValueCount> ReturnValueBoxes{};
-
-    // Handlers.
+private slots:
     void FormCreate(QObject* Sender);
     void ButtonCloseClick(QObject* Sender);
     void MenuAboutClick(QObject* Sender);
@@ -35,6 +39,7 @@ public:
     void Button_MsgDlg_CopyToClipboardClick(QObject* Sender);
     void Button_MsgDlg_PreviewClick(QObject* Sender);
 
+private:
     // Readiness.
     std::uint8_t MsgDlg_IsUserReady() const;
     bool IsMsgDlgButtonsChecked() const;
@@ -62,10 +67,18 @@ public:
     // The controls' state as a request, read now; Choices leaves the message out.
     DialogRequest Request() const;
     DialogRequest Choices() const;
-
-private:
+    // The call shape whose radio button is selected.
+    CallShape selectedShape() const;
     bool generateInto(CallShape shape);
     void bindHandlers();
+
+    std::unique_ptr<Ui::TMainForm> ui;
+    // The dialog-button and return-value boxes, in generation order.
+    std::array<QCheckBox*, kButtonCount> ButtonBoxes{};
+    std::array<QCheckBox*, kReturnValueCount> ReturnValueBoxes{};
+
+    // The tests' one way in: the controls by name and the operations they drive.
+    friend class TMainFormTesting;
 };
 
 } // namespace quorvel

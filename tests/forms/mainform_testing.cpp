@@ -4,16 +4,60 @@
 #include "mainform_testing.h"
 
 #include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/synedit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
-namespace quorvel::testing {
+namespace quorvel {
+
+QCheckBox* TMainFormTesting::box(const char* name) const {
+    return control<QCheckBox>(name);
+}
+
+QRadioButton* TMainFormTesting::radio(const char* name) const {
+    return control<QRadioButton>(name);
+}
+
+QPushButton* TMainFormTesting::button(const char* name) const {
+    return control<QPushButton>(name);
+}
+
+QAction* TMainFormTesting::menu(const char* name) const {
+    return control<QAction>(name);
+}
+
+platform::TRichEdit* TMainFormTesting::messageField() const {
+    return control<platform::TRichEdit>("MsgDlg_RichEdit1");
+}
+
+platform::TEdit* TMainFormTesting::helpContextField() const {
+    return control<platform::TEdit>("Edit_MsgDlg_HelpContext");
+}
+
+platform::TComboBox* TMainFormTesting::typeBox() const {
+    return control<platform::TComboBox>("CB_MsgDlg_PredefinedTypes");
+}
+
+platform::TSynEdit* TMainFormTesting::pane() const {
+    return control<platform::TSynEdit>("SynEdit1");
+}
+
+void TMainFormTesting::missing(const char* name) {
+    qFatal("the main window has no control named %s of the type the test asks for", name);
+}
+
+namespace testing {
 
 QByteArray clipboardBytes() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -44,13 +88,17 @@ void MainFormTest::init() {
     errors.clear();
     platform::setErrorReporter([this](const QString& m) { errors << m; });
     form = std::make_unique<TMainForm>();
+    window = std::make_unique<TMainFormTesting>(*form);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void MainFormTest::cleanup() {
+    window.reset();
     form.reset();
     platform::setErrorReporter({});
 }
 
-} // namespace quorvel::testing
+} // namespace testing
+
+} // namespace quorvel

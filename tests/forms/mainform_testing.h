@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// What the main window's tests share: a fresh window for each test with the error box's
-// reports captured, the clipboard's plain-text bytes, and answering modal windows.
+// What the main window's tests share: the window's testing interface, a fresh window for
+// each test with the error box's reports captured, the clipboard's plain-text bytes, and
+// answering modal windows.
 #pragma once
 
 #include "forms/reMainForm.h"
@@ -12,7 +13,60 @@
 #include <functional>
 #include <memory>
 
-namespace quorvel::testing {
+class QAction;
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvel {
+
+namespace platform {
+class TComboBox;
+class TEdit;
+class TRichEdit;
+class TSynEdit;
+} // namespace platform
+
+// The tests' one way into the main window: its controls, found by their layout names, and
+// the few operations of the window that tests drive directly. A name the layout lacks
+// ends the test run with a message.
+class TMainFormTesting {
+public:
+    explicit TMainFormTesting(TMainForm& form) : form_(form) {}
+
+    template <typename T = QWidget> T* control(const char* name) const {
+        T* found = form_.findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            missing(name);
+        }
+        return found;
+    }
+    QCheckBox* box(const char* name) const;
+    QRadioButton* radio(const char* name) const;
+    QPushButton* button(const char* name) const;
+    QAction* menu(const char* name) const;
+    platform::TRichEdit* messageField() const;
+    platform::TEdit* helpContextField() const;
+    platform::TComboBox* typeBox() const;
+    platform::TSynEdit* pane() const;
+    // The dialog-button and return-value boxes in generation order.
+    QCheckBox* buttonBox(int i) const { return form_.ButtonBoxes.at(i); }
+    QCheckBox* returnValueBox(int i) const { return form_.ReturnValueBoxes.at(i); }
+
+    bool MsgDlg_Start() { return form_.MsgDlg_Start(); }
+    std::uint8_t MsgDlg_IsUserReady() const { return form_.MsgDlg_IsUserReady(); }
+    std::string MsgDlg_GetText(bool ForPreview) const { return form_.MsgDlg_GetText(ForPreview); }
+    std::string MsgDlg_GetDlgTypeStr() const { return form_.MsgDlg_GetDlgTypeStr(); }
+    std::uint8_t MsgDlg_GetPreviewDlgType() const { return form_.MsgDlg_GetPreviewDlgType(); }
+    std::uint16_t MsgDlg_GetPreviewButtons() const { return form_.MsgDlg_GetPreviewButtons(); }
+
+private:
+    [[noreturn]] static void missing(const char* name);
+
+    TMainForm& form_;
+};
+
+namespace testing {
 
 QByteArray clipboardBytes();
 
@@ -23,13 +77,14 @@ void rejectModal(QWidget* modal);
 void answerModals(const std::function<void()>& action,
                   const std::function<void(QWidget*)>& answer = rejectModal);
 
-// A fresh, shown main window for each test function; what reaches the error box is
-// collected in errors instead of being shown.
+// A fresh, shown main window for each test function, and its testing interface; what
+// reaches the error box is collected in errors instead of being shown.
 class MainFormTest : public QObject {
     Q_OBJECT
 
 protected:
     std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TMainFormTesting> window;
     QStringList errors;
 
 private slots:
@@ -37,4 +92,6 @@ private slots:
     void cleanup();
 };
 
-} // namespace quorvel::testing
+} // namespace testing
+
+} // namespace quorvel

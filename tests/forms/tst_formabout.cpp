@@ -6,10 +6,20 @@
 #include "platform/fonts.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
 using quorvel::TFormAbout;
+
+namespace {
+
+// The window's controls are reached by their layout names, as a user's tools see them.
+QLabel* image(const TFormAbout& form) {
+    return form.findChild<QLabel*>(QStringLiteral("Image1"));
+}
+
+} // namespace
 
 class TestFormAbout : public QObject {
     Q_OBJECT
@@ -81,11 +91,8 @@ void TestFormAbout::labels() {
 
     TFormAbout form;
     form.show();
-    const QList<QLabel*> all = {form.LabelSoftwareName, form.LabelVersion, form.LabelAuthor,
-                                form.LabelLicence};
     QLabel* label = form.findChild<QLabel*>(name);
     QVERIFY(label);
-    QVERIFY(all.contains(label));
     QCOMPARE(label->geometry(), geometry);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->font().family(), family);
@@ -97,15 +104,15 @@ void TestFormAbout::labels() {
     QVERIFY(!label->autoFillBackground()); // the picture shows through
     QVERIFY(label->isVisible());
     // Drawn over the picture: created after it.
-    QVERIFY(form.children().indexOf(label) > form.children().indexOf(form.Image1));
+    QVERIFY(form.children().indexOf(label) > form.children().indexOf(image(form)));
 }
 
 void TestFormAbout::pictureCoversClientArea() {
     TFormAbout form;
     form.show();
-    QCOMPARE(form.Image1->geometry(), QRect(0, 0, 271, 103));
-    QVERIFY(form.Image1->hasScaledContents());
-    QCOMPARE(form.Image1->pixmap().size(), QSize(3, 400));
+    QCOMPARE(image(form)->geometry(), QRect(0, 0, 271, 103));
+    QVERIFY(image(form)->hasScaledContents());
+    QCOMPARE(image(form)->pixmap().size(), QSize(3, 400));
     // Stretched over the whole client area: bright in the middle, darker at the edges.
     const QImage shot = form.grab().toImage();
     QCOMPARE(shot.size(), QSize(271, 103));
@@ -130,7 +137,7 @@ void TestFormAbout::enterAndEscapeDoNotClose() {
     form.open();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keyClick(&form, Qt::Key(key));
-    QTest::keyClick(form.LabelVersion, Qt::Key(key));
+    QTest::keyClick(form.findChild<QLabel*>(QStringLiteral("LabelVersion")), Qt::Key(key));
     QVERIFY(form.isVisible());
     QVERIFY(!finished);
 }

@@ -11,6 +11,7 @@
 #include "platform/messagedlg_p.h"
 #include "platform/synedit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,7 +19,9 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -71,36 +74,37 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Quorvel"));
         QCOMPARE(form->centralWidget()->size(), QSize(416, 561));
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        QVERIFY(form->MsgDlg_RichEdit1->toPlainText().isEmpty());
+        QVERIFY(window->messageField()->toPlainText().isEmpty());
         for (int i = 0; i < kButtonCount; ++i) {
-            QCOMPARE(form->ButtonBoxes[i]->isChecked(), i == 0);
+            QCOMPARE(window->buttonBox(i)->isChecked(), i == 0);
         }
         for (int i = 0; i < kReturnValueCount; ++i) {
-            QCOMPARE(form->ReturnValueBoxes[i]->isChecked(), i == 0);
+            QCOMPARE(window->returnValueBox(i)->isChecked(), i == 0);
         }
-        QVERIFY(form->RB_MsgDlg_MessageThen->isChecked());
-        QVERIFY(!form->RB_MsgDlg_Message->isChecked());
-        QCOMPARE(form->CB_MsgDlg_PredefinedTypes->ItemIndex(), 3);
-        QCOMPARE(form->CB_MsgDlg_PredefinedTypes->currentText(), QStringLiteral("Information"));
-        QCOMPARE(form->CB_MsgDlg_PredefinedTypes->maxVisibleItems(), 5);
-        QCOMPARE(form->CB_MsgDlg_PredefinedTypes->count(), 5);
-        QCOMPARE(form->Edit_MsgDlg_HelpContext->text(), QStringLiteral("0"));
-        QVERIFY(!form->CB_MsgDlg_BreakLines->isChecked());
-        QCOMPARE(form->SynEdit1->lineCount(), 0);
-        QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("MessageDlg"));
+        QVERIFY(window->radio("RB_MsgDlg_MessageThen")->isChecked());
+        QVERIFY(!window->radio("RB_MsgDlg_Message")->isChecked());
+        QCOMPARE(window->typeBox()->ItemIndex(), 3);
+        QCOMPARE(window->typeBox()->currentText(), QStringLiteral("Information"));
+        QCOMPARE(window->typeBox()->maxVisibleItems(), 5);
+        QCOMPARE(window->typeBox()->count(), 5);
+        QCOMPARE(window->helpContextField()->text(), QStringLiteral("0"));
+        QVERIFY(!window->box("CB_MsgDlg_BreakLines")->isChecked());
+        QCOMPARE(window->pane()->lineCount(), 0);
+        QCOMPARE(window->control<QTabWidget>("PageControl1")->tabText(0),
+                 QStringLiteral("MessageDlg"));
         QCOMPARE(form->font().pixelSize(), 11);
-        QCOMPARE(form->CB_MsgDlg_PredefinedTypes->font().pixelSize(), 13);
+        QCOMPARE(window->typeBox()->font().pixelSize(), 13);
     }
 
     void startupFocusIsInThePane() {
         QApplication::setActiveWindow(form.get());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->SynEdit1));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->pane()));
     }
 
     void tabOrder() {
         QApplication::setActiveWindow(form.get());
-        form->SynEdit1->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->SynEdit1));
+        window->pane()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->pane()));
         const QStringList expected = {"PageControl1",
                                       "MsgDlg_RichEdit1",
                                       "CB_MsgDlg_Btn_mrAbort",
@@ -150,9 +154,9 @@ private slots:
         QCOMPARE(visited, expected);
 
         // Selecting "Message" moves the radio group's tab stop to it.
-        form->RB_MsgDlg_Message->click();
-        QVERIFY(!form->RB_MsgDlg_MessageThen->isChecked());
-        form->CB_MsgDlg_PredefinedTypes->setFocus();
+        window->radio("RB_MsgDlg_Message")->click();
+        QVERIFY(!window->radio("RB_MsgDlg_MessageThen")->isChecked());
+        window->typeBox()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(owner(QApplication::focusWidget()), QStringLiteral("RB_MsgDlg_Message"));
     }
@@ -172,7 +176,7 @@ private slots:
     void helpContextKeyFilter() {
         QFETCH(QString, keys);
         QFETCH(QString, expected);
-        auto* edit = form->Edit_MsgDlg_HelpContext;
+        auto* edit = window->helpContextField();
         edit->setFocus();
         edit->end(false);
         if (expected != "07") {
@@ -183,7 +187,7 @@ private slots:
     }
 
     void helpContextControlKeys() {
-        auto* edit = form->Edit_MsgDlg_HelpContext;
+        auto* edit = window->helpContextField();
         edit->setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("99"));
         edit->selectAll();
@@ -208,15 +212,15 @@ private slots:
     }
 
     void dialogTypeIndex() {
-        auto* box = form->CB_MsgDlg_PredefinedTypes;
+        auto* box = window->typeBox();
         box->setCurrentIndex(1);
         QCOMPARE(box->ItemIndex(), 1);
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), QStringLiteral("Zebra"));
         QCOMPARE(box->ItemIndex(), -1);
         QCOMPARE(box->count(), 5);
-        QCOMPARE(form->MsgDlg_GetDlgTypeStr(), std::string("mtInformation"));
-        QCOMPARE(form->MsgDlg_GetPreviewDlgType(), std::uint8_t{2});
+        QCOMPARE(window->MsgDlg_GetDlgTypeStr(), std::string("mtInformation"));
+        QCOMPARE(window->MsgDlg_GetPreviewDlgType(), std::uint8_t{2});
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
         QCOMPARE(box->count(), 5); // typed text never becomes an item
     }
@@ -238,102 +242,102 @@ private slots:
     void startGeneratesEveryShape() {
         QFETCH(QString, shape);
         QFETCH(QByteArray, expected);
-        typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Hello"));
+        typeInto(window->messageField(), QStringLiteral("Hello"));
         form->findChild<QRadioButton*>(shape)->click();
-        const auto shown = showModals([&] { form->Button_MsgDlg_Start->click(); });
+        const auto shown = showModals([&] { window->button("Button_MsgDlg_Start")->click(); });
         QVERIFY(shown.isEmpty());
-        QCOMPARE(QByteArray::fromStdString(form->SynEdit1->wholeText()), expected);
+        QCOMPARE(QByteArray::fromStdString(window->pane()->wholeText()), expected);
     }
 
     void startReadsEveryControl() {
         // Inputs B: two lines, Break Lines, Yes and No in both groups, Confirmation.
-        form->MsgDlg_RichEdit1->setPlainText("Save the changes?\nUnsaved edits are lost.");
-        form->CB_MsgDlg_BreakLines->setChecked(true);
-        form->CB_MsgDlg_Btn_mbOK->setChecked(false);
-        form->CB_MsgDlg_Btn_mbYes->setChecked(true);
-        form->CB_MsgDlg_Btn_mbNo->setChecked(true);
-        form->CB_MsgDlg_Btn_mrOK->setChecked(false);
-        form->CB_MsgDlg_Btn_mrYes->setChecked(true);
-        form->CB_MsgDlg_Btn_mrNo->setChecked(true);
-        form->CB_MsgDlg_PredefinedTypes->setCurrentIndex(2);
-        form->Edit_MsgDlg_HelpContext->setText("12");
-        form->RB_MsgDlg_MessageCase->click();
-        QVERIFY(form->MsgDlg_Start());
-        QCOMPARE(QByteArray::fromStdString(form->SynEdit1->wholeText()),
+        window->messageField()->setPlainText("Save the changes?\nUnsaved edits are lost.");
+        window->box("CB_MsgDlg_BreakLines")->setChecked(true);
+        window->box("CB_MsgDlg_Btn_mbOK")->setChecked(false);
+        window->box("CB_MsgDlg_Btn_mbYes")->setChecked(true);
+        window->box("CB_MsgDlg_Btn_mbNo")->setChecked(true);
+        window->box("CB_MsgDlg_Btn_mrOK")->setChecked(false);
+        window->box("CB_MsgDlg_Btn_mrYes")->setChecked(true);
+        window->box("CB_MsgDlg_Btn_mrNo")->setChecked(true);
+        window->typeBox()->setCurrentIndex(2);
+        window->helpContextField()->setText("12");
+        window->radio("RB_MsgDlg_MessageCase")->click();
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(QByteArray::fromStdString(window->pane()->wholeText()),
                  QByteArray("case MessageDlg('Save the changes?' + #13#10 + 'Unsaved edits are "
                             "lost.',\r\n     mtConfirmation, [mbYes,mbNo], 12) of\r\n"
                             "  mrYes: ;\r\n  mrNo: ;\r\nend;"));
-        QCOMPARE(form->MsgDlg_IsUserReady(), std::uint8_t{4});
-        QCOMPARE(form->MsgDlg_GetPreviewButtons(), std::uint16_t{3});
-        QCOMPARE(form->MsgDlg_GetText(true),
+        QCOMPARE(window->MsgDlg_IsUserReady(), std::uint8_t{4});
+        QCOMPARE(window->MsgDlg_GetPreviewButtons(), std::uint16_t{3});
+        QCOMPARE(window->MsgDlg_GetText(true),
                  std::string("Save the changes?\r\nUnsaved edits are lost."));
     }
 
     void refusalLeavesThePaneEmpty() {
-        typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Hello"));
-        QVERIFY(form->MsgDlg_Start());
-        QCOMPARE(form->SynEdit1->lineCount(), 3);
-        form->CB_MsgDlg_Btn_mrOK->setChecked(false); // level 2: "Then" refuses
-        QCOMPARE(form->MsgDlg_IsUserReady(), std::uint8_t{2});
-        const auto shown = showModals([&] { form->Button_MsgDlg_Start->click(); });
+        typeInto(window->messageField(), QStringLiteral("Hello"));
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->lineCount(), 3);
+        window->box("CB_MsgDlg_Btn_mrOK")->setChecked(false); // level 2: "Then" refuses
+        QCOMPARE(window->MsgDlg_IsUserReady(), std::uint8_t{2});
+        const auto shown = showModals([&] { window->button("Button_MsgDlg_Start")->click(); });
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, QStringLiteral("Information"));
         QCOMPARE(shown[0].text, QStringLiteral("You have not entered all the necessary data."));
         QCOMPARE(shown[0].buttons, QStringList{"OK"});
-        QCOMPARE(form->SynEdit1->lineCount(), 0);
+        QCOMPARE(window->pane()->lineCount(), 0);
         QVERIFY(errors.isEmpty());
     }
 
     void copyPutsThePaneOnTheClipboard() {
         QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
-        form->Button_MsgDlg_CopyToClipboard->click(); // empty pane: empty clipboard
+        window->button("Button_MsgDlg_CopyToClipboard")->click(); // empty pane: empty clipboard
         QVERIFY(errors.isEmpty());
         QCOMPARE(testing::clipboardBytes(), QByteArray());
 
-        typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Don't"));
-        form->RB_MsgDlg_Message->click();
-        form->Button_MsgDlg_Start->click();
-        form->MsgDlg_RichEdit1->setPlainText("changed without Start");
-        form->Button_MsgDlg_CopyToClipboard->click();
+        typeInto(window->messageField(), QStringLiteral("Don't"));
+        window->radio("RB_MsgDlg_Message")->click();
+        window->button("Button_MsgDlg_Start")->click();
+        window->messageField()->setPlainText("changed without Start");
+        window->button("Button_MsgDlg_CopyToClipboard")->click();
         QCOMPARE(testing::clipboardBytes(),
                  QByteArray("MessageDlg('Don''t',\r\n  mtInformation, [mbOk], 0);"));
     }
 
     void copyReportsAHeldClipboard() {
-        typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Hello"));
-        form->Button_MsgDlg_Start->click();
+        typeInto(window->messageField(), QStringLiteral("Hello"));
+        window->button("Button_MsgDlg_Start")->click();
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         platform::simulateClipboardHeldElsewhere(true);
-        form->Button_MsgDlg_CopyToClipboard->click();
+        window->button("Button_MsgDlg_CopyToClipboard")->click();
         platform::simulateClipboardHeldElsewhere(false);
         QCOMPARE(errors, QStringList{"Impossible d'ouvrir le Presse-papiers"});
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-        QCOMPARE(form->SynEdit1->lineCount(), 3);
+        QCOMPARE(window->pane()->lineCount(), 3);
     }
 
     void previewShowsTheConfiguredDialog() {
-        typeInto(form->MsgDlg_RichEdit1, QStringLiteral("A && B"));
-        form->RB_MsgDlg_Message->click();
-        form->CB_MsgDlg_Btn_mbOK->setChecked(false);
-        form->CB_MsgDlg_Btn_mbNo->setChecked(true);
-        form->CB_MsgDlg_Btn_mbYes->setChecked(true);
-        form->CB_MsgDlg_PredefinedTypes->setCurrentIndex(0);
-        const auto shown = showModals([&] { form->Button_MsgDlg_Preview->click(); });
+        typeInto(window->messageField(), QStringLiteral("A && B"));
+        window->radio("RB_MsgDlg_Message")->click();
+        window->box("CB_MsgDlg_Btn_mbOK")->setChecked(false);
+        window->box("CB_MsgDlg_Btn_mbNo")->setChecked(true);
+        window->box("CB_MsgDlg_Btn_mbYes")->setChecked(true);
+        window->typeBox()->setCurrentIndex(0);
+        const auto shown = showModals([&] { window->button("Button_MsgDlg_Preview")->click(); });
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, QStringLiteral("Avertissement"));
         QCOMPARE(shown[0].text, QStringLiteral("A && B"));
         QCOMPARE(shown[0].buttons, (QStringList{"&Oui", "&Non"}));
         QVERIFY(shown[0].icon);
-        QCOMPARE(form->SynEdit1->lineCount(), 2); // regenerated first
+        QCOMPARE(window->pane()->lineCount(), 2); // regenerated first
         QVERIFY(errors.isEmpty());
     }
 
     void previewWithoutButtonsAndCustomType() {
-        typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Plain"));
-        form->RB_MsgDlg_Message->click();
-        form->CB_MsgDlg_Btn_mbOK->setChecked(false);
-        form->CB_MsgDlg_PredefinedTypes->setCurrentIndex(4);
-        const auto shown = showModals([&] { form->Button_MsgDlg_Preview->click(); });
+        typeInto(window->messageField(), QStringLiteral("Plain"));
+        window->radio("RB_MsgDlg_Message")->click();
+        window->box("CB_MsgDlg_Btn_mbOK")->setChecked(false);
+        window->typeBox()->setCurrentIndex(4);
+        const auto shown = showModals([&] { window->button("Button_MsgDlg_Preview")->click(); });
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, platform::applicationTitle());
         QVERIFY(shown[0].buttons.isEmpty());
@@ -341,10 +345,10 @@ private slots:
     }
 
     void previewRefusedShowsOnlyTheNotReadyMessage() {
-        const auto shown = showModals([&] { form->Button_MsgDlg_Preview->click(); });
+        const auto shown = showModals([&] { window->button("Button_MsgDlg_Preview")->click(); });
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("You have not entered all the necessary data."));
-        QCOMPARE(form->SynEdit1->lineCount(), 0);
+        QCOMPARE(window->pane()->lineCount(), 0);
     }
 
     void previewConversionError_data() {
@@ -363,21 +367,21 @@ private slots:
     void previewConversionError() {
         QFETCH(QString, helpContext);
         QFETCH(QString, error);
-        typeInto(form->MsgDlg_RichEdit1, QStringLiteral("Hello"));
-        form->Edit_MsgDlg_HelpContext->setText(helpContext);
-        const auto shown = showModals([&] { form->Button_MsgDlg_Preview->click(); });
+        typeInto(window->messageField(), QStringLiteral("Hello"));
+        window->helpContextField()->setText(helpContext);
+        const auto shown = showModals([&] { window->button("Button_MsgDlg_Preview")->click(); });
         QVERIFY(shown.isEmpty()); // no dialog
         QCOMPARE(errors, QStringList{error});
         QCOMPARE(platform::errorBoxText(error), error + '.');
         // The pane holds the regenerated text, help context as typed.
-        QVERIFY(QByteArray::fromStdString(form->SynEdit1->wholeText())
+        QVERIFY(QByteArray::fromStdString(window->pane()->wholeText())
                     .contains("[mbOk], " + helpContext.toUtf8() + ") = mrOk"));
     }
 
     void aboutOpensAFreshWindowEachTime() {
         QList<QPointer<QWidget>> opened;
         for (int i = 0; i < 2; ++i) {
-            showModals([&] { form->MenuAbout->trigger(); },
+            showModals([&] { window->menu("MenuAbout")->trigger(); },
                        [&](QWidget* w) {
                            QVERIFY(qobject_cast<TFormAbout*>(w));
                            QCOMPARE(w->parentWidget(), form.get());
@@ -391,7 +395,7 @@ private slots:
 
     void menuCloseEndsTheWindow() {
         QVERIFY(form->isVisible());
-        form->MenuClose->trigger();
+        window->menu("MenuClose")->trigger();
         QVERIFY(!form->isVisible());
     }
 };

@@ -111,20 +111,21 @@ private slots:
         Heartbeat heartbeat;
         QVERIFY(heartbeat.step([&] {
             QGuiApplication::clipboard()->setText(QString::fromLatin1(message));
-            form->MsgDlg_RichEdit1->setFocus();
-            form->MsgDlg_RichEdit1->paste();
+            window->messageField()->setFocus();
+            window->messageField()->paste();
         }));
-        QCOMPARE(form->MsgDlg_RichEdit1->Text(), normalizeLineBreaks(message.toStdString()));
+        QCOMPARE(window->messageField()->Text(), normalizeLineBreaks(message.toStdString()));
 
         for (const bool breakLines : {false, true}) {
-            form->CB_MsgDlg_BreakLines->setChecked(breakLines);
+            window->box("CB_MsgDlg_BreakLines")->setChecked(breakLines);
             DialogRequest request = startupRequest(message);
             request.breakLines = breakLines;
             const std::string expected = *generate(request);
 
-            QVERIFY(heartbeat.step([&] { form->Button_MsgDlg_Start->click(); }));
-            QCOMPARE(form->SynEdit1->lineCount(), 3);
-            QVERIFY(heartbeat.step([&] { form->Button_MsgDlg_CopyToClipboard->click(); }));
+            QVERIFY(heartbeat.step([&] { window->button("Button_MsgDlg_Start")->click(); }));
+            QCOMPARE(window->pane()->lineCount(), 3);
+            QVERIFY(
+                heartbeat.step([&] { window->button("Button_MsgDlg_CopyToClipboard")->click(); }));
             const QByteArray copied = testing::clipboardBytes();
             QCOMPARE(copied.size(), qsizetype(expected.size()));
             QVERIFY(copied == QByteArray::fromStdString(expected));
@@ -145,7 +146,7 @@ private slots:
                     const std::string copy = dialog->copyText();
                     QVERIFY(copy.find(messageFragment(request, true)) != std::string::npos);
                 };
-                testing::answerModals([&] { form->Button_MsgDlg_Preview->click(); },
+                testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); },
                                       [&](QWidget* modal) {
                                           look(modal); // a failed check returns early
                                           testing::rejectModal(modal);
@@ -188,10 +189,10 @@ private slots:
     void charactersPassThrough() {
         QFETCH(QString, typed);
         QFETCH(QByteArray, expected);
-        form->MsgDlg_RichEdit1->setPlainText(typed);
-        form->RB_MsgDlg_Message->click();
-        form->Button_MsgDlg_Start->click();
-        form->Button_MsgDlg_CopyToClipboard->click();
+        window->messageField()->setPlainText(typed);
+        window->radio("RB_MsgDlg_Message")->click();
+        window->button("Button_MsgDlg_Start")->click();
+        window->button("Button_MsgDlg_CopyToClipboard")->click();
         QVERIFY(errors.isEmpty());
         DialogRequest request = startupRequest(expected);
         request.shape = CallShape::Message;
@@ -238,8 +239,8 @@ private slots:
         QVERIFY(file.open());
         file.write(message);
         file.flush();
-        form->MsgDlg_RichEdit1->setPlainText(QString::fromUtf8(message));
-        form->Edit_MsgDlg_HelpContext->setText(QStringLiteral("$2A"));
+        window->messageField()->setPlainText(QString::fromUtf8(message));
+        window->helpContextField()->setText(QStringLiteral("$2A"));
 
         struct Sets {
             QList<int> buttons; // indices into kDialogButtons
@@ -252,9 +253,10 @@ private slots:
             {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
             {{}, {3}},
             {{5}, {}}};
-        const QList<QPair<QRadioButton*, QString>> shapes{{form->RB_MsgDlg_Message, "message"},
-                                                          {form->RB_MsgDlg_MessageThen, "then"},
-                                                          {form->RB_MsgDlg_MessageCase, "case"}};
+        const QList<QPair<QRadioButton*, QString>> shapes{
+            {window->radio("RB_MsgDlg_Message"), "message"},
+            {window->radio("RB_MsgDlg_MessageThen"), "then"},
+            {window->radio("RB_MsgDlg_MessageCase"), "case"}};
         auto names = [](const QList<int>& indices, auto table) {
             QStringList list;
             for (int i : indices) {
@@ -265,24 +267,25 @@ private slots:
         int compared = 0;
         for (const Sets& sets : samples) {
             for (int i = 0; i < kButtonCount; ++i) {
-                form->ButtonBoxes[i]->setChecked(sets.buttons.contains(i));
+                window->buttonBox(i)->setChecked(sets.buttons.contains(i));
             }
             for (int i = 0; i < kReturnValueCount; ++i) {
-                form->ReturnValueBoxes[i]->setChecked(sets.returns.contains(i));
+                window->returnValueBox(i)->setChecked(sets.returns.contains(i));
             }
             for (const auto& [radio, shape] : shapes) {
                 radio->click();
                 for (const bool breakLines : {false, true}) {
-                    form->CB_MsgDlg_BreakLines->setChecked(breakLines);
+                    window->box("CB_MsgDlg_BreakLines")->setChecked(breakLines);
                     for (int type = -1; type < kDialogTypeCount; ++type) {
                         if (type < 0) {
-                            form->CB_MsgDlg_PredefinedTypes->setEditText(QStringLiteral("Zebra"));
+                            window->typeBox()->setEditText(QStringLiteral("Zebra"));
                         } else {
-                            form->CB_MsgDlg_PredefinedTypes->setCurrentIndex(type);
+                            window->typeBox()->setCurrentIndex(type);
                         }
-                        testing::answerModals([&] { form->Button_MsgDlg_Start->click(); });
+                        testing::answerModals(
+                            [&] { window->button("Button_MsgDlg_Start")->click(); });
                         const QByteArray pane =
-                            QByteArray::fromStdString(form->SynEdit1->wholeText());
+                            QByteArray::fromStdString(window->pane()->wholeText());
 
                         QStringList args{"--message-file", file.fileName(),
                                          "--shape",        shape,
