@@ -18,9 +18,18 @@ QMargins frameMargins(const QWidget& window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
+// A window manager reports the frame it gives a window (on X, _NET_FRAME_EXTENTS) soon
+// after mapping it, but Qt raises no event of its own when the frame margins change: they
+// are looked at again with each event the window receives. A window that is painted this
+// many times without its margins changing has the frame it will keep: none (no window
+// manager, or an offscreen platform), or one that the first placement already counted.
+// Openbox's frame is known by the window's first paint; the third leaves a margin for a
+// slower window manager.
+constexpr int kPaintsBeforeFrameIsFinal = 3;
+
 // Places the window on its first showing, and once more when the window manager has
-// given it a frame (which becomes known some events after mapping, with no event of its
-// own). The window's own size, not its momentary frame geometry, is what is centred.
+// given it a frame. The window's own size, not its momentary frame geometry, is what is
+// centred.
 class DesktopCenter : public QObject {
 public:
     explicit DesktopCenter(QWidget* window) : QObject(window), window_(window) {}
@@ -36,8 +45,8 @@ public:
             if (frameMargins(*window_) != margins_) {
                 place();
                 settled_ = true;
-            } else if (event->type() == QEvent::Paint && ++paints_ == 3) {
-                settled_ = true; // no frame, or the first guess was right
+            } else if (event->type() == QEvent::Paint && ++paints_ == kPaintsBeforeFrameIsFinal) {
+                settled_ = true; // no frame, or the first placement counted it already
             }
         }
         return false;
