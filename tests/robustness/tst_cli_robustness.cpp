@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// quorvel-gen never dies of its input: arbitrary bytes in the message file, every kind of
-// bad command line and a standard output that cannot be written each end in the status
-// the usage names, never in a signal.
+// quorvel-gen never dies of its input: arbitrary bytes in the message file end in the
+// generator's text or the refusal, and a standard output that cannot be written ends in
+// the status the usage names, never in a signal. Bad command lines are in the command
+// line's own tests.
+#include "cli/options.h"
 #include "core/generator.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,19 +29,19 @@ struct Run {
     QByteArray err;
 };
 
+// quorvel-gen's answer to args, in-process.
 Run gen(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(QUORVEL_GEN), args);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-2, {}, "timed out"};
+    QList<QByteArray> storage;
+    for (const QString& a : args) {
+        storage << a.toLocal8Bit();
     }
-    if (process.exitStatus() != QProcess::NormalExit) {
-        return {-1, {}, "ended by a signal"};
+    std::vector<char*> argv;
+    for (QByteArray& a : storage) {
+        argv.push_back(a.data());
     }
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    const cli::Outcome outcome = cli::execute(argv);
+    return {outcome.status, QByteArray::fromStdString(outcome.out),
+            QByteArray::fromStdString(outcome.err)};
 }
 
 // Runs quorvel-gen with stdout_fd as its standard output and SIGPIPE at its default
@@ -131,44 +132,6 @@ private slots:
             QVERIFY2(run.out == QByteArray::fromStdString(expected.value_or("")),
                      context.constData());
         }
-    }
-
-    // Every bad command line: status 2, the problem on standard error, nothing written.
-    void badUsage_data() {
-        QTest::addColumn<QStringList>("args");
-        const QString missing = dir.filePath(QStringLiteral("no such file"));
-        QTest::newRow("unknown long option") << QStringList{"--colour"};
-        QTest::newRow("unknown short option") << QStringList{"-z"};
-        QTest::newRow("lone dash") << QStringList{"-"};
-        QTest::newRow("argument") << QStringList{"hello"};
-        QTest::newRow("argument after --") << QStringList{"--", "-m"};
-        QTest::newRow("flag with a value") << QStringList{"--break-lines=yes"};
-        QTest::newRow("empty long name") << QStringList{"--=x"};
-        for (const char* option :
-             {"-s", "-m", "-f", "-b", "-r", "-t", "-c", "--shape", "--message", "--message-file",
-              "--buttons", "--returns", "--type", "--help-context"}) {
-            QTest::addRow("%s without its value", option) << QStringList{option};
-        }
-        QTest::newRow("unknown shape") << QStringList{"-s", "maybe"};
-        QTest::newRow("empty shape") << QStringList{"-s", ""};
-        QTest::newRow("unknown button") << QStringList{"-b", "ok,maybe"};
-        QTest::newRow("empty button name") << QStringList{"-b", "ok,"};
-        QTest::newRow("help is no return value") << QStringList{"-r", "help"};
-        QTest::newRow("unknown type") << QStringList{"-t", "Fatal"};
-        QTest::newRow("type out of range") << QStringList{"-t", "99999999999999999999"};
-        QTest::newRow("type not a number") << QStringList{"-t", "1.5"};
-        QTest::newRow("type with two signs") << QStringList{"-t", "+-1"};
-        QTest::newRow("missing message file") << QStringList{"-f", missing};
-        QTest::newRow("message file is a folder") << QStringList{"-f", dir.path()};
-        QTest::newRow("bad option after good ones") << QStringList{"-m", "x", "-lq"};
-        QTest::newRow("non-UTF-8 option") << QStringList{QString::fromLatin1("--\xe9t\xe9")};
-    }
-    void badUsage() {
-        QFETCH(QStringList, args);
-        const Run run = gen(args);
-        QCOMPARE(run.status, 2);
-        QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.startsWith("quorvel-gen: "), run.err.constData());
     }
 
     // A standard output that cannot be written: a full device, or a pipe whose reader has

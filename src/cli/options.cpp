@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "cli/options.h"
+
+#include "core/vocabulary.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <getopt.h>
+#include <memory>
+
+#ifndef QUORVEL_VERSION
+#error "QUORVEL_VERSION must be defined by the build"
+#endif
+
+namespace quorvel::cli {
+
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::ranges::transform(out, out.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return out;
+}
+
+// The names the options accept, all taken from the dialog vocabulary.
+std::string buttonName(int i) {
+    return lowered(kDialogButtons[i].caption);
+}
+std::string returnValueName(int i) {
+    return lowered(kReturnValues[i].caption);
+}
+std::string dialogTypeName(int i) {
+    return lowered(kDialogTypes[i].item);
+}
+
+// A call shape goes by the last word of its caption: "Message... Then" is "then".
+std::string shapeName(const CallShapeInfo& info) {
+    const std::string name = lowered(info.caption);
+    const std::size_t space = name.rfind(' ');
+    return space == std::string::npos ? name : name.substr(space + 1);
+}
+
+template <typename NameOf>
+std::string joinedNames(int count, NameOf nameOf, std::string_view separator) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            out += separator;
+        }
+        out += nameOf(i);
+    }
+    return out;
+}
+
+template <std::size_t N>
+std::string tickedNames(const std::array<bool, N>& ticked, std::string (*nameOf)(int)) {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (ticked[i]) {
+            out += out.empty() ? "" : ",";
+            out += nameOf(static_cast<int>(i));
+        }
+    }
+    return out.empty() ? "none" : out;
+}
+
+// The usage text; every {name} is filled from the dialog vocabulary and the start-up state.
+constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
+  -s, --shape SHAPE         {shapes}                       (default {shape})
+  -m, --message TEXT        the message text                            (default {message})
+  -f, --message-file FILE   read the message text from FILE; - reads standard input
+  -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:
+                            {buttons};
+                            an empty LIST ticks none                    (default {ticked})
+  -r, --returns LIST        return values, the same names without help (default {returns})
+  -t, --type TYPE           {types},
+                            or the list's item index as a number (-1: no item selected)
+                                                                        (default {type})
+  -c, --help-context TEXT   the help-context field's text, used as typed (default {help})
+  -l, --break-lines         tick Break Lines
+  -h, --help                usage;  --version
+Long options may be shortened to a prefix that names one option alone.
+)";
+
+void fill(std::string& text, std::string_view place, std::string_view value) {
+    for (std::size_t at = text.find(place); at != std::string::npos;
+         at = text.find(place, at + value.size())) {
+        text.replace(at, place.size(), value);
+    }
+}
+
+// A comma-separated list of names, any case; an empty list ticks nothing.
+template <std::size_t N>
+std::array<bool, N> parseList(std::string_view option, std::string_view list,
+                              std::string (*nameOf)(int)) {
+    std::array<bool, N> ticked{};
+    if (list.empty()) {
+        return ticked;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string name = lowered(list.substr(start, comma - start));
+        bool known = false;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (name == nameOf(static_cast<int>(i))) {
+                ticked[i] = known = true;
+            }
+        }
+        if (!known) {
+            throw UsageError{"unknown name '" + name + "' in " + std::string(option) +
+                             " (known: " + joinedNames(static_cast<int>(N), nameOf, " ") + ")"};
+        }
+        if (comma == list.size()) {
+            return ticked;
+        }
+        start = comma + 1;
+    }
+}
+
+CallShape parseShape(std::string_view text) {
+    const std::string name = lowered(text);
+    for (const CallShapeInfo& info : kCallShapes) {
+        if (name == shapeName(info)) {
+            return info.shape;
+        }
+    }
+    throw UsageError{"unknown shape '" + std::string(text) + "' (known: " +
+                     joinedNames(
+                         static_cast<int>(kCallShapes.size()),
+                         [](int i) { return shapeName(kCallShapes[i]); }, " ") +
+                     ")"};
+}
+
+int parseType(std::string_view text) {
+    const std::string name = lowered(text);
+    for (int i = 0; i < kDialogTypeCount; ++i) {
+        if (name == dialogTypeName(i)) {
+            return i;
+        }
+    }
+    const bool numeric = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) ||
+                                           text[0] == '-' || text[0] == '+');
+    if (numeric) {
+        const std::string_view digits = text[0] == '+' ? text.substr(1) : text;
+        int index = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (error == std::errc::result_out_of_range && end == digits.data() + digits.size()) {
+            throw UsageError{"--type number '" + std::string(text) + "' is out of range"};
+        }
+        if (error == std::errc() && end == digits.data() + digits.size() &&
+            !(text[0] == '+' && !digits.empty() && digits[0] == '-')) {
+            return index;
+        }
+        throw UsageError{"--type number '" + std::string(text) + "' is not an integer"};
+    }
+    throw UsageError{"unknown type '" + std::string(text) +
+                     "' (known: " + joinedNames(kDialogTypeCount, dialogTypeName, " ") +
+                     ", or an integer item index)"};
+}
+
+enum class OptionId {
+    Shape,
+    Message,
+    MessageFile,
+    Buttons,
+    Returns,
+    Type,
+    HelpContext,
+    BreakLines,
+    Help,
+    Version
+};
+
+struct OptionInfo {
+    OptionId id;
+    char shortName; // 0: long name only
+    std::string_view longName;
+    bool takesValue;
+};
+
+constexpr std::array<OptionInfo, 10> kOptions{{
+    {OptionId::Shape, 's', "shape", true},
+    {OptionId::Message, 'm', "message", true},
+    {OptionId::MessageFile, 'f', "message-file", true},
+    {OptionId::Buttons, 'b', "buttons", true},
+    {OptionId::Returns, 'r', "returns", true},
+    {OptionId::Type, 't', "type", true},
+    {OptionId::HelpContext, 'c', "help-context", true},
+    {OptionId::BreakLines, 'l', "break-lines", false},
+    {OptionId::Help, 'h', "help", false},
+    {OptionId::Version, 0, "version", false},
+}};
+
+// What getopt_long returns for an option: its short name, or for a long name alone a code
+// past every character.
+constexpr int kLongOnlyCodes = 256;
+
+int codeOf(const OptionInfo& option) {
+    return option.shortName != 0 ? static_cast<unsigned char>(option.shortName)
+                                 : kLongOnlyCodes + static_cast<int>(&option - kOptions.data());
+}
+
+const OptionInfo* optionWithCode(int code) {
+    const auto option =
+        std::ranges::find_if(kOptions, [code](const OptionInfo& o) { return codeOf(o) == code; });
+    return option == kOptions.end() ? nullptr : &*option;
+}
+
+// '+' stops at the first argument that is not an option, where GNU getopt would move it to
+// the end and go on; ':' tells a missing value apart from an unknown option.
+std::string shortOptions() {
+    std::string out = "+:";
+    for (const OptionInfo& option : kOptions) {
+        if (option.shortName != 0) {
+            out += option.shortName;
+            out += option.takesValue ? ":" : "";
+        }
+    }
+    return out;
+}
+
+std::vector<option> longOptions() {
+    std::vector<option> out;
+    for (const OptionInfo& info : kOptions) {
+        // The names are literals, so each view ends in a NUL.
+        out.push_back({info.longName.data(), info.takesValue ? required_argument : no_argument,
+                       nullptr, codeOf(info)});
+    }
+    out.push_back({});
+    return out;
+}
+
+// A long option getopt_long did not take: unknown, or a prefix of several names.
+std::string unknownLongOption(std::string_view arg) {
+    std::string_view name = arg.substr(2);
+    name = name.substr(0, name.find('='));
+    std::string candidates;
+    int count = 0;
+    for (const OptionInfo& option : kOptions) {
+        if (option.longName.starts_with(name)) {
+            candidates += " --" + std::string(option.longName);
+            ++count;
+        }
+    }
+    if (!name.empty() && count > 1) {
+        return "option '--" + std::string(name) + "' is ambiguous (could be" + candidates + ")";
+    }
+    return "unknown option '--" + std::string(name) + "'";
+}
+
+// Applies one option; returns false when parsing should stop (help, version).
+bool apply(Options& options, const OptionInfo& option, std::string_view value) {
+    const std::string name = "--" + std::string(option.longName);
+    auto set = [&options](auto change) { options.settings.emplace_back(std::move(change)); };
+    switch (option.id) {
+    case OptionId::Shape:
+        set([shape = parseShape(value)](DialogRequest& r) { r.shape = shape; });
+        break;
+    case OptionId::Message:
+        set([text = normalizeLineBreaks(value)](DialogRequest& r) { r.message = text; });
+        options.messageFile.reset();
+        break;
+    case OptionId::MessageFile:
+        options.messageFile = std::string(value);
+        break;
+    case OptionId::Buttons:
+        set([ticked = parseList<kButtonCount>(name, value, buttonName)](DialogRequest& r) {
+            r.buttons = ticked;
+        });
+        break;
+    case OptionId::Returns:
+        set([ticked = parseList<kReturnValueCount>(name, value, returnValueName)](
+                DialogRequest& r) { r.returnValues = ticked; });
+        break;
+    case OptionId::Type:
+        set([index = parseType(value)](DialogRequest& r) { r.dialogTypeIndex = index; });
+        break;
+    case OptionId::HelpContext:
+        set([text = std::string(value)](DialogRequest& r) { r.helpContext = text; });
+        break;
+    case OptionId::BreakLines:
+        set([](DialogRequest& r) { r.breakLines = true; });
+        break;
+    case OptionId::Help:
+        options.action = Action::Help;
+        return false;
+    case OptionId::Version:
+        options.action = Action::Version;
+        return false;
+    }
+    return true;
+}
+
+std::string readAll(std::FILE* file) {
+    std::string out;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        out.append(buffer, got);
+    }
+    return out;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string readMessageFile(const std::string& path) {
+    const bool standardInput = path == "-";
+    const std::string source = standardInput ? "standard input" : "message file '" + path + "'";
+    std::unique_ptr<std::FILE, FileCloser> opened;
+    if (!standardInput) {
+        opened.reset(std::fopen(path.c_str(), "rb"));
+        if (!opened) {
+            throw UsageError{"cannot open " + source + ": " + std::strerror(errno)};
+        }
+    }
+    std::FILE* file = standardInput ? stdin : opened.get();
+    std::string text = readAll(file);
+    if (std::ferror(file)) {
+        throw UsageError{"cannot read " + source + ": " + std::strerror(errno)};
+    }
+    return text;
+}
+
+} // namespace
+
+std::string usage() {
+    const DialogRequest defaults;
+    std::string out(kUsage);
+    fill(out, "{shapes}",
+         joinedNames(
+             static_cast<int>(kCallShapes.size()), [](int i) { return shapeName(kCallShapes[i]); },
+             " | "));
+    fill(out, "{shape}", shapeName(callShapeInfo(defaults.shape)));
+    fill(out, "{message}", defaults.message.empty() ? "empty" : defaults.message);
+    fill(out, "{buttons}", joinedNames(kButtonCount, buttonName, " "));
+    fill(out, "{ticked}", tickedNames(defaults.buttons, buttonName));
+    fill(out, "{returns}", tickedNames(defaults.returnValues, returnValueName));
+    fill(out, "{types}", joinedNames(kDialogTypeCount, dialogTypeName, " | "));
+    fill(out, "{type}", lowered(dialogTypeFor(defaults.dialogTypeIndex).item));
+    fill(out, "{help}", defaults.helpContext);
+    return out;
+}
+
+Options parseOptions(std::span<char* const> args) {
+    std::string program(kProgram);
+    std::vector<char*> argv{program.data()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const int argc = static_cast<int>(argv.size());
+    const std::string shorts = shortOptions();
+    const std::vector<option> longs = longOptions();
+
+    // getopt_long keeps its place in globals: start it afresh, and let it print nothing.
+    optind = 0;
+    opterr = 0;
+    Options options;
+    while (true) {
+        const int code = getopt_long(argc, argv.data(), shorts.c_str(), longs.data(), nullptr);
+        if (code == -1) {
+            break;
+        }
+        // A long option is finished with its argument, and so is a short option that misses
+        // its value: each is the argument before optind.
+        if (code == '?') {
+            const OptionInfo* option = optionWithCode(optopt);
+            if (optopt == 0) {
+                throw UsageError{unknownLongOption(argv[optind - 1])};
+            }
+            if (option != nullptr) { // only a long option can get a value it does not take
+                throw UsageError{"option '--" + std::string(option->longName) + "' takes no value"};
+            }
+            throw UsageError{"unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'"};
+        }
+        if (code == ':') {
+            const OptionInfo& option = *optionWithCode(optopt);
+            const std::string shown = std::string_view(argv[optind - 1]).starts_with("--")
+                                          ? "--" + std::string(option.longName)
+                                          : "-" + std::string(1, option.shortName);
+            throw UsageError{"option '" + shown + "' needs a value"};
+        }
+        if (!apply(options, *optionWithCode(code), optarg != nullptr ? optarg : "")) {
+            return options;
+        }
+    }
+    // quorvel-gen takes no arguments besides its options, before or after "--".
+    if (optind < argc) {
+        throw UsageError{"unexpected argument '" + std::string(argv[optind]) + "'"};
+    }
+    return options;
+}
+
+DialogRequest requestFor(const Options& options) {
+    DialogRequest request; // the main window's start-up state
+    for (const Setting& set : options.settings) {
+        set(request);
+    }
+    if (options.messageFile) {
+        request.message = normalizeLineBreaks(readMessageFile(*options.messageFile));
+    }
+    return request;
+}
+
+Outcome execute(std::span<char* const> args) {
+    try {
+        const Options options = parseOptions(args);
+        switch (options.action) {
+        case Action::Help:
+            return {kExitOk, usage(), {}};
+        case Action::Version:
+            return {kExitOk, std::string(kProgram) + " " + QUORVEL_VERSION + "\n", {}};
+        case Action::Generate:
+            break;
+        }
+        std::optional<std::string> text = generate(requestFor(options));
+        if (!text) {
+            return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n"};
+        }
+        return {kExitOk, std::move(*text), {}};
+    } catch (const UsageError& error) {
+        return {kExitUsage,
+                {},
+                std::string(kProgram) + ": " + error.message + "\nTry '" + std::string(kProgram) +
+                    " --help' for more information.\n"};
+    }
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// quorvel-gen's command line: the options, the request they describe and what the program
+// answers, without touching standard output. main.cpp only writes the answer out.
+//
+// The request is built in two steps. parseOptions() reads the command line and checks every
+// value; it opens no file. requestFor() then starts from the main window's start-up state,
+// applies the settings in command-line order and reads the message file last, so that a
+// file whose message a later -m replaces is never opened. An option that sets the starting
+// request from a file gets its own field in Options and replaces the start-up state at the
+// top of requestFor().
+#pragma once
+
+#include "core/generator.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::cli {
+
+inline constexpr std::string_view kProgram = "quorvel-gen";
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;      // the call, the usage or the version was written
+inline constexpr int kExitRefused = 1; // the request is not complete enough for its shape
+inline constexpr int kExitUsage = 2;   // a bad command line or an unreadable message file
+inline constexpr int kExitOutput = 3;  // standard output cannot be written
+
+// A bad command line or an unreadable message file: the message names the problem.
+struct UsageError {
+    std::string message;
+};
+
+enum class Action { Generate, Help, Version };
+
+// One input an option sets, its value already checked.
+using Setting = std::function<void(DialogRequest&)>;
+
+struct Options {
+    Action action = Action::Generate;
+    std::vector<Setting> settings;          // in command-line order
+    std::optional<std::string> messageFile; // set when the last message option was -f
+};
+
+// Reads the arguments that follow the program's name. Stops at --help or --version; throws
+// UsageError for a bad command line. getopt_long keeps its state in globals, so one thread
+// at a time parses; each call starts afresh.
+[[nodiscard]] Options parseOptions(std::span<char* const> args);
+
+// The request the options describe, with the message file read. Throws UsageError when the
+// file cannot be read.
+[[nodiscard]] DialogRequest requestFor(const Options& options);
+
+// The --help text.
+[[nodiscard]] std::string usage();
+
+// What quorvel-gen answers to a command line: the text for standard output, the text for
+// standard error and the exit status. The output is whole or empty.
+struct Outcome {
+    int status = kExitOk;
+    std::string out;
+    std::string err;
+};
+[[nodiscard]] Outcome execute(std::span<char* const> args);
+
+} // namespace quorvel::cli

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// quorvel-gen's command line in-process: for a table of command lines, the bytes it would
+// write, what it would say on standard error and its exit status.
+
+#include "cli/options.h"
+#include "cli_cases.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quorvel::cli::execute;
+using quorvel::cli::Outcome;
+using namespace quorvel::testing_cli;
+
+Outcome run(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    return execute(argv);
+}
+
+const std::string kA_Message = "MessageDlg('Hello',\r\n  mtInformation, [mbOk], 0);";
+const std::string kA_Case =
+    "case MessageDlg('Hello',\r\n     mtInformation, [mbOk], 0) of\r\n  mrOk: ;\r\nend;";
+const std::string kTryHelp = "Try 'quorvel-gen --help' for more information.\n";
+
+struct OutputCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string expected;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Generates : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(Generates, WritesExactlyTheGeneratedText) {
+    const Outcome r = run(GetParam().args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, GetParam().expected);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Generates,
+    testing::Values(
+        OutputCase{"StartUpStateWithHello", {"-m", "Hello"}, kA_Then},
+        OutputCase{"LongMessageOption", {"--message", "Hello"}, kA_Then},
+        OutputCase{"ValueAfterEquals", {"--message=Hello", "--shape=case"}, kA_Case},
+        OutputCase{"AttachedShortValues", {"-mHello", "-smessage"}, kA_Message},
+        OutputCase{"EqualsInsideValue",
+                   {"--message=a=b", "-s", "message"},
+                   "MessageDlg('a=b',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"ShapeAnyCase", {"-m", "Hello", "-s", "CASE"}, kA_Case},
+        OutputCase{"LastOptionWins",
+                   {"-m", "Bye", "-s", "case", "-m", "Hello", "-s", "message"},
+                   kA_Message},
+        OutputCase{"WorkedExampleB",
+                   {"-m", "Save the changes?\nUnsaved edits are lost.", "-l", "-b", "No,YES", "-r",
+                    "yes,no", "-t", "confirmation"},
+                   "if MessageDlg('Save the changes?' + #13#10 + 'Unsaved edits are lost.',"
+                   "\r\n   mtConfirmation, [mbYes,mbNo], 0) = mrNo \r\n   then"},
+        OutputCase{"EveryKindOfBreak",
+                   {"-lsmessage", "-m", "a\rb\nc\r\nd"},
+                   "MessageDlg('a' + #13#10 + 'b' + #13#10 + 'c' + #13#10 + 'd',\r\n"
+                   "  mtInformation, [mbOk], 0);"},
+        OutputCase{"GroupedFlagThenValueOption",
+                   {"-s", "message", "-lm", "a\nb"},
+                   "MessageDlg('a' + #13#10 + 'b',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"BreaksJoinedWithoutBreakLines",
+                   {"-s", "message", "-m", "a\rb\nc"},
+                   "MessageDlg('abc',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"EmptyButtonList",
+                   {"-s", "message", "-b", "", "-m", "Hi"},
+                   "MessageDlg('Hi',\r\n  mtInformation, [], 0);"},
+        OutputCase{"AllButtons",
+                   {"-s", "message", "-m", "Hi", "-b",
+                    "all,notoall,yestoall,no,yes,help,retry,ignore,abort,cancel,ok"},
+                   "MessageDlg('Hi',\r\n  mtInformation, [mbOk,mbCancel,mbAbort,mbIgnore,"
+                   "mbRetry,mbHelp,mbYes,mbNo,mbYesToAll,mbNoToAll,mbAll], 0);"},
+        OutputCase{"ReturnsCase",
+                   {"-s", "case", "-m", "Q", "-r", "retry,OK,ignore"},
+                   "case MessageDlg('Q',\r\n     mtInformation, [mbOk], 0) of\r\n"
+                   "  mrOk: ;\r\n  mrIgnore: ;\r\n  mrRetry: ;\r\nend;"},
+        OutputCase{"TypeByIndex",
+                   {"-s", "message", "-m", "T", "-t", "4"},
+                   "MessageDlg('T',\r\n  mtCustom, [mbOk], 0);"},
+        OutputCase{"TypeNoItem",
+                   {"-s", "message", "-m", "T", "-t", "warning", "-t", "-1"},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"TypeOutOfList",
+                   {"-s", "message", "-m", "T", "--type=+5"},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"TypeName",
+                   {"-s", "message", "-m", "T", "-tError"},
+                   "MessageDlg('T',\r\n  mtError, [mbOk], 0);"},
+        OutputCase{"HelpContextAsTyped",
+                   {"-s", "message", "-m", "T", "-c", " $x %s"},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk],  $x %s);"},
+        OutputCase{"EmptyHelpContext",
+                   {"-s", "message", "-m", "T", "--help-context="},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], );"},
+        OutputCase{"ApostrophesAndPercent",
+                   {"-s", "message", "-m", "it's 100% %s"},
+                   "MessageDlg('it''s 100% %s',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"EndOfOptions", {"-m", "Hello", "--"}, kA_Then},
+        // The argument after an option that takes a value is its value, whatever it looks like.
+        OutputCase{"ValuesThatLookLikeOptions",
+                   {"-s", "message", "-c", "--", "-m", "--help"},
+                   "MessageDlg('--help',\r\n  mtInformation, [mbOk], --);"},
+        OutputCase{"UnambiguousPrefixes",
+                   {"--sh", "message", "--ty=error", "--message", "T", "--break", "--ret="},
+                   "MessageDlg('T',\r\n  mtError, [mbOk], 0);"}),
+    [](const auto& info) { return info.param.name; });
+
+struct FailureCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string errorPart; // the error message must contain this
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Refuses : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(Refuses, WritesNothingAndSaysWhy) {
+    const Outcome r = run(GetParam().args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, kNotReady);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, Refuses,
+    testing::Values(FailureCase{"EmptyMessage", {}, ""},
+                    FailureCase{"NoButtonForThen", {"-m", "x", "-b", ""}, ""},
+                    FailureCase{"NoReturnForCase", {"-m", "x", "-r", "", "-s", "case"}, ""},
+                    FailureCase{"EmptyMessageForMessage", {"-s", "message", "-m", ""}, ""}),
+    [](const auto& info) { return info.param.name; });
+
+// A bad command line: status 2, nothing written, the problem named on standard error after
+// the program's name, and the pointer to --help.
+class RejectsCommandLine : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(RejectsCommandLine, WritesNothingAndNamesTheProblem) {
+    const Outcome r = run(GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("quorvel-gen: ")) << r.err;
+    EXPECT_NE(r.err.find(GetParam().errorPart), std::string::npos) << r.err;
+    EXPECT_TRUE(r.err.ends_with("\n" + kTryHelp)) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadUsage, RejectsCommandLine,
+    testing::Values(
+        FailureCase{"UnknownLongOption", {"--bogus", "-m", "x"}, "unknown option '--bogus'"},
+        FailureCase{"NonUtf8LongOption", {"--\xe9t\xe9"}, "unknown option '--\xe9t\xe9'"},
+        FailureCase{"EmptyLongName", {"--=x"}, "unknown option '--'"},
+        FailureCase{"AmbiguousPrefix", {"--mess=x"}, "'--mess' is ambiguous"},
+        FailureCase{"AmbiguousWithExactName", {"--he"}, "'--he' is ambiguous"},
+        FailureCase{"UnknownShortOption", {"-m", "x", "-z"}, "unknown option '-z'"},
+        FailureCase{"UnknownShortOptionInGroup", {"-m", "x", "-lq"}, "unknown option '-q'"},
+        FailureCase{"ColonAsShortOption", {"-:"}, "unknown option '-:'"},
+        FailureCase{"QuestionMarkAsShortOption", {"-?"}, "unknown option '-?'"},
+        FailureCase{"UnknownButton", {"-m", "x", "-b", "ok,okay"}, "okay"},
+        FailureCase{"EmptyNameInList", {"-m", "x", "-b", "ok,,no"}, "--buttons"},
+        FailureCase{"EmptyNameAtListEnd", {"-b", "ok,"}, "unknown name '' in --buttons"},
+        FailureCase{"HelpIsNoReturnValue", {"-m", "x", "-r", "help"}, "help"},
+        FailureCase{"UnknownShape", {"-m", "x", "-s", "if"}, "'if'"},
+        FailureCase{"EmptyShape", {"-s", ""}, "unknown shape ''"},
+        FailureCase{"UnknownType", {"-m", "x", "-t", "fatal"}, "fatal"},
+        FailureCase{"TypeNotInteger", {"-m", "x", "-t", "1.5"}, "1.5"},
+        FailureCase{"TypeWithTwoSigns", {"-t", "+-1"}, "'+-1' is not an integer"},
+        FailureCase{"TypeBeyondInteger", {"-m", "x", "-t", "99999999999"}, "99999999999"},
+        FailureCase{"MissingLongValue", {"-m", "x", "--buttons"}, "'--buttons' needs a value"},
+        FailureCase{"MissingLongValueAfterPrefix", {"--butt"}, "'--buttons' needs a value"},
+        FailureCase{"FlagWithValue", {"-m", "x", "--break-lines=yes"}, "--break-lines"},
+        FailureCase{"PrefixOfFlagWithValue", {"--break=yes"}, "'--break-lines' takes no value"},
+        FailureCase{"VersionWithValue", {"--version=1"}, "'--version' takes no value"},
+        FailureCase{"PositionalArgument", {"-m", "x", "Hello"}, "Hello"},
+        // Options after an argument are not looked for: the argument is the error.
+        FailureCase{"ArgumentBeforeHelp", {"hello", "--help"}, "unexpected argument 'hello'"},
+        FailureCase{"DashAlone", {"-"}, "'-'"},
+        FailureCase{"ArgumentAfterEndOfOptions", {"--", "-m"}, "-m"},
+        FailureCase{"MissingFile", {"-f", "/nonexistent/quorvel"}, "/nonexistent/quorvel"},
+        FailureCase{"DirectoryAsFile", {"-f", "/"}, "'/'"}),
+    [](const auto& info) { return info.param.name; });
+
+// Every option that takes a value, short and long, without it.
+std::vector<FailureCase> missingValues() {
+    std::vector<FailureCase> cases;
+    for (const std::string option :
+         {"-s", "-m", "-f", "-b", "-r", "-t", "-c", "--shape", "--message", "--message-file",
+          "--buttons", "--returns", "--type", "--help-context"}) {
+        std::string name = option.substr(option.find_first_not_of('-'));
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        cases.push_back({(option.starts_with("--") ? "Long_" : "Short_") + name,
+                         {option},
+                         "option '" + option + "' needs a value"});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingValue, RejectsCommandLine, testing::ValuesIn(missingValues()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Usage, HelpPrintsTheUsage) {
+    const std::string usage =
+        "quorvel-gen [OPTION]...\n"
+        "  -s, --shape SHAPE         message | then | case                       (default then)\n"
+        "  -m, --message TEXT        the message text                            (default empty)\n"
+        "  -f, --message-file FILE   read the message text from FILE; - reads standard input\n"
+        "  -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:\n"
+        "                            ok cancel abort ignore retry help yes no yestoall notoall "
+        "all;\n"
+        "                            an empty LIST ticks none                    (default ok)\n"
+        "  -r, --returns LIST        return values, the same names without help (default ok)\n"
+        "  -t, --type TYPE           warning | error | confirmation | information | custom,\n"
+        "                            or the list's item index as a number (-1: no item "
+        "selected)\n"
+        "                                                                        (default "
+        "information)\n"
+        "  -c, --help-context TEXT   the help-context field's text, used as typed (default 0)\n"
+        "  -l, --break-lines         tick Break Lines\n"
+        "  -h, --help                usage;  --version\n"
+        "Long options may be shortened to a prefix that names one option alone.\n";
+    for (const char* option : {"--help", "-h"}) {
+        const Outcome r = run({"-m", "x", option, "--bogus"});
+        EXPECT_EQ(r.status, 0) << option;
+        EXPECT_EQ(r.out, usage) << option;
+        EXPECT_EQ(r.err, "") << option;
+    }
+}
+
+TEST(Usage, VersionPrintsTheProjectVersion) {
+    const Outcome r = run({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "quorvel-gen " QUORVEL_VERSION "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Usage, BadUsageSuggestsHelp) {
+    const Outcome r = run({"--bogus"});
+    EXPECT_EQ(r.err, "quorvel-gen: unknown option '--bogus'\n" + kTryHelp);
+}
+
+// getopt_long keeps its place between calls; a parse abandoned inside a group of short
+// options must not leak into the next one. The abandoned arguments stay alive, so that a
+// parse that goes on where the last one stopped reads them rather than freed memory.
+TEST(Usage, EachCommandLineIsReadAfresh) {
+    std::string abandoned[] = {"-lqm", "Bye"};
+    char* abandonedArgv[] = {abandoned[0].data(), abandoned[1].data()};
+    EXPECT_EQ(execute(abandonedArgv).status, 2);
+    EXPECT_EQ(run({"-s", "message", "-m", "Hello"}).out, kA_Message);
+    EXPECT_EQ(run({"-m", "Bye", "--help"}).status, 0);
+    EXPECT_EQ(run({"-smessage", "-mHello"}).out, kA_Message);
+}
+
+TEST(MessageFile, ReadsArbitraryBytesFromAFile) {
+    const Outcome r =
+        run({"-l", "-s", "message", "--message-file", tempFile("arbitrary", kArbitrary)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kArbitraryGenerated);
+}
+
+TEST(MessageFile, LastMessageOptionWins) {
+    const std::string path = tempFile("hello", "Hello\n");
+    EXPECT_EQ(run({"-m", "Bye", "-f", path}).out, kA_Then);
+    EXPECT_EQ(run({"-f", path, "-m", "Bye"}).out,
+              "if MessageDlg('Bye',\r\n   mtInformation, [mbOk], 0) = mrOk \r\n   then");
+    // A file that is replaced before it is read is never opened.
+    EXPECT_EQ(run({"-f", "/nonexistent/quorvel", "-m", "Hello"}).out, kA_Then);
+}
+
+TEST(MessageFile, EmptyFileIsRefused) {
+    const Outcome r = run({"-f", tempFile("empty", "")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, kNotReady);
+}
+
+} // namespace
