@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <span>
 #include <string_view>
 
@@ -26,13 +27,19 @@ int main(int argc, char** argv) {
     // A reader that has gone away is a standard output that cannot be written (status 3),
     // not a reason to die of SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    const Outcome outcome = execute(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
-    writeAll(stderr, outcome.err);
-    // The output is built whole before any of it is written.
-    if (!outcome.out.empty() && !writeAll(stdout, outcome.out)) {
-        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", kProgram.data(),
-                     std::strerror(errno));
-        return kExitOutput;
+    try {
+        const Outcome outcome = execute(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+        writeAll(stderr, outcome.err);
+        // The output is built whole before any of it is written.
+        if (!outcome.out.empty() && !writeAll(stdout, outcome.out)) {
+            std::fprintf(stderr, "%s: cannot write to standard output: %s\n", kProgram.data(),
+                         std::strerror(errno));
+            return kExitOutput;
+        }
+        return outcome.status;
+    } catch (const std::bad_alloc&) {
+        // Whatever was being built is freed by now; the message needs no memory of its own.
+        std::fputs("quorvel-gen: out of memory\n", stderr);
+        return kExitNoMemory;
     }
-    return outcome.status;
 }

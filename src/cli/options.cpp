@@ -3,6 +3,7 @@
 
 #include "cli/options.h"
 
+#include "core/messagelimit.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>
@@ -76,7 +77,8 @@ std::string tickedNames(const std::array<bool, N>& ticked, std::string (*nameOf)
 constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
   -s, --shape SHAPE         {shapes}                       (default {shape})
   -m, --message TEXT        the message text                            (default {message})
-  -f, --message-file FILE   read the message text from FILE; - reads standard input
+  -f, --message-file FILE   read the message text from FILE; - reads standard input;
+                            at most {limit}
   -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:
                             {buttons};
                             an empty LIST ticks none                    (default {ticked})
@@ -88,6 +90,9 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
   -l, --break-lines         tick Break Lines
   -h, --help                usage;  --version
 Long options may be shortened to a prefix that names one option alone.
+Exit status: 0 written; 1 the request is not complete for its shape; 2 bad command line
+or unreadable message file; 3 standard output not writable; 4 message larger than {limit};
+5 out of memory.
 )";
 
 void fill(std::string& text, std::string_view place, std::string_view value) {
@@ -301,16 +306,6 @@ bool apply(Options& options, const OptionInfo& option, std::string_view value) {
     return true;
 }
 
-std::string readAll(std::FILE* file) {
-    std::string out;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        out.append(buffer, got);
-    }
-    return out;
-}
-
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -326,11 +321,15 @@ std::string readMessageFile(const std::string& path) {
         }
     }
     std::FILE* file = standardInput ? stdin : opened.get();
-    std::string text = readAll(file);
+    std::optional<std::string> text = readAtMost(file, kMaxMessageBytes);
     if (std::ferror(file)) {
         throw UsageError{"cannot read " + source + ": " + std::strerror(errno)};
     }
-    return text;
+    if (!text) {
+        throw MessageTooLarge{"message larger than " + std::string(kMaxMessageSizeText) +
+                              (standardInput ? " on " : " in ") + source};
+    }
+    return std::move(*text);
 }
 
 } // namespace
@@ -350,6 +349,7 @@ std::string usage() {
     fill(out, "{types}", joinedNames(kDialogTypeCount, dialogTypeName, " | "));
     fill(out, "{type}", lowered(dialogTypeFor(defaults.dialogTypeIndex).item));
     fill(out, "{help}", defaults.helpContext);
+    fill(out, "{limit}", kMaxMessageSizeText);
     return out;
 }
 
@@ -411,6 +411,25 @@ DialogRequest requestFor(const Options& options) {
     return request;
 }
 
+std::optional<std::string> readAtMost(std::FILE* file, std::size_t limit) {
+    std::string out;
+    char buffer[65536];
+    while (true) {
+        // Never ask for more than one byte past the limit: that byte alone shows the file
+        // is larger, and an endless source is read no further.
+        const std::size_t room = limit - out.size();
+        const std::size_t wanted = room < sizeof buffer ? room + 1 : sizeof buffer;
+        const std::size_t got = std::fread(buffer, 1, wanted, file);
+        if (got > room) {
+            return std::nullopt;
+        }
+        out.append(buffer, got);
+        if (got < wanted) { // the end of the file, or a read error
+            return out;
+        }
+    }
+}
+
 Outcome execute(std::span<char* const> args) {
     try {
         const Options options = parseOptions(args);
@@ -432,6 +451,8 @@ Outcome execute(std::span<char* const> args) {
                 {},
                 std::string(kProgram) + ": " + error.message + "\nTry '" + std::string(kProgram) +
                     " --help' for more information.\n"};
+    } catch (const MessageTooLarge& error) {
+        return {kExitTooLarge, {}, std::string(kProgram) + ": " + error.message + "\n"};
     }
 }
 

@@ -28,13 +28,20 @@ namespace quorvel::cli {
 inline constexpr std::string_view kProgram = "quorvel-gen";
 
 // Exit statuses.
-inline constexpr int kExitOk = 0;      // the call, the usage or the version was written
-inline constexpr int kExitRefused = 1; // the request is not complete enough for its shape
-inline constexpr int kExitUsage = 2;   // a bad command line or an unreadable message file
-inline constexpr int kExitOutput = 3;  // standard output cannot be written
+inline constexpr int kExitOk = 0;       // the call, the usage or the version was written
+inline constexpr int kExitRefused = 1;  // the request is not complete enough for its shape
+inline constexpr int kExitUsage = 2;    // a bad command line or an unreadable message file
+inline constexpr int kExitOutput = 3;   // standard output cannot be written
+inline constexpr int kExitTooLarge = 4; // the message is larger than kMaxMessageBytes
+inline constexpr int kExitNoMemory = 5; // memory ran out
 
 // A bad command line or an unreadable message file: the message names the problem.
 struct UsageError {
+    std::string message;
+};
+
+// A message larger than kMaxMessageBytes; the message names where it was read from.
+struct MessageTooLarge {
     std::string message;
 };
 
@@ -55,8 +62,12 @@ struct Options {
 [[nodiscard]] Options parseOptions(std::span<char* const> args);
 
 // The request the options describe, with the message file read. Throws UsageError when the
-// file cannot be read.
+// file cannot be read and MessageTooLarge past the limit.
 [[nodiscard]] DialogRequest requestFor(const Options& options);
+
+// file's bytes up to its end, or nothing when it holds more than limit bytes; it reads at
+// most limit + 1 of them. A read error shows in std::ferror(file).
+[[nodiscard]] std::optional<std::string> readAtMost(std::FILE* file, std::size_t limit);
 
 // The --help text.
 [[nodiscard]] std::string usage();

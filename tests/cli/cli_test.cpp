@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// quorvel-gen as a process: its exit statuses and streams and standard input. The options
-// themselves are tested in-process.
+// quorvel-gen as a process: its exit statuses and streams, standard input, and endless or
+// huge input under an address-space limit. The options themselves are tested in-process.
 
 #include "cli_cases.h"
 
@@ -12,8 +12,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -28,7 +30,9 @@ constexpr auto kDeadline = std::chrono::seconds(120);
 
 struct Child {
     std::vector<std::string> args;
-    std::string input; // fed to standard input, which then closes
+    std::string input;                    // fed to standard input, which then closes
+    bool endlessInput = false;            // feed input over and over until the child stops
+    std::optional<rlim_t> addressSpace{}; // RLIMIT_AS of the child, in bytes
 };
 
 struct Result {
@@ -40,6 +44,11 @@ struct Result {
 // Runs quorvel-gen as child says, feeding its standard input and draining both outputs
 // together so that no pipe fills up.
 Result run(Child child) {
+    if (child.endlessInput) { // in blocks large enough to keep the pipe full
+        while (!child.input.empty() && child.input.size() < 65536) {
+            child.input += child.input;
+        }
+    }
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -62,6 +71,12 @@ Result run(Child child) {
         struct sigaction defaultAction {};
         defaultAction.sa_handler = SIG_DFL;
         sigaction(SIGPIPE, &defaultAction, nullptr);
+        if (child.addressSpace) {
+            const rlimit limit{*child.addressSpace, *child.addressSpace};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) {
+                _exit(126);
+            }
+        }
         if (dup2(in[0], 0) < 0 || dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) {
             _exit(126);
         }
@@ -122,6 +137,9 @@ Result run(Child child) {
                     : -1;
             if (put > 0) {
                 written += put;
+            }
+            if (written == child.input.size() && child.endlessInput) {
+                written = 0;
             }
             if (put <= 0 || written == child.input.size()) {
                 close(inFd);
@@ -194,6 +212,75 @@ TEST(StandardInput, LargeInputThroughStandardInput) {
         }
     }
     EXPECT_EQ(r.out, "MessageDlg('" + joined + "',\r\n  mtInformation, [mbOk], 0);");
+}
+
+// Address-space limits cannot be tested under AddressSanitizer: it reserves terabytes of
+// shadow memory at start, which no such limit allows.
+#define SKIP_UNDER_ADDRESS_SANITIZER()                                                             \
+    if (QUORVEL_SANITIZE) {                                                                        \
+        GTEST_SKIP() << "address-space limits cannot work under AddressSanitizer, which "          \
+                        "reserves its shadow memory at start";                                     \
+    }
+
+constexpr rlim_t kMiB = 1 << 20;
+
+// An endless message stops at the limit with status 4, instead of growing until memory runs
+// out: a limit of 1 GiB leaves room for a 256 MiB message, but not for an endless one.
+struct EndlessCase {
+    std::string name;
+    Child child;
+    std::string err;
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndlessInput : public testing::TestWithParam<EndlessCase> {};
+
+TEST_P(EndlessInput, StopsAtTheLimitWithItsOwnStatus) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
+    Child child = GetParam().child;
+    child.addressSpace = 1024 * kMiB;
+    const Result r = run(child);
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, EndlessInput,
+    testing::Values(
+        EndlessCase{"EndlessFile",
+                    {.args = {"-f", "/dev/zero"}},
+                    "quorvel-gen: message larger than 256 MiB in message file '/dev/zero'\n"},
+        EndlessCase{"EndlessPipe",
+                    {.args = {"-f", "-"}, .input = "y\n", .endlessInput = true},
+                    "quorvel-gen: message larger than 256 MiB on standard input\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// Memory that runs out ends in status 5 and a message, with nothing on standard output: a
+// 32 MiB message of short lines, with Break Lines, makes a call of some 240 MB, which an
+// address space of 128 MiB cannot hold.
+TEST(Limits, OutOfMemoryHasItsOwnStatus) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
+    std::string message;
+    message.reserve(32 * kMiB);
+    while (message.size() < 32 * kMiB) {
+        message += "a\n";
+    }
+    const std::string path = tempFile("short-lines", message);
+    message = {};
+
+    // The limit leaves room for quorvel-gen itself: a small message goes through.
+    const Result small =
+        run({.args = {"-l", "-s", "message", "-m", "a\nb"}, .addressSpace = 128 * kMiB});
+    EXPECT_EQ(small.status, 0) << small.err;
+
+    const Result r = run({.args = {"-l", "-s", "message", "-f", path}, .addressSpace = 128 * kMiB});
+    EXPECT_EQ(r.status, 5) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quorvel-gen: out of memory\n");
 }
 
 } // namespace

@@ -223,7 +223,8 @@ TEST(Usage, HelpPrintsTheUsage) {
         "quorvel-gen [OPTION]...\n"
         "  -s, --shape SHAPE         message | then | case                       (default then)\n"
         "  -m, --message TEXT        the message text                            (default empty)\n"
-        "  -f, --message-file FILE   read the message text from FILE; - reads standard input\n"
+        "  -f, --message-file FILE   read the message text from FILE; - reads standard input;\n"
+        "                            at most 256 MiB\n"
         "  -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:\n"
         "                            ok cancel abort ignore retry help yes no yestoall notoall "
         "all;\n"
@@ -237,7 +238,12 @@ TEST(Usage, HelpPrintsTheUsage) {
         "  -c, --help-context TEXT   the help-context field's text, used as typed (default 0)\n"
         "  -l, --break-lines         tick Break Lines\n"
         "  -h, --help                usage;  --version\n"
-        "Long options may be shortened to a prefix that names one option alone.\n";
+        "Long options may be shortened to a prefix that names one option alone.\n"
+        "Exit status: 0 written; 1 the request is not complete for its shape; 2 bad command "
+        "line\n"
+        "or unreadable message file; 3 standard output not writable; 4 message larger than "
+        "256 MiB;\n"
+        "5 out of memory.\n";
     for (const char* option : {"--help", "-h"}) {
         const Outcome r = run({"-m", "x", option, "--bogus"});
         EXPECT_EQ(r.status, 0) << option;
@@ -291,6 +297,56 @@ TEST(MessageFile, EmptyFileIsRefused) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, kNotReady);
+}
+
+// The limited reader: a file of size bytes against a limit.
+struct ReadCase {
+    std::string name;
+    std::size_t size;
+    std::size_t limit;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadsAtMost : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsAtMost, TheWholeFileOrNothingPastTheLimit) {
+    const ReadCase& c = GetParam();
+    std::string bytes(c.size, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    }
+    std::FILE* file = std::fopen(tempFile("read-" + c.name, bytes).c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    const std::optional<std::string> text = quorvel::cli::readAtMost(file, c.limit);
+    EXPECT_FALSE(std::ferror(file));
+    if (c.size <= c.limit) {
+        EXPECT_EQ(text, bytes);
+    } else {
+        EXPECT_EQ(text, std::nullopt);
+        // One byte past the limit tells enough; the rest is not read.
+        EXPECT_EQ(std::ftell(file), static_cast<long>(c.limit + 1));
+    }
+    std::fclose(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ReadsAtMost,
+    testing::Values(ReadCase{"EmptyWithNoRoom", 0, 0}, ReadCase{"OneByteWithNoRoom", 1, 0},
+                    ReadCase{"ExactlyTheLimit", 5, 5}, ReadCase{"OneByteOver", 6, 5},
+                    ReadCase{"ManyBuffersExactlyTheLimit", 200000, 200000},
+                    ReadCase{"ManyBuffersOneByteOver", 200001, 200000},
+                    ReadCase{"LimitAtABufferEnd", 65537, 65536}, ReadCase{"FarOver", 300000, 1000},
+                    ReadCase{"WellUnder", 1000, 300000}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReadsAtMost, StopsOnAnEndlessSource) {
+    std::FILE* zero = std::fopen("/dev/zero", "rb");
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(quorvel::cli::readAtMost(zero, 1 << 20), std::nullopt);
+    std::fclose(zero);
 }
 
 } // namespace
