@@ -3,8 +3,8 @@
 
 #include "reFormAbout.h"
 
-#include "platform/fonts.h"
 #include "platform/placement.h"
+#include "platform/scaling.h"
 #include "ui_reFormAbout.h"
 
 #include <QKeyEvent>
@@ -15,9 +15,8 @@ TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui:
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    ensurePolished();
-    platform::applyTextHeightScaling(this);
     setFixedSize(size());
+    platform::scaleToScreen(this, this);
     platform::placeDesktopCenter(this);
 }
 

@@ -7,9 +7,9 @@
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/messagedlg.h"
 #include "platform/placement.h"
+#include "platform/scaling.h"
 #include "platform/synedit.h"
 #include "reFormAbout.h"
 #include "ui_reMainForm.h"
@@ -42,17 +42,10 @@ std::array<QCheckBox*, N> boxesOf(QWidget* form, const Table& table) {
 
 // The window's client area, below the menu bar.
 constexpr QSize kClientSize(416, 561);
-constexpr int kFontPixels = 11;
-constexpr int kDialogTypeFontPixels = 13;
 
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
-    // The window's font, given before the controls exist so that every one of them,
-    // styled ones included, inherits it.
-    QFont windowFont(QStringLiteral("Tahoma"));
-    windowFont.setPixelSize(kFontPixels);
-    setFont(windowFont);
     ui->setupUi(this);
     // The page control takes the focus on its tab bar, between the output pane and the
     // message field, and the order closes from Preview back to the pane. (The layout can
@@ -67,13 +60,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont typeFont(QStringLiteral("Tahoma"));
-    typeFont.setPixelSize(kDialogTypeFontPixels);
-    ui->CB_MsgDlg_PredefinedTypes->setFont(typeFont);
     menuBar()->setNativeMenuBar(false);
 
     centralWidget()->setFixedSize(kClientSize);
-    platform::scaleWidgetTree(centralWidget(), platform::layoutScale(font()));
+    platform::scaleToScreen(this, centralWidget());
     setFixedSize(centralWidget()->width(),
                  centralWidget()->height() + menuBar()->sizeHint().height());
     platform::placeDesktopCenter(this);

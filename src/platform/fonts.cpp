@@ -8,9 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLayout>
 #include <QRawFont>
-#include <QWidget>
 #include <QtEndian>
 #include <cmath>
 
@@ -80,66 +78,6 @@ int textHeight(const QFont& font) {
                roundedScaled(winDescent, pixelSize, unitsPerEm);
     }
     return QFontMetrics(font).height();
-}
-
-double layoutScale(const QFont& windowFont) {
-    const int height = textHeight(windowFont);
-    if (height <= 0) {
-        return 1.0;
-    }
-    return static_cast<double>(height) / kDesignTextHeight;
-}
-
-namespace {
-
-int scaled(int value, double factor) {
-    return static_cast<int>(std::lround(value * factor));
-}
-
-QSize scaled(QSize size, double factor) {
-    return {scaled(size.width(), factor), scaled(size.height(), factor)};
-}
-
-// Qt's own parts of a composite widget (scroll bars, viewports, a tab widget's stack)
-// are named "qt_..."; their owner places them.
-bool placedByQt(const QWidget& widget) {
-    return widget.objectName().startsWith(QLatin1String("qt_"));
-}
-
-void scaleChildren(QWidget* parent, double factor) {
-    const bool parentLaysOut = parent->layout() != nullptr;
-    for (QObject* object : parent->children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow()) {
-            continue;
-        }
-        if (!parentLaysOut && !placedByQt(*child)) {
-            const QRect r = child->geometry();
-            child->setGeometry(scaled(r.x(), factor), scaled(r.y(), factor),
-                               scaled(r.width(), factor), scaled(r.height(), factor));
-        }
-        scaleChildren(child, factor);
-    }
-}
-
-} // namespace
-
-void scaleWidgetTree(QWidget* window, double factor) {
-    if (!window || factor <= 0 || std::abs(factor - 1.0) < 1e-9) {
-        return;
-    }
-    scaleChildren(window, factor);
-    const bool fixed = window->minimumSize() == window->maximumSize();
-    const QSize size = scaled(window->size(), factor);
-    if (fixed) {
-        window->setFixedSize(size);
-    } else {
-        window->resize(size);
-    }
-}
-
-void applyTextHeightScaling(QWidget* window) {
-    scaleWidgetTree(window, layoutScale(window->font()));
 }
 
 } // namespace quorvel::platform

@@ -9,7 +9,6 @@
 #include <QString>
 
 class QFont;
-class QWidget;
 
 namespace quorvel::platform {
 
@@ -29,18 +28,5 @@ inline constexpr int kDesignTextHeight = 13;
 // ascent and descent at the font's pixel size, each rounded, added; the face's own line
 // height where it has no such metrics.
 int textHeight(const QFont& font);
-
-// The factor every position and size of a window is scaled by: its font's text height
-// over the design text height (1 when they agree).
-double layoutScale(const QFont& windowFont);
-
-// Scales the positions and sizes of window's controls, and the window's client size, by
-// factor (rounded to whole pixels). Controls placed by a layout or by Qt itself keep
-// theirs. Does nothing for a factor of 1.
-void scaleWidgetTree(QWidget* window, double factor);
-
-// layoutScale of the window's font, then scaleWidgetTree: call at the end of a window's
-// construction.
-void applyTextHeightScaling(QWidget* window);
 
 } // namespace quorvel::platform

@@ -8,6 +8,7 @@
 #include "core/vocabulary.h"
 #include "messagedlg_p.h"
 #include "placement.h"
+#include "scaling.h"
 #include "textconv.h"
 
 #include <QApplication>
@@ -215,7 +216,7 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
     if (set != 0) {
         auto* row = new QHBoxLayout;
         row->addStretch();
-        int width = kMinButtonWidth;
+        int width = mulDiv(kMinButtonWidth, screenPixelsPerInch(), kDesignPixelsPerInch);
         for (const ButtonLook& b : kButtonLooks) {
             if (!(set & (1u << b.bit))) {
                 continue;

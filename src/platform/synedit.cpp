@@ -13,20 +13,21 @@
 #include <QKeySequence>
 #include <QScrollBar>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace quorvel::platform {
 
 namespace {
 
+// Sizes in pixels at 96 dots per inch.
 constexpr int kGutterWidth = 30;
 constexpr int kTextIndent = 2;
+constexpr int kTextFontHeight = 13;
+constexpr int kGutterFontHeight = 11;
 constexpr int kRightEdgeColumn = 80;
 constexpr int kScrollColumns = 1024;
 constexpr int kTabWidth = 8;
-// 13 and 11 pixels at 96 dots per inch; Scintilla takes point sizes.
-constexpr double kTextPointSize = 13 * 72.0 / 96.0;
-constexpr double kGutterPointSize = 11 * 72.0 / 96.0;
 const QColor kSilver(192, 192, 192);
 
 // U+2028 in UTF-8.
@@ -82,32 +83,26 @@ QByteArray withWindowsBreaks(QByteArrayView utf8) {
 
 } // namespace
 
-TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
+TSynEdit::TSynEdit(QWidget* parent)
+    : QsciScintilla(parent), textFontHeight_(kTextFontHeight), gutterFontHeight_(kGutterFontHeight),
+      gutterWidth_(kGutterWidth), textIndent_(kTextIndent) {
     setUtf8(true);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     setEolMode(EolWindows);
     setEolVisibility(false);
 
-    // Plain monospaced text in the window colours, no colouring.
-    QFont textFont(QStringLiteral("Courier New"));
-    textFont.setPointSizeF(kTextPointSize);
-    textFont.setStyleHint(QFont::TypeWriter);
-    setFont(textFont);
-    setColor(palette().color(QPalette::WindowText));
-    setPaper(palette().color(QPalette::Base));
-
     // A plain band along the left edge: no line numbers, no symbols.
     setMargins(1);
     setMarginType(0, SymbolMarginColor);
-    setMarginWidth(0, kGutterWidth);
     setMarginSensitivity(0, false);
     setMarginMarkerMask(0, 0);
     setMarginBackgroundColor(0, palette().color(QPalette::Button));
-    QFont gutterFont(QStringLiteral("Courier New"));
-    gutterFont.setPointSizeF(kGutterPointSize);
-    setMarginsFont(gutterFont);
-    SendScintilla(SCI_SETMARGINLEFT, 0UL, static_cast<long>(kTextIndent));
     setFolding(NoFoldStyle);
+
+    // Plain monospaced text in the window colours, no colouring.
+    applyMetrics();
+    setColor(palette().color(QPalette::WindowText));
+    setPaper(palette().color(QPalette::Base));
 
     setEdgeMode(EdgeLine);
     setEdgeColumn(kRightEdgeColumn);
@@ -120,14 +115,11 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
     setBraceMatching(NoBraceMatch);
     setCaretLineVisible(false);
 
-    // Both scroll bars always; a fixed horizontal range of 1024 columns.
+    // Both scroll bars always; a fixed horizontal range (applyMetrics).
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETHSCROLLBAR, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 0);
-    const long charWidth =
-        SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_DEFAULT), "M");
-    SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(kScrollColumns * charWidth));
 
     // Long lines: keep their layout instead of measuring them again on every paint.
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
@@ -142,6 +134,35 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
     viewport()->setAcceptDrops(false);
     setReadOnly(true);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void TSynEdit::changeScale(int numerator, int denominator) {
+    textFontHeight_ = mulDiv(textFontHeight_, numerator, denominator);
+    gutterFontHeight_ = mulDiv(gutterFontHeight_, numerator, denominator);
+    gutterWidth_ = mulDiv(gutterWidth_, numerator, denominator);
+    textIndent_ = mulDiv(textIndent_, numerator, denominator);
+    applyMetrics();
+}
+
+void TSynEdit::applyMetrics() {
+    // Scintilla takes point sizes, which Qt turns into pixels at the screen's dots per inch.
+    const double pointsPerPixel = 72.0 / screenPixelsPerInch();
+    QFont textFont(QStringLiteral("Courier New"));
+    textFont.setPointSizeF(textFontHeight_ * pointsPerPixel);
+    textFont.setStyleHint(QFont::TypeWriter);
+    setFont(textFont);
+    QFont gutterFont(QStringLiteral("Courier New"));
+    gutterFont.setPointSizeF(gutterFontHeight_ * pointsPerPixel);
+    setMarginsFont(gutterFont);
+    setMarginWidth(0, gutterWidth_);
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, static_cast<long>(textIndent_));
+
+    // The horizontal range: 1024 columns at the font's own pitch, which need not be a whole
+    // number of pixels; measured over all of them, rounded up.
+    const std::string columns(kScrollColumns, 'M');
+    const long width =
+        SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_DEFAULT), columns.c_str());
+    SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(width + 1));
 }
 
 void TSynEdit::replaceContent(QByteArrayView utf8) {

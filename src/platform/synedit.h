@@ -4,16 +4,22 @@
 // The output pane: a read-only, monospaced text view on QScintilla.
 #pragma once
 
+#include "scaling.h"
+
 #include <Qsci/qsciscintilla.h>
 #include <string>
 #include <string_view>
 
 namespace quorvel::platform {
 
-class TSynEdit : public QsciScintilla {
+// Its font, gutter and indent are given in pixels at the screen's dots per inch and scale
+// with its window.
+class TSynEdit : public QsciScintilla, public ScalableControl {
     Q_OBJECT
 public:
     explicit TSynEdit(QWidget* parent = nullptr);
+
+    void changeScale(int numerator, int denominator) override;
 
     // Removes every line; on a pane that held lines, the caret goes to line 1, column 1,
     // the view to the top left, and the undo history is forgotten. On an empty pane it
@@ -38,6 +44,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Puts the sizes below into effect; the horizontal range follows the text font.
+    void applyMetrics();
+
+    int textFontHeight_;
+    int gutterFontHeight_;
+    int gutterWidth_;
+    int textIndent_;
+
     void replaceContent(QByteArrayView utf8);
     void setLinesUtf8(QByteArrayView utf8);
     void styleLongLines(QByteArrayView utf8);

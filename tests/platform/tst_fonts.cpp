@@ -3,12 +3,14 @@
 
 // Font substitutes, text height and the scaling of a window's layout to it.
 #include "platform/fonts.h"
+#include "platform/scaling.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace quorvel::platform;
@@ -31,8 +33,12 @@ private slots:
     void substitutes_data();
     void substitutes();
     void tahomaKeepsTheDesignTextHeight();
+    void mulDivRoundsHalvesAwayFromZero_data();
+    void mulDivRoundsHalvesAwayFromZero();
     void scaleWidgetTreeScalesPlacedControls();
+    void scaleWidgetTreeScalesPicturesStyleSheetsAndScalables();
     void scaleByOneChangesNothing();
+    void scaleToScreenSetsTheStoredFontHeights();
 };
 
 void TestFonts::missingTahomaGetsCloseSansFace() {
@@ -82,9 +88,32 @@ void TestFonts::tahomaKeepsTheDesignTextHeight() {
         QSKIP("no Tahoma face");
     }
     QCOMPARE(textHeight(pixelFont(QStringLiteral("Tahoma"), 11)), kDesignTextHeight);
-    QCOMPARE(layoutScale(pixelFont(QStringLiteral("Tahoma"), 11)), 1.0);
-    // A bigger font asks for a proportionally bigger layout.
-    QVERIFY(layoutScale(pixelFont(QStringLiteral("Tahoma"), 22)) > 1.9);
+    // The window font at 144 dots per inch (11 px scaled to 17) asks for 21/13 of the layout.
+    QCOMPARE(textHeight(pixelFont(QStringLiteral("Tahoma"), 17)), 21);
+    QVERIFY(textHeight(pixelFont(QStringLiteral("Tahoma"), 22)) > 1.9 * kDesignTextHeight);
+}
+
+void TestFonts::mulDivRoundsHalvesAwayFromZero_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("11 px at 144 dpi") << 11 << 144 << 96 << 17; // 16.5
+    QTest::newRow("-11 px at 144 dpi") << -11 << 144 << 96 << -17;
+    QTest::newRow("416 by 21/13") << 416 << 21 << 13 << 672;
+    QTest::newRow("561 by 21/13") << 561 << 21 << 13 << 906; // 906.23
+    QTest::newRow("below a half") << 7 << 1 << 3 << 2;       // 2.33
+    QTest::newRow("above a half") << 5 << 1 << 3 << 2;       // 1.67
+    QTest::newRow("no overflow inside") << 2000000000 << 3 << 4 << 1500000000;
+    QTest::newRow("denominator 0") << 5 << 1 << 0 << 5;
+}
+
+void TestFonts::mulDivRoundsHalvesAwayFromZero() {
+    QFETCH(int, value);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(int, expected);
+    QCOMPARE(mulDiv(value, numerator, denominator), expected);
 }
 
 void TestFonts::scaleWidgetTreeScalesPlacedControls() {
@@ -105,7 +134,7 @@ void TestFonts::scaleWidgetTreeScalesPlacedControls() {
     layout->addWidget(managed);
     managed->setGeometry(3, 3, 7, 7);
 
-    scaleWidgetTree(&window, 1.5);
+    scaleWidgetTree(&window, 3, 2);
 
     QCOMPARE(window.size(), QSize(150, 75));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -114,6 +143,56 @@ void TestFonts::scaleWidgetTreeScalesPlacedControls() {
     QCOMPARE(inGroup->geometry(), QRect(3, 5, 30, 15));
     QCOMPARE(qtPart->geometry(), QRect(1, 1, 5, 5));
     QCOMPARE(managed->geometry(), QRect(3, 3, 7, 7));
+
+    // Controls that meet keep meeting: each edge is scaled, not each width.
+    QWidget row;
+    row.resize(416, 100);
+    auto* left = new QWidget(&row);
+    left->setGeometry(248, 280, 75, 25);
+    auto* right = new QWidget(&row);
+    right->setGeometry(323, 280, 75, 25);
+    scaleWidgetTree(&row, 21, 13);
+    QCOMPARE(left->geometry().right() + 1, right->x());
+    QCOMPARE(left->geometry(), QRect(401, 452, 121, 41));
+}
+
+namespace {
+
+struct ScalableWidget : QWidget, ScalableControl {
+    using QWidget::QWidget;
+    void changeScale(int numerator, int denominator) override {
+        calls << QPair<int, int>(numerator, denominator);
+    }
+    QList<QPair<int, int>> calls;
+};
+
+} // namespace
+
+void TestFonts::scaleWidgetTreeScalesPicturesStyleSheetsAndScalables() {
+    QWidget window;
+    window.resize(200, 100);
+    auto* withPicture = new QPushButton(QStringLiteral("Start"), &window);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::green);
+    withPicture->setIcon(QIcon(picture));
+    withPicture->setIconSize(QSize(16, 16));
+    auto* plain = new QPushButton(QStringLiteral("Copy"), &window);
+    const QSize plainIconSize = plain->iconSize();
+    auto* styled = new QWidget(&window);
+    styled->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid; margin-top: 6px; } "
+                                         "QGroupBox::title { padding: 0 2px; left: 13px; }"));
+    auto* scalable = new ScalableWidget(&window);
+    auto* inScalable = new ScalableWidget(scalable);
+
+    scaleWidgetTree(&window, 21, 13);
+
+    QCOMPARE(withPicture->iconSize(), QSize(26, 26));
+    QCOMPARE(plain->iconSize(), plainIconSize);
+    QCOMPARE(styled->styleSheet(),
+             QStringLiteral("QGroupBox { border: 2px solid; margin-top: 10px; } "
+                            "QGroupBox::title { padding: 0 3px; left: 21px; }"));
+    QCOMPARE(scalable->calls, (QList<QPair<int, int>>{{21, 13}}));
+    QCOMPARE(inScalable->calls, (QList<QPair<int, int>>{{21, 13}}));
 }
 
 void TestFonts::scaleByOneChangesNothing() {
@@ -121,9 +200,41 @@ void TestFonts::scaleByOneChangesNothing() {
     window.resize(271, 103);
     auto* label = new QLabel(&window);
     label->setGeometry(16, 16, 241, 19);
-    scaleWidgetTree(&window, 1.0);
+    scaleWidgetTree(&window, 13, 13);
     QCOMPARE(window.size(), QSize(271, 103));
     QCOMPARE(label->geometry(), QRect(16, 16, 241, 19));
+}
+
+// The stored heights become pixel sizes: the window's by the screen's dots per inch over
+// 96, the controls' by the window font's text height over 13; families stay.
+void TestFonts::scaleToScreenSetsTheStoredFontHeights() {
+    installFontSubstitutes();
+    if (QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family() != QLatin1String("Tahoma")) {
+        QSKIP("no Tahoma face");
+    }
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Tahoma")));
+    window.setProperty(kFontHeightProperty, 11);
+    window.setFixedSize(416, 561);
+    auto* inherits = new QLabel(QStringLiteral("x"), &window);
+    auto* own = new QLabel(QStringLiteral("y"), &window);
+    own->setFont(QFont(QStringLiteral("Times New Roman")));
+    own->setProperty(kFontHeightProperty, 16);
+    own->setGeometry(16, 16, 241, 19);
+
+    scaleToScreen(&window, &window);
+
+    const int ppi = screenPixelsPerInch();
+    const int windowPixels = mulDiv(11, ppi, kDesignPixelsPerInch);
+    QCOMPARE(window.font().pixelSize(), windowPixels);
+    QCOMPARE(inherits->font().pixelSize(), windowPixels);
+    const int m = textHeight(window.font());
+    QCOMPARE(own->font().pixelSize(), mulDiv(16, m, kDesignTextHeight));
+    QCOMPARE(own->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(window.size(), QSize(mulDiv(416, m, 13), mulDiv(561, m, 13)));
+    if (ppi == kDesignPixelsPerInch) {
+        QCOMPARE(own->geometry(), QRect(16, 16, 241, 19));
+    }
 }
 
 QTEST_MAIN(TestFonts)

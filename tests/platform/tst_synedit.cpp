@@ -57,6 +57,8 @@ private slots:
     void copyKeysCopySelectionOnly();
     void noContextMenuNoDrops();
     void scrollBarsAlwaysShown();
+    void scrollRangeEndsAtColumn1024_data();
+    void scrollRangeEndsAtColumn1024();
 };
 
 void TestSynEdit::roundTrip_data() {
@@ -308,6 +310,46 @@ void TestSynEdit::scrollBarsAlwaysShown() {
     QCOMPARE(pane.SendScintilla(QsciScintillaBase::SCI_GETEDGECOLUMN), 80L);
     QCOMPARE(pane.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL), 30L);
     QCOMPARE(pane.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH), 8L);
+}
+
+// Scrolled fully right, the last of the 1024 columns is whole in view and the range ends
+// there, whatever the font's pitch: a fractional one, and the pane scaled with its window.
+void TestSynEdit::scrollRangeEndsAtColumn1024_data() {
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::newRow("as laid out") << 1 << 1;
+    QTest::newRow("scaled by 21/13") << 21 << 13;
+    QTest::newRow("scaled by 3/2") << 3 << 2;
+}
+
+void TestSynEdit::scrollRangeEndsAtColumn1024() {
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    TSynEdit pane;
+    pane.changeScale(numerator, denominator);
+    pane.resize(416, 224);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.setWholeText(std::string(1100, 'x'));
+    QScrollBar* bar = pane.horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+
+    auto xOf = [&](long position) {
+        return pane.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position);
+    };
+    const double pitch = (xOf(1000) - xOf(0)) / 1000.0;
+    const long textLeft = pane.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL) +
+                          pane.SendScintilla(QsciScintillaBase::SCI_GETMARGINLEFT);
+    const long textRight =
+        pane.viewport()->width() - pane.SendScintilla(QsciScintillaBase::SCI_GETMARGINRIGHT);
+    const long end = xOf(1024); // the right edge of column 1024
+    QVERIFY2(end <= textRight && end > textRight - pitch,
+             qPrintable(QString("column 1024 ends at %1, the text area at %2, pitch %3")
+                            .arg(end)
+                            .arg(textRight)
+                            .arg(pitch)));
+    QVERIFY(xOf(1023) >= textLeft);
 }
 
 QTEST_MAIN(TestSynEdit)

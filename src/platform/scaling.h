@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// Fits a window laid out for 96 dots per inch and a 13-pixel text height to the screen it
+// is shown on.
+#pragma once
+
+class QWidget;
+
+namespace quorvel::platform {
+
+// The dots per inch the windows' stored layouts are drawn for.
+inline constexpr int kDesignPixelsPerInch = 96;
+
+// value * numerator / denominator rounded to the nearest integer, halves away from zero,
+// as the platform's scaling rounds.
+int mulDiv(int value, int numerator, int denominator);
+
+// The screen's dots per inch in the windows' own pixels: the primary screen's logical dots
+// per inch, rounded. Where Qt scales the windows itself by a device pixel ratio it reports
+// 96, and nothing is scaled twice.
+int screenPixelsPerInch();
+
+// The dynamic property that gives a widget of a stored layout a font of its own: its pixel
+// height at 96 dots per inch. The widget's font property holds the rest (family, weight,
+// slant). A widget without it takes its parent's font.
+inline constexpr char kFontHeightProperty[] = "fontHeight";
+
+// A control with more to scale than its position, size and font height: it scales the
+// rest itself when its window is scaled.
+class ScalableControl {
+public:
+    virtual void changeScale(int numerator, int denominator) = 0;
+
+protected:
+    ~ScalableControl() = default;
+};
+
+// Scales, by numerator / denominator, the size of root and the positions and sizes of the
+// controls inside it (each edge rounded on its own, so that controls that meet stay
+// meeting), their picture sizes and the pixel lengths of their style sheets, and lets
+// each ScalableControl scale the rest. Controls placed by a layout or by Qt itself keep
+// their geometry. A fixed size stays fixed. Does nothing when the two are equal.
+void scaleWidgetTree(QWidget* root, int numerator, int denominator);
+
+// Fits a window built from its stored layout to the screen, in two steps:
+// 1. the window font's height (the window's fontHeight) is scaled by the screen's dots per
+//    inch over 96;
+// 2. if that font's text height is not 13 pixels, clientArea and everything in it are
+//    scaled by the text height over 13 (scaleWidgetTree), the font heights of the
+//    controls with a font of their own included.
+// clientArea is the widget whose size is the window's client size: the window itself, or
+// the central widget of a main window. Call it once the window's controls exist.
+void scaleToScreen(QWidget* window, QWidget* clientArea);
+
+} // namespace quorvel::platform

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# The windows on screens of other densities, each case a fresh process on the private X
+# server run-in-x started: 96 dots per inch; 144 that Qt leaves to the program (high-dpi
+# scaling off, or its scale factor rounded down to 1); 144 that Qt scales itself by 1.5.
+# Usage: screens_e2e.sh TST_SCREENS
+set -euo pipefail
+test=$1
+
+# Nothing from the caller's environment may scale the windows on its own.
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI \
+    QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY QT_USE_PHYSICAL_DPI
+
+# The screen's density as Qt reads it: the Xft.dpi resource, none meaning 96.
+set_dpi() {
+    if [ "$1" = 96 ]; then
+        xprop -root -remove RESOURCE_MANAGER
+    else
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$1
+"
+    fi
+}
+
+failures=0
+cases=0
+# run NAME DPI RATIO [VAR=VALUE...]
+run() {
+    local name=$1 dpi=$2 ratio=$3
+    shift 3
+    cases=$((cases + 1))
+    set_dpi "$dpi"
+    echo "# $name"
+    if ! env QUORVEL_EXPECT_DPI="$dpi" QUORVEL_EXPECT_RATIO="$ratio" "$@" "$test"; then
+        echo "FAIL: $name"
+        failures=$((failures + 1))
+    fi
+}
+
+run "96 dpi" 96 1
+run "144 dpi, Qt's high-dpi scaling off" 144 1 QT_ENABLE_HIGHDPI_SCALING=0
+run "144 dpi, Qt's scale factor rounded down to 1" 144 1 QT_SCALE_FACTOR_ROUNDING_POLICY=Floor
+run "144 dpi, scaled by Qt with a ratio of 1.5" 144 1.5 QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
+
+echo "$((cases - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The windows on the screen this process runs on, which screens_e2e.sh sets up: at 96
+// dots per inch; at 144 that the program scales itself (the window font 11 px becomes
+// 17 px, whose text height 21 scales the layout by 21/13); and at 144 that Qt scales by a
+// device pixel ratio of 1.5, where the windows keep their 96-dpi layout in logical
+// pixels. In every case each control shows all of its caption and picture, and no two
+// controls draw over each other.
+//
+// QUORVEL_EXPECT_DPI and QUORVEL_EXPECT_RATIO name the case that was set up.
+#include "forms/reFormAbout.h"
+#include "forms/reMainForm.h"
+#include "platform/fonts.h"
+#include "platform/messagedlg_p.h"
+#include "platform/scaling.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <Qsci/qsciscintilla.h>
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+// What each case must give, in the windows' logical pixels.
+struct Expected {
+    int windowFont;     // the main window's and the About window's font
+    QSize clientArea;   // the main window's, below the menu bar
+    int ownFont13;      // a control's own 13-pixel font (the dialog-type box, About labels)
+    int paneFont;       // the output pane's text
+    int gutterWidth;    // the output pane's gutter
+    QSize about;        // the About window's client area
+    int aboutNameFont;  // the About window's 16-pixel name
+    int minButtonWidth; // the message dialog's buttons
+};
+
+const Expected kAt96{11, {416, 561}, 13, 13, 30, {271, 103}, 16, 75};
+const Expected kAt144{17, {672, 906}, 21, 21, 48, {438, 166}, 26, 113};
+
+// A control's protected style option, through a derived class that makes it public.
+template <typename Widget, typename Option> Option styleOptionOf(const Widget* widget) {
+    struct Access : Widget {
+        using Widget::initStyleOption;
+    };
+    Option option;
+    (widget->*(&Access::initStyleOption))(&option);
+    return option;
+}
+
+// What a control draws, in its parent's coordinates, and what of it does not fit.
+struct Ink {
+    QRect rect;
+    QStringList clipped;
+};
+
+QString nameOf(const QWidget* w) {
+    if (!w->objectName().isEmpty()) {
+        return w->objectName();
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return QString::fromLatin1(w->metaObject()->className()) +
+           (button ? QLatin1String(" ") + button->text() : QString());
+}
+
+QString describe(const QWidget* w, const QString& what) {
+    return nameOf(w) + QLatin1String(": ") + what;
+}
+
+// A check box's or radio button's indicator and caption.
+template <typename Box>
+Ink indicatorInk(const Box* box, QStyle::SubElement indicator, QStyle::SubElement contents) {
+    const QStyleOptionButton option = styleOptionOf<Box, QStyleOptionButton>(box);
+    const QRect mark = box->style()->subElementRect(indicator, &option, box);
+    const QRect room = box->style()->subElementRect(contents, &option, box);
+    const QFontMetrics metrics(box->font());
+    const int textWidth = metrics.horizontalAdvance(box->text());
+    const int textHeight = platform::textHeight(box->font());
+    Ink ink;
+    const QRect text(room.left(), room.center().y() - textHeight / 2, textWidth, textHeight);
+    ink.rect = (mark | text).translated(box->pos());
+    if (textWidth > room.width()) {
+        ink.clipped << describe(
+            box, QStringLiteral("caption %1 px in %2").arg(textWidth).arg(room.width()));
+    }
+    if (!box->rect().contains(mark) || textHeight > box->height()) {
+        ink.clipped << describe(box, QStringLiteral("indicator or caption taller than the box"));
+    }
+    return ink;
+}
+
+Ink inkOf(const QWidget* w) {
+    Ink ink{w->geometry(), {}};
+    const QFontMetrics metrics(w->font());
+    if (auto* box = qobject_cast<const QCheckBox*>(w)) {
+        return indicatorInk(box, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents);
+    }
+    if (auto* radio = qobject_cast<const QRadioButton*>(w)) {
+        return indicatorInk(radio, QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents);
+    }
+    if (auto* button = qobject_cast<const QPushButton*>(w)) {
+        const QStyleOptionButton option = styleOptionOf<QPushButton, QStyleOptionButton>(button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        const bool picture = !button->icon().isNull();
+        const int width =
+            metrics.horizontalAdvance(caption) + (picture ? button->iconSize().width() + 4 : 0);
+        const int height = std::max(platform::textHeight(button->font()),
+                                    picture ? button->iconSize().height() : 0);
+        if (width > room.width() || height > room.height()) {
+            ink.clipped << describe(button, QStringLiteral("caption and picture %1 x %2 in %3 x %4")
+                                                .arg(width)
+                                                .arg(height)
+                                                .arg(room.width())
+                                                .arg(room.height()));
+        }
+        return ink;
+    }
+    if (auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty()) {
+        const int width = metrics.horizontalAdvance(label->text());
+        const int height = platform::textHeight(label->font());
+        ink.rect = QRect(label->x(), label->y() + (label->height() - height) / 2, width, height);
+        if (width > label->width() || height > label->height()) {
+            ink.clipped << describe(label, QStringLiteral("text %1 x %2 in %3 x %4")
+                                               .arg(width)
+                                               .arg(height)
+                                               .arg(label->width())
+                                               .arg(label->height()));
+        }
+        return ink;
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+        const QStyleOptionGroupBox option = styleOptionOf<QGroupBox, QStyleOptionGroupBox>(group);
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        const int width = metrics.horizontalAdvance(group->title());
+        if (width > title.width()) {
+            ink.clipped << describe(
+                group, QStringLiteral("title %1 px in %2").arg(width).arg(title.width()));
+        }
+        // The boxes inside stand below the title, which has a text height above them.
+        int room = group->height();
+        for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect childInk = inkOf(child).rect;
+            room = std::min(room, childInk.top());
+            if (childInk.intersects(title)) {
+                ink.clipped << describe(child, QStringLiteral("drawn over its group's title"));
+            }
+        }
+        if (platform::textHeight(group->font()) > room) {
+            ink.clipped << describe(group, QStringLiteral("title %1 px high above boxes at %2")
+                                               .arg(platform::textHeight(group->font()))
+                                               .arg(room));
+        }
+        return ink;
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+        }
+        const QLineEdit* edit = combo->lineEdit();
+        if (widest > edit->width() || metrics.height() > edit->height()) {
+            ink.clipped << describe(combo, QStringLiteral("items %1 x %2 in %3 x %4")
+                                               .arg(widest)
+                                               .arg(metrics.height())
+                                               .arg(edit->width())
+                                               .arg(edit->height()));
+        }
+        return ink;
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        const QRect room = edit->contentsRect();
+        if (metrics.height() > room.height()) {
+            ink.clipped << describe(
+                edit,
+                QStringLiteral("text %1 px high in %2").arg(metrics.height()).arg(room.height()));
+        }
+        return ink;
+    }
+    if (auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+        const int width = metrics.horizontalAdvance(tabs->tabText(0));
+        if (width > tabs->tabBar()->tabRect(0).width()) {
+            ink.clipped << describe(tabs, QStringLiteral("tab caption %1 px").arg(width));
+        }
+    }
+    return ink;
+}
+
+// Every control inside root shows all it has to show, and no two controls of one parent
+// draw over each other.
+QStringList layoutFaults(const QWidget* root) {
+    QStringList faults;
+    QList<const QWidget*> parents{root};
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        parents << w;
+    }
+    for (const QWidget* parent : parents) {
+        QList<const QWidget*> controls;
+        for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->objectName().startsWith(QLatin1String("qt_")) && !child->isWindow() &&
+                child->isVisible()) {
+                controls << child;
+            }
+        }
+        QList<QRect> inks;
+        for (const QWidget* control : controls) {
+            const Ink ink = inkOf(control);
+            faults << ink.clipped;
+            inks << ink.rect;
+        }
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                if (inks[i].intersects(inks[j])) {
+                    faults << nameOf(controls[i]) + QLatin1String(" and ") + nameOf(controls[j]) +
+                                  QLatin1String(" overlap");
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+int fontPixels(const QWidget* w) {
+    return QFontInfo(w->font()).pixelSize();
+}
+
+} // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+
+    int dpi_ = 96;
+    double ratio_ = 1;
+    Expected expected_ = kAt96;
+
+private slots:
+    void initTestCase() {
+        platform::installFontSubstitutes();
+        if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() != QLatin1String("Tahoma")) {
+            QSKIP("no Tahoma face: the windows are scaled to another font's text height");
+        }
+        dpi_ = qEnvironmentVariableIntValue("QUORVEL_EXPECT_DPI");
+        ratio_ = qEnvironmentVariable("QUORVEL_EXPECT_RATIO", QStringLiteral("1")).toDouble();
+        QVERIFY2(dpi_ > 0, "QUORVEL_EXPECT_DPI names the screen's dots per inch");
+        expected_ = qRound(dpi_ / ratio_) == 144 ? kAt144 : kAt96;
+    }
+
+    // The case was set up as named: Qt reports the screen's density and its own ratio.
+    void screenIsAsSetUp() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(screen->devicePixelRatio(), ratio_);
+        QCOMPARE(qRound(screen->logicalDotsPerInchY() * ratio_), dpi_);
+        QCOMPARE(platform::screenPixelsPerInch(), qRound(dpi_ / ratio_));
+    }
+
+    void mainWindow() {
+        auto form = std::make_unique<TMainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+        auto* clientArea = form->findChild<QWidget*>(QStringLiteral("ClientArea"));
+        QVERIFY(clientArea);
+        QCOMPARE(clientArea->size(), expected_.clientArea);
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->font().pixelSize(), expected_.windowFont);
+        QCOMPARE(fontPixels(form->findChild<QGroupBox*>(QStringLiteral("GB_MsgDlg_Buttons"))),
+                 expected_.windowFont);
+        QCOMPARE(
+            fontPixels(form->findChild<QCheckBox*>(QStringLiteral("CB_MsgDlg_Btn_mrYesToAll"))),
+            expected_.windowFont);
+        auto* types = form->findChild<QComboBox*>(QStringLiteral("CB_MsgDlg_PredefinedTypes"));
+        QCOMPARE(types->font().pixelSize(), expected_.ownFont13);
+        QCOMPARE(types->font().family(), QStringLiteral("Tahoma"));
+
+        auto* pane = form->findChild<QsciScintilla*>(QStringLiteral("SynEdit1"));
+        const double points =
+            pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL,
+                                static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT)) /
+            double(QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER);
+        QCOMPARE(qRound(points * platform::screenPixelsPerInch() / 72), expected_.paneFont);
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL),
+                 long(expected_.gutterWidth));
+
+        const QStringList faults = layoutFaults(clientArea);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+
+    void aboutWindow() {
+        TFormAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(about.size(), expected_.about);
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QCOMPARE(about.font().pixelSize(), expected_.windowFont);
+        auto* name = about.findChild<QLabel*>(QStringLiteral("LabelSoftwareName"));
+        QCOMPARE(name->font().pixelSize(), expected_.aboutNameFont);
+        QCOMPARE(name->font().family(), QStringLiteral("Times New Roman"));
+        QVERIFY(name->font().bold());
+        auto* author = about.findChild<QLabel*>(QStringLiteral("LabelAuthor"));
+        QCOMPARE(author->font().pixelSize(), expected_.ownFont13);
+        QVERIFY(author->font().italic());
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Image1"))->geometry(),
+                 QRect(QPoint(0, 0), expected_.about));
+        // The labels overlap one another by design (the name's lowest pixels reach into the
+        // version line); each shows its whole text across.
+        for (const char* labelName :
+             {"LabelSoftwareName", "LabelVersion", "LabelAuthor", "LabelLicence"}) {
+            const auto* label = about.findChild<QLabel*>(QLatin1String(labelName));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     labelName);
+            QVERIFY(about.rect().contains(label->geometry()));
+        }
+    }
+
+    // The message dialog's font is the system's message font at the screen's density; its
+    // buttons' least width goes with the density, and every caption fits its button.
+    void messageDialog() {
+        platform::TMessageForm form(QStringLiteral("Save the changes to the document?"), 3,
+                                    0x040B /* Yes, No, Cancel, Help */, 0);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.buttons().size(), 4);
+        int widest = expected_.minButtonWidth;
+        for (const QPushButton* button : form.buttons()) {
+            widest = std::max(widest, button->sizeHint().width());
+        }
+        for (const QPushButton* button : form.buttons()) {
+            QCOMPARE(button->width(), widest);
+        }
+        const QFont messageFont = QApplication::font("QMessageBoxLabel");
+        const int systemPixels = messageFont.pixelSize() > 0
+                                     ? messageFont.pixelSize()
+                                     : qRound(messageFont.pointSizeF() * dpi_ / ratio_ / 72);
+        QCOMPARE(fontPixels(form.messageText()), systemPixels);
+        const QStringList faults = layoutFaults(&form);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+        QVERIFY(form.messageText()->width() >=
+                form.messageText()->fontMetrics().horizontalAdvance(form.messageText()->text()));
+    }
+};
+
+// Not QTEST_MAIN: that makes the application count 96 dots per inch whatever the screen.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    TestScreens test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screens.moc"
