@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -131,6 +133,97 @@ QSize CaptionText::bounds(const QString& text) const {
     return fontMetrics().boundingRect(QRect(0, 0, maxWidth_, 0), kFlags, text).size();
 }
 
+namespace {
+
+// The characters a caption shows: "&&" shows one ampersand, "&x" shows x, a last lone
+// "&" nothing. origins receives, for each shown character, where its source begins.
+QString shownCharacters(QStringView caption, QList<qsizetype>* origins = nullptr) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const qsizetype origin = i;
+        if (caption[i] == QLatin1Char('&')) {
+            if (++i == caption.size()) {
+                break;
+            }
+        }
+        shown += caption[i];
+        if (origins) {
+            origins->append(origin);
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+QList<qsizetype> CaptionText::breaksInWord(QStringView word) const {
+    // The word laid out alone, broken anywhere (between whole characters) where a line of
+    // the maximum width ends.
+    QList<qsizetype> origins;
+    const QString shown = shownCharacters(word, &origins);
+    QTextLayout layout(shown, font());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    QList<qsizetype> breaks;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(maxWidth_);
+        if (line.textStart() > 0) {
+            breaks << origins[line.textStart()];
+        }
+    }
+    layout.endLayout();
+    return breaks;
+}
+
+QString CaptionText::withWideWordsBroken(const QString& text) const {
+    const QFontMetrics metrics = fontMetrics();
+    auto wider = [&](QStringView part) {
+        return metrics.horizontalAdvance(shownCharacters(part)) > maxWidth_;
+    };
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+        if (lineEnd < 0) {
+            lineEnd = text.size();
+        }
+        const QStringView line = QStringView(text).mid(lineStart, lineEnd - lineStart);
+        if (wider(line)) {
+            // The words: the runs between the places where the line may break.
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line.data(), line.size());
+            qsizetype from = 0;
+            for (qsizetype to = finder.toNextBoundary(); to >= 0; to = finder.toNextBoundary()) {
+                if (to == 0) {
+                    continue;
+                }
+                qsizetype end = to;
+                while (end > from && line[end - 1].isSpace()) {
+                    --end;
+                }
+                const QStringView word = line.mid(from, end - from);
+                if (wider(word)) {
+                    for (const qsizetype at : breaksInWord(word)) {
+                        const qsizetype cut = lineStart + from + at;
+                        out += QStringView(text).mid(copied, cut - copied);
+                        out += QLatin1Char('\n');
+                        copied = cut;
+                    }
+                }
+                from = to;
+            }
+        }
+        lineStart = lineEnd + 1;
+    }
+    if (copied == 0) {
+        return text;
+    }
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
 void CaptionText::layoutText() {
     // Word wrapping lays out every character it is given, and no screen shows more than a
     // few thousand characters of a message: a long text is laid out in growing leading
@@ -149,15 +242,18 @@ void CaptionText::layoutText() {
             cut = text_.at(length - 1).isHighSurrogate() ? length - 1 : length;
         }
         const QString part = text_.left(cut);
-        const QSize partSize = bounds(part);
+        const QString laidOut = withWideWordsBroken(part);
+        const QSize partSize = bounds(laidOut);
         if (partSize.height() > maxHeight_ + fontMetrics().lineSpacing()) {
             shown_ = part;
+            laidOut_ = laidOut;
             size_ = partSize;
             break;
         }
     }
     if (!size_.isValid()) {
-        size_ = bounds(text_);
+        laidOut_ = withWideWordsBroken(text_);
+        size_ = bounds(laidOut_);
     }
     size_.setHeight(std::min(size_.height(), maxHeight_));
 }
@@ -173,7 +269,7 @@ void CaptionText::changeEvent(QEvent* event) {
 void CaptionText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), kFlags, shown_);
+    painter.drawText(rect(), kFlags, laidOut_);
 }
 
 // ---- TMessageForm ---------------------------------------------------------------------
@@ -260,6 +356,11 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
         buttons_.first()->setFocus(Qt::OtherFocusReason);
     }
 
+    // Never narrower than the title bar needs to show the whole title and the close box,
+    // the only way to close a dialog without buttons.
+    const QMargins margins = root->contentsMargins();
+    root->addStrut(titleBarWidth(*this, windowTitle()) - margins.left() - margins.right());
+
     // What the text may take of the height once the rest of the dialog and its title bar
     // have theirs.
     const int overflow = root->totalSizeHint().height() +
@@ -312,13 +413,44 @@ void TMessageForm::keyPressEvent(QKeyEvent* event) {
             });
             break;
         }
-        QWidget::keyPressEvent(event);
-        return;
+        [[fallthrough]];
     default:
+        if (QPushButton* button = buttonForLetter(*event)) {
+            button->click();
+            break;
+        }
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
+}
+
+QPushButton* TMessageForm::buttonForLetter(const QKeyEvent& event) const {
+    // The letter alone presses the button, in either case, as Alt with it does.
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString typed = event.text().toCaseFolded();
+    if (modifiers != Qt::NoModifier || typed.isEmpty()) {
+        return nullptr;
+    }
+    for (QPushButton* button : buttons_) {
+        const QString caption = button->text();
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != QLatin1Char('&')) {
+                continue;
+            }
+            if (caption[i + 1] == QLatin1Char('&')) {
+                ++i; // "&&" shows an ampersand and marks nothing
+                continue;
+            }
+            const qsizetype length = caption[i + 1].isHighSurrogate() ? 2 : 1;
+            if (caption.mid(i + 1, length).toCaseFolded() == typed) {
+                return button;
+            }
+            break;
+        }
+    }
+    return nullptr;
 }
 
 void TMessageForm::requestHelp() const {

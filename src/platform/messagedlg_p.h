@@ -18,8 +18,9 @@ namespace quorvel::platform {
 
 // A message drawn like a control caption: wrapped at word boundaries to a maximum width,
 // "\n" starting a new line, tabs expanded, a single ampersand hidden and underlining the
-// next character, two ampersands showing one. A text taller than maxHeight is cut off at
-// the bottom; of a long text only the part that can be seen is laid out.
+// next character, two ampersands showing one. A word wider than the maximum width is
+// broken where the width ends. A text taller than maxHeight is cut off at the bottom; of
+// a long text only the part that can be seen is laid out.
 class CaptionText : public QWidget {
 public:
     CaptionText(const QString& text, int maxWidth, QWidget* parent = nullptr,
@@ -29,6 +30,8 @@ public:
     // The leading part of the text that is laid out and drawn: the whole text unless it is
     // taller than the maximum height.
     QString shownText() const { return shown_; }
+    // The shown text as it is drawn: with a line break wherever a word had to be broken.
+    QString laidOutText() const { return laidOut_; }
     void setMaxHeight(int maxHeight);
     QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -42,9 +45,12 @@ private:
         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::TextExpandTabs;
     void layoutText();
     QSize bounds(const QString& text) const;
+    QString withWideWordsBroken(const QString& text) const;
+    QList<qsizetype> breaksInWord(QStringView word) const;
 
     QString text_;
     QString shown_;
+    QString laidOut_;
     int maxWidth_;
     int maxHeight_;
     QSize size_;
@@ -76,6 +82,9 @@ protected:
 
 private:
     void requestHelp() const;
+    // The first button in the row whose accelerator is the character the key types, if
+    // the key is pressed without Ctrl, Alt or Meta.
+    QPushButton* buttonForLetter(const QKeyEvent& event) const;
 
     QString message_;
     std::int32_t helpContext_;

@@ -4,8 +4,11 @@
 #include "placement.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -78,6 +81,14 @@ private:
 
 void placeDesktopCenter(QWidget* window) {
     window->installEventFilter(new DesktopCenter(window));
+}
+
+int titleBarWidth(const QWidget& window, const QString& title) {
+    constexpr int kSquares = 5; // icon, three buttons, margins
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(font).horizontalAdvance(title) + kSquares * bar;
 }
 
 } // namespace quorvel::platform

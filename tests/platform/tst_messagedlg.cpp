@@ -5,9 +5,11 @@
 #include "platform/clipboard.h"
 #include "platform/messagedlg.h"
 #include "platform/messagedlg_p.h"
+#include "platform/placement.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMimeData>
@@ -15,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -239,6 +242,64 @@ private slots:
         });
         QCOMPARE(got, result);
         QCOMPARE(reported.size(), (buttons & Help) && key == Qt::Key_Return ? 1 : 0);
+    }
+
+    // A button's underlined letter pressed alone presses it, in either case; the first
+    // button in the row with that letter wins. Letters no button has, and letters with
+    // Ctrl, do nothing.
+    void letterPressesItsButton_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("reports");
+        const int none = Qt::NoModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("yes no: n") << int(Yes | No) << 'n' << none << int(mrNo) << 0;
+        QTest::newRow("yes no: Shift+N") << int(Yes | No) << 'N' << shift << int(mrNo) << 0;
+        QTest::newRow("yes no: o") << int(Yes | No) << 'o' << none << int(mrYes) << 0;
+        QTest::newRow("yes no: u") << int(Yes | No) << 'u' << none << kStillOpen << 0;
+        QTest::newRow("yes no: Ctrl+N")
+            << int(Yes | No) << 'n' << int(Qt::ControlModifier) << kStillOpen << 0;
+        QTest::newRow("yes to all: u")
+            << int(Yes | YesToAll) << 'u' << none << int(mrYesToAll) << 0;
+        QTest::newRow("no to all: p") << int(No | NoToAll) << 'p' << none << int(mrNoToAll) << 0;
+        QTest::newRow("all: t") << int(All | Ok) << 't' << none << int(mrAll) << 0;
+        QTest::newRow("abort retry ignore: r")
+            << int(Abort | Retry | Ignore) << 'r' << none << int(mrRetry) << 0;
+        QTest::newRow("abort retry ignore: I")
+            << int(Abort | Retry | Ignore) << 'I' << shift << int(mrIgnore) << 0;
+        QTest::newRow("abort and help: a, the first")
+            << int(Abort | Help) << 'a' << none << int(mrAbort) << 0;
+        QTest::newRow("help: a asks for help") << int(Ok | Help) << 'a' << none << kStillOpen << 1;
+        QTest::newRow("ok cancel: o, no letter marked")
+            << int(Ok | Cancel) << 'o' << none << kStillOpen << 0;
+        QTest::newRow("ok cancel: c") << int(Ok | Cancel) << 'c' << none << kStillOpen << 0;
+        QTest::newRow("none: n") << 0 << 'n' << none << kStillOpen << 0;
+    }
+    void letterPressesItsButton() {
+        QFETCH(int, buttons);
+        QFETCH(char, letter);
+        QFETCH(int, modifiers);
+        QFETCH(int, result);
+        QFETCH(int, reports);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        const int got = runDialog("Keys", 3, std::uint16_t(buttons), 0, [&](TMessageForm& form) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QTest::keyClick(target, letter, Qt::KeyboardModifiers(modifiers));
+        });
+        QCOMPARE(got, result);
+        QCOMPARE(reported.size(), reports);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    // Alt with the letter keeps pressing the button.
+    void altLetterPressesItsButton() {
+        const int got = runDialog("Keys", 3, Yes | No | Cancel, 0, [](TMessageForm& form) {
+            press(form, Qt::Key_N, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&] { return !form.isVisible(); }, 2000));
+        });
+        QCOMPARE(got, int(mrNo));
     }
 
     void enterPressesTheButtonTabbedTo() {
@@ -469,6 +530,7 @@ private slots:
             return s;
         }();
         runDialog(words, 2, Ok, 0, [](TMessageForm& form) {
+            QCOMPARE(form.messageText()->laidOutText(), form.messageText()->shownText());
             const int half = form.screen()->geometry().width() / 2;
             const QFontMetrics metrics(form.messageText()->font());
             QVERIFY(form.messageText()->width() <= half);
@@ -480,6 +542,100 @@ private slots:
             QVERIFY(form.messageText()->width() < metrics.horizontalAdvance("one two"));
             QVERIFY(form.messageText()->height() >= 2 * metrics.height());
             QVERIFY(form.messageText()->height() < 3 * metrics.height());
+        });
+    }
+
+    // A word wider than half the screen is broken where half the screen's width ends, so
+    // the dialog stays on the screen; the copy keeps the message as it was.
+    void wideWordIsBroken() {
+        const std::string word(400, 'w');
+        const std::string message = "Before " + word + " after";
+        runDialog(message, 2, Ok, 0, [&](TMessageForm& form) {
+            const QRect screen = form.screen()->geometry();
+            const int half = screen.width() / 2;
+            QVERIFY(form.messageText()->width() <= half);
+            QVERIFY(form.width() < screen.width());
+            QVERIFY2(screen.contains(form.frameGeometry()),
+                     qPrintable(QString("frame at %1, %2, %3 wide")
+                                    .arg(form.frameGeometry().x())
+                                    .arg(form.frameGeometry().y())
+                                    .arg(form.frameGeometry().width())));
+            const QString laidOut = form.messageText()->laidOutText();
+            QCOMPARE(QString(laidOut).remove(QLatin1Char('\n')), QString::fromStdString(message));
+            // Every piece of the word fills half the screen's width, but for the last.
+            const QFontMetrics metrics(form.messageText()->font());
+            const QStringList lines = laidOut.split(QLatin1Char('\n'));
+            QVERIFY(lines.size() >= 400 * metrics.horizontalAdvance('w') / half);
+            QVERIFY(lines.first().startsWith(QLatin1String("Before w")));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                for (const QString& piece : lines[i].split(QLatin1Char(' '))) {
+                    QVERIFY(metrics.horizontalAdvance(piece) <= half);
+                    if (piece.startsWith('w') && i + 1 < lines.size()) {
+                        QVERIFY(metrics.horizontalAdvance(piece + 'w') > half);
+                    }
+                }
+            }
+            QCOMPARE(form.messageText()->text(), QString::fromStdString(message));
+            press(form, Qt::Key_C, Qt::ControlModifier);
+        });
+        QVERIFY(clipboardBytes().contains(QByteArray::fromStdString("\r\n" + message + "\r\n")));
+    }
+
+    // Breaking keeps an ampersand with the character it marks, and whole characters
+    // together; text whose words all fit is laid out as it stands.
+    void wideWordBreaksKeepCharactersWhole_data() {
+        QTest::addColumn<QString>("text");
+        const QString run = QString(60, QLatin1Char('m'));
+        QTest::newRow("marked letters") << run + "&x&&" + run + "&y" + run;
+        QTest::newRow("surrogate pairs") << QString::fromUtf8("\U0001D49C").repeated(90);
+        QTest::newRow("combining marks") << QString::fromUtf8("e\u0301").repeated(120);
+        QTest::newRow("hyphenated words fit")
+            << QStringLiteral("alpha-beta-gamma-delta-epsilon-zeta-eta-theta ").repeated(4);
+        QTest::newRow("only spaces") << QString(500, QLatin1Char(' '));
+    }
+    void wideWordBreaksKeepCharactersWhole() {
+        QFETCH(QString, text);
+        constexpr int kWidth = 120;
+        CaptionText caption(text, kWidth);
+        QVERIFY(caption.sizeHint().width() <= kWidth);
+        const QString laidOut = caption.laidOutText();
+        QCOMPARE(QString(laidOut).remove(QLatin1Char('\n')), text);
+        for (qsizetype i = laidOut.indexOf('\n'); i >= 0; i = laidOut.indexOf('\n', i + 1)) {
+            QVERIFY2(i == 0 || laidOut[i - 1] != QLatin1Char('&') ||
+                         (i >= 2 && laidOut[i - 2] == QLatin1Char('&')),
+                     "a break between an ampersand and its letter");
+            QVERIFY(i + 1 >= laidOut.size() || !laidOut[i + 1].isLowSurrogate());
+            QVERIFY(i + 1 >= laidOut.size() || !laidOut[i + 1].isMark());
+        }
+        if (text.contains(QLatin1Char('-')) || text.trimmed().isEmpty()) {
+            QCOMPARE(laidOut, text);
+        }
+    }
+
+    // A dialog is never narrower than its title bar needs for the whole title beside the
+    // icon and buttons a window manager draws there.
+    void neverNarrowerThanItsTitle_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("custom, no buttons, no text") << 4 << 0;
+        QTest::newRow("warning, no buttons, no text") << 0 << 0;
+        QTest::newRow("confirmation, ok") << 3 << int(Ok);
+    }
+    void neverNarrowerThanItsTitle() {
+        QFETCH(int, type);
+        QFETCH(int, buttons);
+        runDialog("", std::uint8_t(type), std::uint16_t(buttons), 0, [](TMessageForm& form) {
+            QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            titleFont.setBold(true);
+            const int title = QFontMetrics(titleFont).horizontalAdvance(form.windowTitle());
+            QVERIFY(form.width() >= titleBarWidth(form, form.windowTitle()));
+            QVERIFY(form.width() >
+                    title + 4 * form.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+            if (!form.buttons().isEmpty()) {
+                const int left = form.buttons().first()->x();
+                const int right = form.width() - form.buttons().last()->geometry().right() - 1;
+                QVERIFY(qAbs(left - right) <= 1); // the row stays centred
+            }
         });
     }
 
