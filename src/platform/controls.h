@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 #include <string>
@@ -47,7 +48,8 @@ private:
 };
 
 // Editable drop-down box. Typed text never becomes a new item; ItemIndex is the index of
-// the item whose caption the text is, and -1 whenever the text is no item's caption.
+// the item whose caption the text is, and -1 whenever the text is no item's caption. A
+// screen reader names it by its accessible name, its value being the text.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -64,6 +66,17 @@ class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit TRadioButton(QWidget* parent = nullptr);
+};
+
+// Push button with a picture beside its caption. While it has the focus, Enter (main or
+// keypad) held without Shift, Ctrl or Alt presses it, as Space does.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace quorvel::platform
