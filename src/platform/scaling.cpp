@@ -58,9 +58,9 @@ QSize scaled(QSize size, int m, int d) {
     return {mulDiv(size.width(), m, d), mulDiv(size.height(), m, d)};
 }
 
-// The style sheet with every length in pixels scaled.
+// The style sheet with every whole length in pixels scaled.
 QString scaledStyleSheet(const QString& sheet, int m, int d) {
-    static const QRegularExpression length(QStringLiteral("(\\d+)px"));
+    static const QRegularExpression length(QStringLiteral("(?<![\\d.])(\\d+)px"));
     QString out;
     qsizetype done = 0;
     for (auto it = length.globalMatch(sheet); it.hasNext();) {

@@ -180,7 +180,8 @@ void TestFonts::scaleWidgetTreeScalesPicturesStyleSheetsAndScalables() {
     const QSize plainIconSize = plain->iconSize();
     auto* styled = new QWidget(&window);
     styled->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid; margin-top: 6px; } "
-                                         "QGroupBox::title { padding: 0 2px; left: 13px; }"));
+                                         "QGroupBox::title { padding: 0 2px; left: 13px; } "
+                                         "QLabel { margin: 0.5px; }"));
     auto* scalable = new ScalableWidget(&window);
     auto* inScalable = new ScalableWidget(scalable);
 
@@ -190,7 +191,8 @@ void TestFonts::scaleWidgetTreeScalesPicturesStyleSheetsAndScalables() {
     QCOMPARE(plain->iconSize(), plainIconSize);
     QCOMPARE(styled->styleSheet(),
              QStringLiteral("QGroupBox { border: 2px solid; margin-top: 10px; } "
-                            "QGroupBox::title { padding: 0 3px; left: 21px; }"));
+                            "QGroupBox::title { padding: 0 3px; left: 21px; } "
+                            "QLabel { margin: 0.5px; }"));
     QCOMPARE(scalable->calls, (QList<QPair<int, int>>{{21, 13}}));
     QCOMPARE(inScalable->calls, (QList<QPair<int, int>>{{21, 13}}));
 }
