@@ -70,7 +70,8 @@ void appendFragment(std::string& out, const DialogRequest& request, bool forPrev
 void appendCall(std::string& out, const DialogRequest& request, std::string_view prefix,
                 std::string_view indent) {
     out += prefix;
-    out += "MessageDlg('";
+    out += kDialogFunction;
+    out += "('";
     appendFragment(out, request, false, fixedPartsSize(request));
     out += "',\r\n";
     out += indent;

@@ -38,6 +38,9 @@ struct DialogType {
     std::uint8_t code;           // dialog-type code handed to the platform dialog
 };
 
+// The dialog function that every generated call calls.
+inline constexpr std::string_view kDialogFunction = "MessageDlg";
+
 enum class CallShape { Message, MessageThen, MessageCase };
 
 struct CallShapeInfo {
@@ -63,6 +66,22 @@ inline constexpr std::array<DialogButton, kButtonCount> kDialogButtons{{
     {"CB_MsgDlg_Btn_mbYesToAll", "YesToAll", 8, "mbYesToAll", 9},
     {"CB_MsgDlg_Btn_mbNoToAll", "NoToAll", 9, "mbNoToAll", 8},
     {"CB_MsgDlg_Btn_mbAll", "All", 10, "mbAll", 7},
+}};
+
+// A button-set constant of the dialog library, which a call may name in place of a
+// bracketed set of buttons: "mbYesNo" stands for [mbYes, mbNo].
+struct ButtonSetConstant {
+    std::string_view identifier;
+    std::array<std::string_view, 4> members; // identifiers of kDialogButtons; the rest empty
+};
+
+inline constexpr std::array<ButtonSetConstant, 6> kButtonSetConstants{{
+    {"mbYesNo", {"mbYes", "mbNo"}},
+    {"mbYesNoCancel", {"mbYes", "mbNo", "mbCancel"}},
+    {"mbYesAllNoAll", {"mbYes", "mbYesToAll", "mbNo", "mbNoToAll"}},
+    {"mbOKCancel", {"mbOk", "mbCancel"}},
+    {"mbAbortRetryIgnore", {"mbAbort", "mbRetry", "mbIgnore"}},
+    {"mbAbortIgnore", {"mbAbort", "mbIgnore"}},
 }};
 
 inline constexpr std::array<ReturnValue, kReturnValueCount> kReturnValues{{

@@ -5,6 +5,7 @@
 // hold, whatever the message, help context or ticked boxes.
 
 #include "core/generator.h"
+#include "fuzz_request.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -68,34 +69,10 @@ bool decodeLiteral(std::string_view fragment, std::string& out) {
     }
 }
 
-// The request: two bytes of flags and ticked boxes, one byte each for the dialog type
-// index, the help context's length and the call shape, then the help context and the
-// message.
-DialogRequest requestFrom(const std::uint8_t* data, std::size_t size) {
-    DialogRequest r;
-    auto byte = [&](std::size_t i) -> std::uint8_t { return i < size ? data[i] : 0; };
-    const std::uint32_t bits = byte(0) | byte(1) << 8 | byte(2) << 16;
-    for (int i = 0; i < quorvel::kButtonCount; ++i) {
-        r.buttons[i] = bits >> i & 1;
-    }
-    for (int i = 0; i < quorvel::kReturnValueCount; ++i) {
-        r.returnValues[i] = bits >> (quorvel::kButtonCount + i) & 1;
-    }
-    r.breakLines = bits >> 21 & 1;
-    r.dialogTypeIndex = static_cast<std::int8_t>(byte(3));
-    r.shape = static_cast<CallShape>(byte(4) % 3);
-    const std::size_t start = std::min<std::size_t>(size, 6);
-    const std::size_t helpLength = std::min<std::size_t>(byte(5) % 16, size - start);
-    r.helpContext.assign(reinterpret_cast<const char*>(data) + start, helpLength);
-    r.message.assign(reinterpret_cast<const char*>(data) + start + helpLength,
-                     size - start - helpLength);
-    return r;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const DialogRequest r = requestFrom(data, size);
+    const DialogRequest r = quorvel::fuzz::requestFrom(data, size);
     const auto text = quorvel::generate(r);
     const int need = quorvel::callShapeInfo(r.shape).readinessNeeded;
     check(text.has_value() == (quorvel::readinessLevel(r) >= need));

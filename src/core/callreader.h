@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The call reader: turns the text of one MessageDlg call, as generated or as written by
+// hand, back into the dialog request that generates it.
+#pragma once
+
+#include "generator.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quorvel {
+
+// Where and why the text of a call cannot be read back. line and column count from 1;
+// the column counts characters (UTF-8 sequences; a tab is one) from the start of the line.
+struct CallError {
+    int line = 0;
+    int column = 0;
+    std::string message; // what was found and why it cannot be read, without the position
+};
+
+using CallReading = std::variant<DialogRequest, CallError>;
+
+// The request whose generated call the text is, or why the text holds no call the request
+// can express.
+//
+// The text holds one call in one of the three shapes:
+//     MessageDlg(<message>, <dialog type>, <buttons>, <help context>) [;]
+//     if MessageDlg(...) = <return value> then <anything>
+//     case MessageDlg(...) of <return value> [, <return value>...]: <statement>; ... end [;]
+// with any blanks, line breaks and comments between the tokens, names in any letter case
+// and with or without qualifiers (Dialogs.MessageDlg, TMsgDlgType.mtWarning). The call,
+// and the comparison of the if, may stand in parentheses. A branch's statement may be
+// anything up to its ';' or the case's 'end'; an 'else' branch cannot be expressed.
+//
+// The request read:
+// - message: the pieces of the literal text (quoted strings with doubled apostrophes,
+//   character codes #39 or #$27, sLineBreak; with or without '+' between them) joined,
+//   every line break (#13#10, a lone #13 or #10, sLineBreak) as CR LF, the way the
+//   message field hands its lines over. Codes above 127 are Unicode code points, written
+//   as UTF-8. An empty literal gives one space: the field text that generates it again,
+//   where an empty field would be refused.
+// - breakLines: on exactly when the message holds a line break.
+// - buttons: those of the bracketed set, of a set constant such as mbYesNo, or of a '+'
+//   of such sets.
+// - dialogTypeIndex: the item of the dialog type named.
+// - helpContext: the raw text between the comma and the call's closing parenthesis (the
+//   first ')' outside parentheses, strings and comments), less the one space the
+//   generator writes after the comma, or less the layout at either end when that layout
+//   holds a line break. A quote or comment opener that is never closed is a plain
+//   character of it.
+// - shape, and returnValues: for "Message... Then" the return value compared with, for
+//   "Message... Case" those of every branch. A plain call names none; it gets those of
+//   the buttons its dialog shows (Help returns none), so that turning it into a case
+//   gives one branch per button, or the start-up state's (OK) when no shown button
+//   returns one.
+[[nodiscard]] CallReading readCall(std::string_view text);
+
+// "LINE:COLUMN: message"
+[[nodiscard]] std::string describe(const CallError& error);
+
+} // namespace quorvel
