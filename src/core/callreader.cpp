@@ -304,6 +304,20 @@ std::string shown(std::string_view text) {
     return quoted(out);
 }
 
+// Reads one call by recursive descent, one token ahead:
+//
+//   text      = call [";"] END
+//             | "if" condition "then" ...anything
+//             | "case" {"("} call {")"} "of" {branch} "end" [";"] END
+//   condition = {"("} call {")"} "=" returnValue {")"}      (the parentheses balanced)
+//   call      = name "(" message "," dialogType "," buttons "," helpContext ")"
+//   message   = piece {["+"] piece}           piece = STRING | CHARCODE | sLineBreak
+//   buttons   = set {"+" set}                 set = "[" [button {"," button}] "]" | constant
+//   branch    = returnValue {"," returnValue} ":" statement [";"]
+//
+// where a name may carry qualifiers ("Dialogs.MessageDlg"), the help context is the raw
+// text up to the call's closing parenthesis and a statement is passed over whole. The
+// first token that does not fit ends the reading with a Failure.
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text), lexer_(text) { advance(); }
@@ -378,6 +392,11 @@ private:
         throw Failure{at, std::move(message)};
     }
 
+    [[noreturn]] void failExpecting(std::size_t at, std::string_view expectation,
+                                    std::string_view found) const {
+        fail(at, "expected " + std::string(expectation) + ", found " + std::string(found));
+    }
+
     // "expected <expectation>, found <the current token>"
     [[noreturn]] void unexpected(std::string_view expectation) const {
         switch (token_.kind) {
@@ -386,12 +405,15 @@ private:
                                    ? "string not closed before the end of its line"
                                    : "comment not closed before the end of the text");
         case TokenKind::End:
-            fail(token_.begin,
-                 "expected " + std::string(expectation) + ", found the end of the text");
+            failExpecting(token_.begin, expectation, "the end of the text");
         default:
-            fail(token_.begin,
-                 "expected " + std::string(expectation) + ", found " + shown(spelling(token_)));
+            failExpecting(token_.begin, expectation, shown(spelling(token_)));
         }
+    }
+
+    // "expected <expectation>, found <the name read>"
+    [[noreturn]] void unexpected(const QualifiedName& name, std::string_view expectation) const {
+        failExpecting(name.begin, expectation, shown(spelling(name.begin, name.end)));
     }
 
     // The current name with its qualifiers; the current token is a name.
@@ -410,10 +432,10 @@ private:
         return name;
     }
 
-    // The index of the entry of a vocabulary table that the current name names. A token
-    // that is no name fails as not the expectation; a name the table does not hold, as
-    // not the entry the window offers ("a button"), or as not the expectation again when
-    // entry is empty.
+    // The index of the vocabulary table's entry that the current name names. A name the
+    // table does not hold fails as "'X' is not <entry> the window offers", or as
+    // "expected <expectation>, found 'X'" when entry is empty; a token that is no name
+    // always fails as the latter.
     template <typename Table>
     int readEntryOf(const Table& table, std::string_view expectation, std::string_view entry) {
         if (token_.kind != TokenKind::Name) {
@@ -424,11 +446,11 @@ private:
         if (index >= 0) {
             return index;
         }
-        const std::string found = shown(spelling(name.begin, name.end));
         if (entry.empty()) {
-            fail(name.begin, "expected " + std::string(expectation) + ", found " + found);
+            unexpected(name, expectation);
         }
-        fail(name.begin, found + " is not " + std::string(entry) + " the window offers");
+        fail(name.begin, shown(spelling(name.begin, name.end)) + " is not " + std::string(entry) +
+                             " the window offers");
     }
 
     // --- The call
@@ -455,8 +477,7 @@ private:
         }
         const QualifiedName name = readName();
         if (!sameName(name.identifier, kDialogFunction)) {
-            fail(name.begin,
-                 "expected " + expectation + ", found " + shown(spelling(name.begin, name.end)));
+            unexpected(name, expectation);
         }
         expectSymbol("(", "after " + quoted(kDialogFunction));
         readMessage(request);
@@ -524,8 +545,7 @@ private:
         case TokenKind::Name: {
             const QualifiedName name = readName();
             if (!sameName(name.identifier, kLineBreakConstant)) {
-                fail(name.begin, "expected " + std::string(expectation) + ", found " +
-                                     shown(spelling(name.begin, name.end)));
+                unexpected(name, expectation);
             }
             text += "\r\n";
             return;

@@ -7,7 +7,9 @@
 
 #include "core/callreader.h"
 #include "core/generator.h"
+#include "requests.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -20,9 +22,9 @@ using quorvel::CallError;
 using quorvel::CallShape;
 using quorvel::DialogRequest;
 
-// Indexes into the vocabulary tables, in generation order.
-enum Button { bOk, bCancel, bAbort, bIgnore, bRetry, bHelp, bYes, bNo, bYesToAll, bNoToAll, bAll };
-enum Return { rOk, rCancel, rAbort, rIgnore, rRetry, rYes, rNo, rYesToAll, rNoToAll, rAll };
+using namespace quorvel::test;
+
+// Dialog-type items.
 enum DialogTypeItem { tWarning, tError, tConfirmation, tInformation, tCustom };
 
 // The request read from text; fails the test with the error when there is none.
@@ -41,16 +43,7 @@ DialogRequest read(std::string_view text) {
 DialogRequest request(std::string message, std::initializer_list<Button> buttons,
                       std::initializer_list<Return> returns, CallShape shape,
                       bool breakLines = false, std::string help = "0", int dialogType = 3) {
-    DialogRequest r;
-    r.message = std::move(message);
-    r.buttons = {};
-    r.returnValues = {};
-    for (Button b : buttons) {
-        r.buttons[b] = true;
-    }
-    for (Return v : returns) {
-        r.returnValues[v] = true;
-    }
+    DialogRequest r = requestWith(std::move(message), buttons, returns);
     r.shape = shape;
     r.breakLines = breakLines;
     r.helpContext = std::move(help);
@@ -190,15 +183,12 @@ TEST(GeneratedCall, LongMessageComesBackWhole) {
 // ---------------------------------------------------------------------------------------
 // Calls as people write them.
 
+// Each text, read and generated again, gives the call the window writes for it: every
+// field the text states shows there.
 struct HandWrittenCase {
     std::string name;
     std::string text;
-    CallShape shape;
-    std::string message;
-    int dialogType;
-    std::vector<Button> buttons;
-    std::vector<Return> returns;
-    std::string help = "0";
+    std::string generated;
 };
 
 void PrintTo(const HandWrittenCase& c, std::ostream* os) {
@@ -208,333 +198,111 @@ void PrintTo(const HandWrittenCase& c, std::ostream* os) {
 class HandWrittenCall : public testing::TestWithParam<HandWrittenCase> {};
 
 TEST_P(HandWrittenCall, ReadsAsTheRequestItExpresses) {
-    const HandWrittenCase& c = GetParam();
-    const DialogRequest r = read(c.text);
-    EXPECT_EQ(r.shape, c.shape);
-    EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(r.breakLines, c.message.find("\r\n") != std::string::npos);
-    EXPECT_EQ(r.dialogTypeIndex, c.dialogType);
-    std::array<bool, quorvel::kButtonCount> buttons{};
-    for (Button b : c.buttons) {
-        buttons[b] = true;
-    }
-    EXPECT_EQ(r.buttons, buttons);
-    std::array<bool, quorvel::kReturnValueCount> returns{};
-    for (Return v : c.returns) {
-        returns[v] = true;
-    }
-    EXPECT_EQ(r.returnValues, returns);
-    EXPECT_EQ(r.helpContext, c.help);
+    const DialogRequest r = read(GetParam().text);
+    EXPECT_EQ(quorvel::generate(r), GetParam().generated);
 }
 
 using H = HandWrittenCase;
-constexpr auto kMessage = CallShape::Message;
-constexpr auto kThen = CallShape::MessageThen;
-constexpr auto kCase = CallShape::MessageCase;
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, HandWrittenCall,
     testing::Values(
-        H{"OnOneLine",
-          "MessageDlg('Hi', mtWarning, [mbOK], 0);",
-          kMessage,
-          "Hi",
-          tWarning,
-          {bOk},
-          {rOk}},
-        H{"WithoutSemicolon",
-          "MessageDlg('Hi', mtWarning, [mbOK], 0)",
-          kMessage,
-          "Hi",
-          tWarning,
-          {bOk},
-          {rOk}},
+        H{"OnOneLine", "MessageDlg('Hi', mtWarning, [mbOK], 0);",
+          "MessageDlg('Hi',\r\n  mtWarning, [mbOk], 0);"},
+        H{"WithoutSemicolon", "MessageDlg('Hi', mtWarning, [mbOK], 0)",
+          "MessageDlg('Hi',\r\n  mtWarning, [mbOk], 0);"},
         H{"SpacesTabsAndBreaks",
           "\t\r\n  MessageDlg (\n'Hi'\t,\r\n   mtError ,[ mbYes ,mbNo ] ,0\r\n )\t;\r\n\r\n",
-          kMessage,
-          "Hi",
-          tError,
-          {bYes, bNo},
-          {rYes, rNo}},
+          "MessageDlg('Hi',\r\n  mtError, [mbYes,mbNo], 0);"},
         H{"CommentsBetweenEveryToken",
           "{a}MessageDlg{b}({c}'Hi'(*d*),// e\r\nmtError{$IFDEF X}(*,*),[//]\r\nmbOK{}]"
           "(**), 0{)})//;\r\n;{end}",
-          kMessage,
-          "Hi",
-          tError,
-          {bOk},
-          {rOk},
-          "0{)}"},
-        H{"AnyLetterCase",
-          "MESSAGEDLG('Hi', MTCONFIRMATION, [MBok, mbnotoall], 0)",
-          kMessage,
-          "Hi",
-          tConfirmation,
-          {bOk, bNoToAll},
-          {rOk, rNoToAll}},
+          "MessageDlg('Hi',\r\n  mtError, [mbOk], 0{)});"},
+        H{"AnyLetterCase", "MESSAGEDLG('Hi', MTCONFIRMATION, [MBok, mbnotoall], 0)",
+          "MessageDlg('Hi',\r\n  mtConfirmation, [mbOk,mbNoToAll], 0);"},
         H{"QualifiedNames",
           "Vcl.Dialogs.MessageDlg('Hi', TMsgDlgType.mtCustom, "
           "[TMsgDlgBtn.mbYes, System.UITypes.TMsgDlgBtn.mbNo], 0)",
-          kMessage,
-          "Hi",
-          tCustom,
-          {bYes, bNo},
-          {rYes, rNo}},
-        H{"ByteOrderMark",
-          "\xEF\xBB\xBFMessageDlg('Hi', mtWarning, [], 0);",
-          kMessage,
-          "Hi",
-          tWarning,
-          {},
-          {rOk}},
-        H{"Utf8Text",
-          "MessageDlg('Grüße', mtInformation, [mbOK], 0)",
-          kMessage,
-          "Grüße",
-          tInformation,
-          {bOk},
-          {rOk}}),
+          "MessageDlg('Hi',\r\n  mtCustom, [mbYes,mbNo], 0);"},
+        H{"ByteOrderMark", "\xEF\xBB\xBFMessageDlg('Hi', mtWarning, [], 0);",
+          "MessageDlg('Hi',\r\n  mtWarning, [], 0);"},
+        H{"Utf8Text", "MessageDlg('Grüße', mtInformation, [mbOK], 0)",
+          "MessageDlg('Grüße',\r\n  mtInformation, [mbOk], 0);"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, HandWrittenCall,
     testing::Values(
-        H{"YesNo",
-          "MessageDlg('Q', mtConfirmation, mbYesNo, 0)",
-          kMessage,
-          "Q",
-          tConfirmation,
-          {bYes, bNo},
-          {rYes, rNo}},
-        H{"YesNoCancel",
-          "MessageDlg('Q', mtConfirmation, mbYesNoCancel, 0)",
-          kMessage,
-          "Q",
-          tConfirmation,
-          {bYes, bNo, bCancel},
-          {rYes, rNo, rCancel}},
-        H{"YesAllNoAll",
-          "MessageDlg('Q', mtConfirmation, mbYesAllNoAll, 0)",
-          kMessage,
-          "Q",
-          tConfirmation,
-          {bYes, bYesToAll, bNo, bNoToAll},
-          {rYes, rYesToAll, rNo, rNoToAll}},
-        H{"OKCancel",
-          "MessageDlg('Q', mtConfirmation, mbOKCancel, 0)",
-          kMessage,
-          "Q",
-          tConfirmation,
-          {bOk, bCancel},
-          {rOk, rCancel}},
-        H{"AbortRetryIgnore",
-          "MessageDlg('Q', mtError, TMsgDlgButtons.mbAbortRetryIgnore, 0)",
-          kMessage,
-          "Q",
-          tError,
-          {bAbort, bRetry, bIgnore},
-          {rAbort, rRetry, rIgnore}},
-        H{"AbortIgnore",
-          "MessageDlg('Q', mtError, MBABORTIGNORE, 0)",
-          kMessage,
-          "Q",
-          tError,
-          {bAbort, bIgnore},
-          {rAbort, rIgnore}},
-        H{"SetsJoined",
-          "MessageDlg('Q', mtError, mbYesNo + [mbHelp] + [], 0)",
-          kMessage,
-          "Q",
-          tError,
-          {bYes, bNo, bHelp},
-          {rYes, rNo}},
-        H{"NoButtons", "MessageDlg('Q', mtError, [ ], 0)", kMessage, "Q", tError, {}, {rOk}},
-        H{"HelpAloneReturnsNothing",
-          "MessageDlg('Q', mtError, [mbHelp], 0)",
-          kMessage,
-          "Q",
-          tError,
-          {bHelp},
-          {rOk}},
-        H{"RepeatedButton",
-          "MessageDlg('Q', mtError, [mbAll, mbAll], 0)",
-          kMessage,
-          "Q",
-          tError,
-          {bAll},
-          {rAll}}),
+        H{"YesNo", "MessageDlg('Q', mtError, mbYesNo, 0)",
+          "MessageDlg('Q',\r\n  mtError, [mbYes,mbNo], 0);"},
+        H{"YesNoCancel", "MessageDlg('Q', mtError, mbYesNoCancel, 0)",
+          "MessageDlg('Q',\r\n  mtError, [mbCancel,mbYes,mbNo], 0);"},
+        H{"YesAllNoAll", "MessageDlg('Q', mtError, mbYesAllNoAll, 0)",
+          "MessageDlg('Q',\r\n  mtError, [mbYes,mbNo,mbYesToAll,mbNoToAll], 0);"},
+        H{"OKCancel", "MessageDlg('Q', mtError, mbOKCancel, 0)",
+          "MessageDlg('Q',\r\n  mtError, [mbOk,mbCancel], 0);"},
+        H{"AbortRetryIgnore", "MessageDlg('Q', mtError, TMsgDlgButtons.mbAbortRetryIgnore, 0)",
+          "MessageDlg('Q',\r\n  mtError, [mbAbort,mbIgnore,mbRetry], 0);"},
+        H{"AbortIgnore", "MessageDlg('Q', mtError, MBABORTIGNORE, 0)",
+          "MessageDlg('Q',\r\n  mtError, [mbAbort,mbIgnore], 0);"},
+        H{"SetsJoined", "MessageDlg('Q', mtError, mbYesNo + [mbHelp] + [], 0)",
+          "MessageDlg('Q',\r\n  mtError, [mbHelp,mbYes,mbNo], 0);"},
+        H{"NoButtons", "MessageDlg('Q', mtError, [ ], 0)", "MessageDlg('Q',\r\n  mtError, [], 0);"},
+        H{"RepeatedButton", "MessageDlg('Q', mtError, [mbAll, mbAll], 0)",
+          "MessageDlg('Q',\r\n  mtError, [mbAll], 0);"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     MessageText, HandWrittenCall,
-    testing::Values(H{"PiecesJoinedByCrLf",
-                      "MessageDlg('a'#13#10'b', mtError, [mbOK], 0)",
-                      kMessage,
-                      "a\r\nb",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"LoneCr",
-                      "MessageDlg('a' + #13 + 'b', mtError, [mbOK], 0)",
-                      kMessage,
-                      "a\r\nb",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"LoneLf",
-                      "MessageDlg('a'#10'b', mtError, [mbOK], 0)",
-                      kMessage,
-                      "a\r\nb",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"LfCrIsTwoBreaks",
-                      "MessageDlg('a'#10#13'b', mtError, [mbOK], 0)",
-                      kMessage,
-                      "a\r\n\r\nb",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"HexCodes",
-                      "MessageDlg('a'#$0D#$0a'b', mtError, [mbOK], 0)",
-                      kMessage,
-                      "a\r\nb",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"LineBreakConstant",
-                      "MessageDlg('a' + sLineBreak + 'b', mtError, [mbOK], 0)",
-                      kMessage,
-                      "a\r\nb",
-                      tError,
-                      {bOk},
-                      {rOk}},
+    testing::Values(H{"PiecesJoinedByCrLf", "MessageDlg('a'#13#10'b', mtError, [], 0)",
+                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                    H{"LoneCr", "MessageDlg('a' + #13 + 'b', mtError, [], 0)",
+                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                    H{"LoneLf", "MessageDlg('a'#10'b', mtError, [], 0)",
+                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                    H{"LfCrIsTwoBreaks", "MessageDlg('a'#10#13'b', mtError, [], 0)",
+                      "MessageDlg('a' + #13#10 + '' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                    H{"HexCodes", "MessageDlg('a'#$0D#$0a'b', mtError, [], 0)",
+                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                    H{"LineBreakConstant", "MessageDlg('a' + sLineBreak + 'b', mtError, [], 0)",
+                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
                     H{"LineBreakConstantWithoutPlus",
-                      "MessageDlg('a' System.SLINEBREAK 'b'sLineBreak, mtError, [mbOK], 0)",
-                      kMessage,
-                      "a\r\nb\r\n",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"ApostropheCodes",
-                      "MessageDlg(#39'It'#39#$27's'#39, mtError, [mbOK], 0)",
-                      kMessage,
-                      "'It''s'",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"CodesAloneAndLeadingZeros",
-                      "MessageDlg(#72#0105, mtError, [mbOK], 0)",
-                      kMessage,
-                      "Hi",
-                      tError,
-                      {bOk},
-                      {rOk}},
+                      "MessageDlg('a' System.SLINEBREAK 'b'sLineBreak'c', mtError, [], 0)",
+                      "MessageDlg('a' + #13#10 + 'b' + #13#10 + 'c',\r\n  mtError, [], 0);"},
+                    H{"ApostropheCodes", "MessageDlg(#39'It'#39#$27's'#39, mtError, [], 0)",
+                      "MessageDlg('''It''''s''',\r\n  mtError, [], 0);"},
+                    H{"CodesAloneAndLeadingZeros", "MessageDlg(#72#0105, mtError, [], 0)",
+                      "MessageDlg('Hi',\r\n  mtError, [], 0);"},
                     H{"CodesAreUnicode",
-                      "MessageDlg('caf'#233' '#$20AC' '#$1F600' '#255, mtError, [mbOK], 0)",
-                      kMessage,
-                      "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xc3\xbf",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"CodesInsideAStringAreText",
-                      "MessageDlg('#39 + sLineBreak', mtError, [mbOK], 0)",
-                      kMessage,
-                      "#39 + sLineBreak",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"DoubledApostrophes",
-                      "MessageDlg('''It''''s''', mtError, [mbOK], 0)",
-                      kMessage,
-                      "'It''s'",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"EmptyStringIsOneSpace",
-                      "MessageDlg('', mtError, [mbOK], 0)",
-                      kMessage,
-                      " ",
-                      tError,
-                      {bOk},
-                      {rOk}},
-                    H{"EndsKeptAsWritten",
-                      "MessageDlg('  Hi'#13#10, mtError, [mbOK], 0)",
-                      kMessage,
-                      "  Hi\r\n",
-                      tError,
-                      {bOk},
-                      {rOk}}),
+                      "MessageDlg('caf'#233' '#$20AC' '#$1F600' '#255, mtError, [], 0)",
+                      "MessageDlg('caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xc3\xbf',\r\n"
+                      "  mtError, [], 0);"},
+                    H{"CodesInsideAStringAreText", "MessageDlg('#39 + sLineBreak', mtError, [], 0)",
+                      "MessageDlg('#39 + sLineBreak',\r\n  mtError, [], 0);"},
+                    H{"DoubledApostrophes", "MessageDlg('''It''''s''', mtError, [], 0)",
+                      "MessageDlg('''It''''s''',\r\n  mtError, [], 0);"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     HelpContext, HandWrittenCall,
-    testing::Values(
-        H{"Expression",
-          "MessageDlg('Q', mtError, [mbOK], Ord(hcDelete) * (2 + 1))",
-          kMessage,
-          "Q",
-          tError,
-          {bOk},
-          {rOk},
-          "Ord(hcDelete) * (2 + 1)"},
-        H{"StringWithParenthesis",
-          "MessageDlg('Q', mtError, [mbOK], Lookup('a)b'))",
-          kMessage,
-          "Q",
-          tError,
-          {bOk},
-          {rOk},
-          "Lookup('a)b')"},
-        H{"NoSpaceAfterComma",
-          "MessageDlg('Q', mtError, [mbOK],12)",
-          kMessage,
-          "Q",
-          tError,
-          {bOk},
-          {rOk},
-          "12"},
-        H{"SpacesKept",
-          "MessageDlg('Q', mtError, [mbOK],   12  )",
-          kMessage,
-          "Q",
-          tError,
-          {bOk},
-          {rOk},
-          "  12  "},
-        H{"Empty", "MessageDlg('Q', mtError, [mbOK],)", kMessage, "Q", tError, {bOk}, {rOk}, ""},
-        H{"OnItsOwnLine",
-          "MessageDlg('Q', mtError, [mbOK],\r\n    HelpCtx\r\n  )",
-          kMessage,
-          "Q",
-          tError,
-          {bOk},
-          {rOk},
-          "HelpCtx"},
-        H{"LineCommentAfter",
-          "MessageDlg('Q', mtError, [mbOK], 0 // none yet\n);",
-          kMessage,
-          "Q",
-          tError,
-          {bOk},
-          {rOk},
-          "0"},
-        H{"CommentsKept",
-          "MessageDlg('Q', mtError, [mbOK], {topic} 7 (* here *))",
-          kMessage,
-          "Q",
-          tError,
-          {bOk},
-          {rOk},
-          "{topic} 7 (* here *)"},
-        H{"UnclosedOpenersArePlain",
-          "MessageDlg('Q', mtError, [mbOK], a'b{c(*d)",
-          kMessage,
-          "Q",
-          tError,
-          {bOk},
-          {rOk},
-          "a'b{c(*d"}),
+    testing::Values(H{"Expression", "MessageDlg('Q', mtError, [], Ord(hcDelete) * (2 + 1))",
+                      "MessageDlg('Q',\r\n  mtError, [], Ord(hcDelete) * (2 + 1));"},
+                    H{"StringWithParenthesis", "MessageDlg('Q', mtError, [], Lookup('a)b'))",
+                      "MessageDlg('Q',\r\n  mtError, [], Lookup('a)b'));"},
+                    H{"NoSpaceAfterComma", "MessageDlg('Q', mtError, [],12)",
+                      "MessageDlg('Q',\r\n  mtError, [], 12);"},
+                    H{"SpacesKept", "MessageDlg('Q', mtError, [],   12  )",
+                      "MessageDlg('Q',\r\n  mtError, [],   12  );"},
+                    H{"Empty", "MessageDlg('Q', mtError, [],)",
+                      "MessageDlg('Q',\r\n  mtError, [], );"},
+                    H{"OnItsOwnLine", "MessageDlg('Q', mtError, [],\r\n    HelpCtx\r\n  )",
+                      "MessageDlg('Q',\r\n  mtError, [], HelpCtx);"},
+                    H{"LineCommentAfter", "MessageDlg('Q', mtError, [], 0 // none yet\n);",
+                      "MessageDlg('Q',\r\n  mtError, [], 0);"},
+                    H{"CommentsKept", "MessageDlg('Q', mtError, [], {topic} 7 (* here *))",
+                      "MessageDlg('Q',\r\n  mtError, [], {topic} 7 (* here *));"},
+                    H{"UnclosedOpenersArePlain", "MessageDlg('Q', mtError, [], a'b{c(*d)",
+                      "MessageDlg('Q',\r\n  mtError, [], a'b{c(*d);"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -543,69 +311,64 @@ INSTANTIATE_TEST_SUITE_P(
         H{"ThenWithStatement",
           "if MessageDlg('Q', mtWarning, mbYesNo, 0) = mrYes then\r\n  DeleteFile(Name)\r\n"
           "else\r\n  Exit; { anything at all, even 'unclosed",
-          kThen,
-          "Q",
-          tWarning,
-          {bYes, bNo},
-          {rYes}},
+          "if MessageDlg('Q',\r\n   mtWarning, [mbYes,mbNo], 0) = mrYes \r\n   then"},
         H{"ThenInParentheses",
           "IF (Dialogs.MessageDlg('Q', mtWarning, mbYesNo, 0) = System.UITypes.mrNo) THEN",
-          kThen,
-          "Q",
-          tWarning,
-          {bYes, bNo},
-          {rNo}},
-        H{"ThenCallInParentheses",
-          "if ((MessageDlg('Q', mtWarning, mbYesNo, 0)) = mrYes) then",
-          kThen,
-          "Q",
-          tWarning,
-          {bYes, bNo},
-          {rYes}},
+          "if MessageDlg('Q',\r\n   mtWarning, [mbYes,mbNo], 0) = mrNo \r\n   then"},
+        H{"ThenCallInParentheses", "if ((MessageDlg('Q', mtWarning, mbYesNo, 0)) = mrYes) then",
+          "if MessageDlg('Q',\r\n   mtWarning, [mbYes,mbNo], 0) = mrYes \r\n   then"},
         H{"CaseLabelLists",
           "case MessageDlg('Q', mtWarning, mbYesAllNoAll, 0) of\r\n"
           "  mrYes, mrYesToAll: ;\r\n  mrNo,mrNoToAll:;\r\nend;",
-          kCase,
-          "Q",
-          tWarning,
-          {bYes, bYesToAll, bNo, bNoToAll},
-          {rYes, rYesToAll, rNo, rNoToAll}},
+          "case MessageDlg('Q',\r\n     mtWarning, [mbYes,mbNo,mbYesToAll,mbNoToAll], 0) of\r\n"
+          "  mrYes: ;\r\n  mrNo: ;\r\n  mrYesToAll: ;\r\n  mrNoToAll: ;\r\nend;"},
         H{"CaseStatements",
           "case MessageDlg('Q', mtWarning, mbYesNoCancel, 0) of\n"
           "  mrYes: begin Save; if Failed then Exit else Done := True; end;\n"
           "  mrNo: case Kind of 1: Beep; else Halt end;\n"
           "  mrCancel: try Log('end; else'); { end } finally Close end\n"
           "end",
-          kCase,
-          "Q",
-          tWarning,
-          {bYes, bNo, bCancel},
-          {rYes, rNo, rCancel}},
+          "case MessageDlg('Q',\r\n     mtWarning, [mbCancel,mbYes,mbNo], 0) of\r\n"
+          "  mrCancel: ;\r\n  mrYes: ;\r\n  mrNo: ;\r\nend;"},
         H{"CaseStatementsWithoutSemicolons",
           "case MessageDlg('Q', mtWarning, mbYesNo, 0) of\n"
           "  mrYes: if A then if B then C else D else E;\n"
           "  mrNo: repeat Step; Step until Done\n"
           "end;",
-          kCase,
-          "Q",
-          tWarning,
-          {bYes, bNo},
-          {rYes, rNo}},
-        H{"CaseWithoutBranches",
-          "case MessageDlg('Q', mtWarning, mbYesNo, 0) of end",
-          kCase,
-          "Q",
-          tWarning,
-          {bYes, bNo},
-          {}},
-        H{"CaseOfCallInParentheses",
-          "case (MessageDlg('Q', mtError, [mbOk], 0)) of mrOk: end",
-          kCase,
-          "Q",
-          tError,
-          {bOk},
-          {rOk}}),
+          "case MessageDlg('Q',\r\n     mtWarning, [mbYes,mbNo], 0) of\r\n"
+          "  mrYes: ;\r\n  mrNo: ;\r\nend;"},
+        H{"CaseOfCallInParentheses", "case (MessageDlg('Q', mtError, [mbOk], 0)) of mrOk: end",
+          "case MessageDlg('Q',\r\n     mtError, [mbOk], 0) of\r\n  mrOk: ;\r\nend;"}),
     [](const auto& info) { return info.param.name; });
+
+// What the generated text does not show: the message as written, and the return values.
+TEST(HandWrittenCall, KeepsTheMessageAsWritten) {
+    const DialogRequest r = read("MessageDlg('  Hi'#13#10, mtError, [], 0)");
+    EXPECT_EQ(r.message, "  Hi\r\n");
+    EXPECT_TRUE(r.breakLines);
+    EXPECT_EQ(read("MessageDlg('', mtError, [], 0)").message, " ");
+}
+
+TEST(HandWrittenCall, PlainCallGetsTheReturnValuesOfItsButtons) {
+    struct Row {
+        const char* buttons;
+        DialogRequest expected;
+    };
+    for (const Row& row :
+         {Row{"mbYesNoCancel", requestWith("", {}, {rCancel, rYes, rNo})},
+          Row{"[mbAll, mbHelp]", requestWith("", {}, {rAll})},
+          Row{"[mbHelp]", requestWith("", {}, {rOk})}, Row{"[]", requestWith("", {}, {rOk})}}) {
+        const DialogRequest r =
+            read("MessageDlg('Q', mtError, " + std::string(row.buttons) + ", 0)");
+        EXPECT_EQ(r.returnValues, row.expected.returnValues) << row.buttons;
+    }
+}
+
+TEST(HandWrittenCall, CaseWithoutBranchesHasNoReturnValues) {
+    const DialogRequest r = read("case MessageDlg('Q', mtWarning, mbYesNo, 0) of end");
+    EXPECT_EQ(r.shape, CallShape::MessageCase);
+    EXPECT_TRUE(std::ranges::none_of(r.returnValues, [](bool v) { return v; }));
+}
 
 // ---------------------------------------------------------------------------------------
 // Text that no request can express: refused at the place that shows why.
@@ -767,6 +530,31 @@ TEST(RefusedText, AnyBytesGiveAnErrorInsideTheText) {
         EXPECT_GE(error.column, 1);
         EXPECT_FALSE(error.message.empty());
     }
+}
+
+// Deep nesting and long runs of openers read as any other text: nothing is read
+// recursively, and nothing is searched again for every opener.
+TEST(LargeText, IsReadOrRefusedWhole) {
+    constexpr std::size_t kDepth = 1 << 20;
+    const std::string call =
+        "MessageDlg('x', mtError, [], " + std::string(kDepth, '(') + std::string(kDepth, ')') + ")";
+    const std::string nested =
+        "if " + std::string(kDepth, '(') + call + " = mrOk" + std::string(kDepth, ')') + " then";
+    EXPECT_EQ(read(nested).helpContext.size(), 2 * kDepth);
+
+    const std::string openers = "MessageDlg('x', mtError, [], " + std::string(kDepth, '{') +
+                                std::string(kDepth / 2, '\'') + ")";
+    EXPECT_EQ(read(openers).helpContext.size(), kDepth + kDepth / 2);
+
+    std::string apostrophes = "MessageDlg('";
+    apostrophes.append(4 * kDepth, '\'');
+    apostrophes += "', mtError, [], 0)";
+    EXPECT_EQ(read(apostrophes).message, std::string(2 * kDepth, '\''));
+
+    const quorvel::CallReading unclosed = quorvel::readCall(std::string(4 * kDepth, '{'));
+    ASSERT_TRUE(std::holds_alternative<CallError>(unclosed));
+    EXPECT_EQ(quorvel::describe(std::get<CallError>(unclosed)),
+              "1:1: comment not closed before the end of the text");
 }
 
 } // namespace

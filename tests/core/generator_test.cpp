@@ -4,6 +4,7 @@
 // The code generator: readiness, the call fragments and the three call templates.
 
 #include "core/generator.h"
+#include "requests.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -14,24 +15,7 @@ namespace {
 using quorvel::CallShape;
 using quorvel::DialogRequest;
 
-// Indexes into the vocabulary tables, in generation order.
-enum Button { bOk, bCancel, bAbort, bIgnore, bRetry, bHelp, bYes, bNo, bYesToAll, bNoToAll, bAll };
-enum Return { rOk, rCancel, rAbort, rIgnore, rRetry, rYes, rNo, rYesToAll, rNoToAll, rAll };
-
-DialogRequest requestWith(std::string message, std::initializer_list<Button> buttons,
-                          std::initializer_list<Return> returns) {
-    DialogRequest r;
-    r.message = std::move(message);
-    r.buttons = {};
-    r.returnValues = {};
-    for (Button b : buttons) {
-        r.buttons[b] = true;
-    }
-    for (Return v : returns) {
-        r.returnValues[v] = true;
-    }
-    return r;
-}
+using namespace quorvel::test;
 
 DialogRequest inputsA(CallShape shape) {
     DialogRequest r;

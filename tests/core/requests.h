@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// Dialog requests for the core's tests, built from the boxes ticked.
+#pragma once
+
+#include "core/generator.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace quorvel::test {
+
+// Indexes into the vocabulary tables, in generation order.
+enum Button { bOk, bCancel, bAbort, bIgnore, bRetry, bHelp, bYes, bNo, bYesToAll, bNoToAll, bAll };
+enum Return { rOk, rCancel, rAbort, rIgnore, rRetry, rYes, rNo, rYesToAll, rNoToAll, rAll };
+
+// The start-up state with the message and exactly the given boxes ticked.
+inline DialogRequest requestWith(std::string message, std::initializer_list<Button> buttons,
+                                 std::initializer_list<Return> returns) {
+    DialogRequest r;
+    r.message = std::move(message);
+    r.buttons = {};
+    r.returnValues = {};
+    for (Button b : buttons) {
+        r.buttons[b] = true;
+    }
+    for (Return v : returns) {
+        r.returnValues[v] = true;
+    }
+    return r;
+}
+
+} // namespace quorvel::test
