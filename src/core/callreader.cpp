@@ -510,6 +510,8 @@ private:
 
     // --- The message
 
+    // The pieces of the literal text, with or without '+' between them, read as the
+    // message field would hand the text over.
     void readMessage(DialogRequest& request) {
         std::string text;
         readPiece(text, "a literal text as the message");
@@ -526,7 +528,7 @@ private:
         }
         request.message = normalizeLineBreaks(text);
         if (request.message.empty()) {
-            request.message = " ";
+            request.message = " "; // generates '' again, where an empty field is refused
         }
         request.breakLines = request.message.find("\r\n") != std::string::npos;
     }
