@@ -6,9 +6,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QMimeData>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 using namespace quorvel::platform;
 
@@ -41,6 +45,25 @@ QByteArray xclip(const QStringList& args, const QByteArray& input = {}) {
     return args.contains(QStringLiteral("-i")) ? QByteArray() : process.readAllStandardOutput();
 }
 
+// The window that owns the CLIPBOARD selection, asked on a connection of its own, so that
+// this application's event queue learns nothing from the asking.
+xcb_window_t clipboardOwner() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_window_t owner = XCB_NONE;
+    static constexpr char kName[] = "CLIPBOARD";
+    if (xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr)) {
+        if (xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+                connection, xcb_get_selection_owner(connection, atom->atom), nullptr)) {
+            owner = reply->owner;
+            std::free(reply);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(connection);
+    return owner;
+}
+
 QStringList targets() {
     return QString::fromLatin1(xclip({"-o", "-t", "TARGETS"})).split('\n', Qt::SkipEmptyParts);
 }
@@ -52,7 +75,6 @@ class TestClipboard : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
-    void cleanup() { simulateClipboardHeldElsewhere(false); }
 
     // Other programs get exactly the bytes, as UTF-8 text and as plain text.
     void otherClientsReadTheBytes_data() {
@@ -105,10 +127,33 @@ private slots:
         QCOMPARE(xclip({"-o"}), QByteArray("ours"));
     }
 
-    // A clipboard that cannot be taken: the error, and the clipboard keeps what it held.
-    void heldClipboardFailsAndChangesNothing() {
-        setClipboardText("kept");
-        simulateClipboardHeldElsewhere(true);
+    // Another program takes the clipboard after the last event this application heard of:
+    // the X server ignores the application's older claim. Copying fails with the error, and
+    // the other program's text stays on the clipboard.
+    void clipboardTakenLaterFailsAndChangesNothing() {
+        setClipboardText("ours"); // the application now has an X event time of its own
+        QCOMPARE(xclip({"-o"}), QByteArray("ours"));
+        // Without turning the event loop, so that the application learns nothing newer: the
+        // X server's clock moves on and another program takes the selection.
+        const xcb_window_t ours = clipboardOwner();
+        QVERIFY(ours != XCB_NONE);
+        QThread::msleep(20);
+        QProcess other;
+        other.setStandardOutputFile(QProcess::nullDevice());
+        other.setStandardErrorFile(QProcess::nullDevice());
+        other.start(QStringLiteral("xclip"), {"-i", "-selection", "clipboard"});
+        QVERIFY(other.waitForStarted());
+        other.write("theirs");
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(10000));
+        QCOMPARE(other.exitCode(), 0);
+        // xclip's claim reaches the server from the copy it leaves behind to serve the text.
+        QDeadlineTimer deadline(10000);
+        while (clipboardOwner() == ours && !deadline.hasExpired()) {
+            QThread::msleep(10);
+        }
+        QVERIFY(clipboardOwner() != ours);
+
         try {
             setClipboardText("lost");
             QFAIL("no exception");
@@ -116,7 +161,8 @@ private slots:
             QCOMPARE(QString::fromUtf8(e.what()),
                      QStringLiteral("Impossible d'ouvrir le Presse-papiers"));
         }
-        QCOMPARE(xclip({"-o"}), QByteArray("kept"));
+        QCOMPARE(xclip({"-o"}), QByteArray("theirs"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("theirs"));
     }
 };
 
