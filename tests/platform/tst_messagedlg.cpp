@@ -49,25 +49,39 @@ const char* const kNotReady = "You have not entered all the necessary data.";
 const QString kHelpError = QString::fromUtf8("Aucune aide contextuelle n'est installée");
 
 // Calls MessageDlg and, once the dialog is up and active, hands it to drive. A dialog still
-// open afterwards is closed with kStillOpen, so no check can leave the test waiting.
+// open afterwards is closed with kStillOpen, so no check can leave the test waiting. A
+// dialog that never shows, or never becomes active, fails the test and is closed too.
 int runDialog(std::string_view message, std::uint8_t type, std::uint16_t buttons,
               std::int32_t helpContext, const std::function<void(TMessageForm&)>& drive) {
-    QTimer::singleShot(0, [&] {
+    bool shown = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        shown = true;
         QPointer<TMessageForm> form =
             qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
         if (!form) {
-            qFatal("MessageDlg showed no dialog");
+            QTest::qFail("MessageDlg showed no message dialog", __FILE__, __LINE__);
+            if (QWidget* other = QApplication::activeModalWidget()) {
+                other->close();
+            }
+            return;
         }
         if (QTest::qWaitForWindowActive(form)) {
             drive(*form);
         } else {
-            qWarning("the dialog never became active");
+            QTest::qFail("the dialog never became active", __FILE__, __LINE__);
         }
         if (form && form->isVisible()) {
             form->done(kStillOpen);
         }
     });
-    return MessageDlg(message, type, buttons, helpContext);
+    timer.start(0);
+    const int result = MessageDlg(message, type, buttons, helpContext);
+    if (!shown) {
+        QTest::qFail("MessageDlg returned without showing a dialog", __FILE__, __LINE__);
+    }
+    return result;
 }
 
 // Types a key where a user's key goes: to the widget with the focus.
@@ -173,12 +187,21 @@ private slots:
         QTest::newRow("yes ok") << int(Yes | Ok) << "&Oui"
                                 << "OK"
                                 << "OK";
+        QTest::newRow("no ok") << int(No | Ok) << "&Non"
+                               << "OK"
+                               << "&Non";
+        QTest::newRow("yes no ok") << int(Yes | No | Ok) << "&Oui"
+                                   << "OK"
+                                   << "&Non";
         QTest::newRow("abort retry ignore") << int(Abort | Retry | Ignore) << "&Abandonner"
                                             << "&Retenter"
                                             << "";
         QTest::newRow("help ignore") << int(Help | Ignore) << "&Ignorer"
                                      << ""
                                      << "";
+        QTest::newRow("none") << 0 << ""
+                              << ""
+                              << "";
     }
     void focusDefaultAndCancel() {
         QFETCH(int, buttons);
@@ -187,10 +210,14 @@ private slots:
         QFETCH(QString, cancel);
         runDialog("Focus", 3, std::uint16_t(buttons), 0, [&](TMessageForm& form) {
             auto* hasFocus = qobject_cast<QPushButton*>(QApplication::focusWidget());
-            QVERIFY(hasFocus);
-            QCOMPARE(hasFocus, form.buttons().first());
-            QCOMPARE(hasFocus->text(), focused);
-            QVERIFY(hasFocus->isDefault());
+            if (focused.isEmpty()) {
+                QVERIFY(form.buttons().isEmpty());
+            } else {
+                QVERIFY(hasFocus);
+                QCOMPARE(hasFocus, form.buttons().first());
+                QCOMPARE(hasFocus->text(), focused);
+                QVERIFY(hasFocus->isDefault());
+            }
             for (const QPushButton* b : form.buttons()) {
                 QCOMPARE(b->isDefault(), b == hasFocus); // one default frame
             }
@@ -215,6 +242,8 @@ private slots:
             << int(Yes | No) << int(Qt::Key_Return) << none << int(mrYes);
         QTest::newRow("yes no: escape")
             << int(Yes | No) << int(Qt::Key_Escape) << none << int(mrNo);
+        QTest::newRow("no ok: enter") << int(No | Ok) << int(Qt::Key_Return) << none << int(mrNo);
+        QTest::newRow("no ok: escape") << int(No | Ok) << int(Qt::Key_Escape) << none << int(mrNo);
         QTest::newRow("yes no cancel: escape")
             << int(Yes | No | Cancel) << int(Qt::Key_Escape) << none << int(mrCancel);
         QTest::newRow("abort retry ignore: enter")
