@@ -5,6 +5,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -145,31 +146,47 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), field);
 
         // What the box showed, read while it is open; the box is closed before any check so
-        // that a failing check cannot leave it waiting.
+        // that a failing check cannot leave it waiting. A box that never becomes the active
+        // modal window is closed after a few seconds all the same.
         struct Seen {
             bool box = false;
+            bool active = false;
             QString title, text;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
             qsizetype buttonCount = 0;
             QMessageBox::StandardButtons standard;
             Qt::TextFormat format = Qt::AutoText;
         } seen;
-        QTimer::singleShot(0, [&] {
+        QDeadlineTimer deadline(5000);
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                return;
+            if (box) {
+                poll.stop();
+                seen = {true,
+                        QTest::qWaitForWindowActive(box),
+                        box->windowTitle(),
+                        box->text(),
+                        box->icon(),
+                        box->buttons().size(),
+                        box->standardButtons(),
+                        box->textFormat()};
+                box->button(QMessageBox::Ok)->click();
+            } else if (deadline.hasExpired()) {
+                poll.stop();
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* stray = qobject_cast<QMessageBox*>(w); stray && stray->isVisible()) {
+                        stray->reject();
+                    }
+                }
             }
-            seen = {true,
-                    box->windowTitle(),
-                    box->text(),
-                    box->icon(),
-                    box->buttons().size(),
-                    box->standardButtons(),
-                    box->textFormat()};
-            box->button(QMessageBox::Ok)->click();
         });
+        poll.start();
         guard([] { throw Exception("Aucune aide contextuelle n'est installée"); });
+        poll.stop();
         QVERIFY(seen.box);
+        QVERIFY(seen.active);
         QCOMPARE(seen.title, applicationTitle());
         QCOMPARE(seen.text, QString::fromUtf8("Aucune aide contextuelle n'est installée."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
