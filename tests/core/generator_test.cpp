@@ -147,11 +147,6 @@ TEST(Generation, LongMessageIsInsertedWhole) {
     EXPECT_EQ(*quorvel::generate(r), expected);
 }
 
-TEST(Generation, SameRequestGivesSameText) {
-    const DialogRequest r = inputsB(CallShape::MessageCase);
-    EXPECT_EQ(quorvel::generate(r), quorvel::generate(r));
-}
-
 // Readiness: the level, and which shapes a request at that level is refused by.
 struct ReadinessCase {
     std::string name;

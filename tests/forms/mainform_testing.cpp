@@ -78,6 +78,11 @@ void answerModals(const std::function<void()>& action,
         if (modal && modal != last) {
             last = modal;
             answer(modal);
+            // A check that failed inside answer ended it early: close what it left open, so
+            // that the action returns and the failure is reported.
+            if (QTest::currentTestFailed() && last && last->isVisible()) {
+                last->close();
+            }
         }
     });
     timer.start();

@@ -73,7 +73,8 @@ QByteArray clipboardBytes();
 void rejectModal(QWidget* modal);
 
 // Runs action; every modal window that opens meanwhile is handed to answer, which closes
-// it (by default it is rejected, as its close box does).
+// it (by default it is rejected, as its close box does). A window that answer leaves open
+// after a failed check is closed.
 void answerModals(const std::function<void()>& action,
                   const std::function<void(QWidget*)>& answer = rejectModal);
 

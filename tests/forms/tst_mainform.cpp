@@ -8,15 +8,23 @@
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/messagedlg_p.h"
 #include "platform/synedit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +32,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 using namespace quorvel;
@@ -62,6 +71,49 @@ QList<Shown> showModals(const std::function<void()>& action,
 
 void typeInto(QWidget* w, const QString& text) {
     QTest::keyClicks(w, text);
+}
+
+// The caption or text a control shows: a list shows its items, a page control the captions
+// of its tabs, a page its tab's caption, a menu item its caption without the access-key mark.
+QStringList shownTexts(QObject* control) {
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        return {QString(action->text()).remove(QLatin1Char('&'))};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return {button->text()};
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return {label->text()};
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        return {group->title()};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return {edit->text()};
+    }
+    if (auto* field = qobject_cast<QPlainTextEdit*>(control)) {
+        return {field->toPlainText()};
+    }
+    if (auto* pane = qobject_cast<platform::TSynEdit*>(control)) {
+        return {pane->wholeUnicodeText()};
+    }
+    QStringList texts;
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        for (int i = 0; i < list->count(); ++i) {
+            texts << list->itemText(i);
+        }
+    } else if (auto* pages = qobject_cast<QTabWidget*>(control)) {
+        for (int i = 0; i < pages->count(); ++i) {
+            texts << pages->tabText(i);
+        }
+    } else if (auto* page = qobject_cast<QWidget*>(control)) {
+        // A page stands in its page control's stack.
+        QWidget* stack = page->parentWidget();
+        if (auto* pages = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+            texts << pages->tabText(pages->indexOf(page));
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -391,6 +443,272 @@ private slots:
         }
         QCOMPARE(opened.size(), 2);
         QTRY_VERIFY(opened[0].isNull() && opened[1].isNull()); // destroyed on closing
+    }
+
+    // The window's fixed content, every control found by its name: caption or text (a
+    // list's items, a page control's tabs), the parent it stands in, its position and size
+    // there, and a menu item's access key.
+    void fixedContent_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry"); // null: the control has no place of its own
+        QTest::addColumn<QString>("accessKey");
+        auto row = [](const char* name, QStringList texts, const char* parent, QRect geometry,
+                      const char* accessKey = "") {
+            QTest::newRow(name) << QString::fromLatin1(name) << texts << QString::fromLatin1(parent)
+                                << geometry << QString::fromLatin1(accessKey);
+        };
+        row("MenuClose", {"Close"}, "MainMenu1", {}, "Alt+C");
+        row("MenuAbout", {"About"}, "MainMenu1", {}, "Alt+A");
+        row("PageControl1", {"MessageDlg"}, "ClientArea", {0, 0, 416, 337});
+        row("TBMessageDlg", {"MessageDlg"}, "PageControl1", {});
+        row("SynEdit1", {""}, "ClientArea", {0, 337, 416, 224});
+
+        const char* page = "TBMessageDlg";
+        row("LabelMessageDlgText", {"MessageDlg Text"}, page, {4, 0, 82, 13});
+        row("MsgDlg_RichEdit1", {""}, page, {4, 13, 397, 84});
+        row("GB_MsgDlg_ReturnValue", {"Return Value"}, page, {125, 104, 105, 201});
+        row("GB_MsgDlg_Buttons", {"Buttons"}, page, {4, 104, 101, 201});
+        row("Label_MsgDlg_PredefinedTypes", {"Predefined Types"}, page, {248, 104, 84, 13});
+        row("CB_MsgDlg_PredefinedTypes",
+            {"Warning", "Error", "Confirmation", "Information", "Custom"}, page,
+            {248, 120, 153, 24});
+        row("Label1", {"Help Context"}, page, {248, 156, 63, 13});
+        row("Edit_MsgDlg_HelpContext", {"0"}, page, {352, 150, 49, 21});
+        row("CB_MsgDlg_BreakLines", {"Break Lines"}, page, {248, 176, 97, 17});
+        row("RB_MsgDlg_Message", {"Message"}, page, {248, 196, 113, 17});
+        row("RB_MsgDlg_MessageThen", {"Message... Then"}, page, {248, 212, 113, 17});
+        row("RB_MsgDlg_MessageCase", {"Message... Case"}, page, {248, 228, 113, 17});
+        row("Button_MsgDlg_Start", {"Start"}, page, {248, 247, 150, 33});
+        row("Button_MsgDlg_Preview", {"Preview"}, page, {248, 280, 75, 25});
+        row("Button_MsgDlg_CopyToClipboard", {"Copy"}, page, {323, 280, 75, 25});
+
+        const char* buttons = "GB_MsgDlg_Buttons";
+        row("CB_MsgDlg_Btn_mbOK", {"OK"}, buttons, {8, 16, 65, 17});
+        row("CB_MsgDlg_Btn_mbYes", {"Yes"}, buttons, {8, 32, 65, 17});
+        row("CB_MsgDlg_Btn_mbNo", {"No"}, buttons, {8, 48, 65, 17});
+        row("CB_MsgDlg_Btn_mbCancel", {"Cancel"}, buttons, {8, 64, 65, 17});
+        row("CB_MsgDlg_Btn_mbAbort", {"Abort"}, buttons, {8, 80, 65, 17});
+        row("CB_MsgDlg_Btn_mbRetry", {"Retry"}, buttons, {8, 96, 65, 17});
+        row("CB_MsgDlg_Btn_mbIgnore", {"Ignore"}, buttons, {8, 112, 65, 17});
+        row("CB_MsgDlg_Btn_mbYesToAll", {"YesToAll"}, buttons, {8, 128, 65, 17});
+        row("CB_MsgDlg_Btn_mbNoToAll", {"NoToAll"}, buttons, {8, 144, 65, 17});
+        row("CB_MsgDlg_Btn_mbAll", {"All"}, buttons, {8, 160, 65, 17});
+        row("CB_MsgDlg_Btn_mbHelp", {"Help"}, buttons, {8, 176, 65, 17});
+
+        const char* returns = "GB_MsgDlg_ReturnValue";
+        row("CB_MsgDlg_Btn_mrOK", {"OK"}, returns, {8, 16, 65, 17});
+        row("CB_MsgDlg_Btn_mrYes", {"Yes"}, returns, {8, 34, 65, 17});
+        row("CB_MsgDlg_Btn_mrNo", {"No"}, returns, {8, 52, 65, 17});
+        row("CB_MsgDlg_Btn_mrCancel", {"Cancel"}, returns, {8, 70, 65, 17});
+        row("CB_MsgDlg_Btn_mrAbort", {"Abort"}, returns, {8, 88, 65, 17});
+        row("CB_MsgDlg_Btn_mrRetry", {"Retry"}, returns, {8, 106, 65, 17});
+        row("CB_MsgDlg_Btn_mrIgnore", {"Ignore"}, returns, {8, 124, 65, 17});
+        row("CB_MsgDlg_Btn_mrYesToAll", {"YesToAll"}, returns, {8, 142, 65, 17});
+        row("CB_MsgDlg_Btn_mrNoToAll", {"NoToAll"}, returns, {8, 160, 65, 17});
+        row("CB_MsgDlg_Btn_mrAll", {"All"}, returns, {8, 178, 65, 17});
+    }
+    void fixedContent() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, accessKey);
+        QObject* control = window->control<QObject>(name.toLatin1().constData());
+        QCOMPARE(shownTexts(control), texts);
+        if (auto* action = qobject_cast<QAction*>(control)) {
+            // A command on the menu bar itself, with no drop-down menu under it.
+            QVERIFY(window->control<QWidget>(parent.toLatin1().constData())
+                        ->actions()
+                        .contains(action));
+            QVERIFY(!action->menu());
+            QCOMPARE(QKeySequence::mnemonic(action->text()).toString(), accessKey);
+            return;
+        }
+        auto* widget = qobject_cast<QWidget*>(control);
+        QVERIFY(widget);
+        QWidget* holder = widget->parentWidget();
+        while (holder && holder->objectName().startsWith(QLatin1String("qt_"))) {
+            holder = holder->parentWidget(); // Qt's own parts, such as a page control's stack
+        }
+        QVERIFY(holder);
+        QCOMPARE(holder->objectName(), parent);
+        if (!geometry.isNull()) {
+            // Positions and sizes are those of the design text height, scaled as the
+            // window's font requires (by 1 where the font has that height).
+            const double factor = platform::layoutScale(form->font());
+            auto scaled = [factor](int v) { return int(std::lround(v * factor)); };
+            QCOMPARE(widget->geometry(),
+                     QRect(scaled(geometry.x()), scaled(geometry.y()), scaled(geometry.width()),
+                           scaled(geometry.height())));
+        }
+    }
+
+    // Keys that send no character keep editing in the help-context field; the shortcuts
+    // that reach it as control characters change nothing.
+    void helpContextEditingKeys_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Home, Delete") << "1234" << QKeySequence("Home, Del") << "234";
+        QTest::newRow("Left, Delete") << "1234" << QKeySequence("Left, Left, Del") << "124";
+        QTest::newRow("Right, Delete") << "1234" << QKeySequence("Home, Right, Del") << "134";
+        QTest::newRow("Home, digit") << "1234" << QKeySequence("Home, 9") << "91234";
+        QTest::newRow("End, digit") << "1234" << QKeySequence("Home, End, 5") << "12345";
+        QTest::newRow("Ctrl+Z after typing") << "12" << QKeySequence("3, Ctrl+Z") << "123";
+        QTest::newRow("Ctrl+V") << "12" << QKeySequence("Ctrl+V") << "12";
+        QTest::newRow("Ctrl+X on a selection")
+            << "1234" << QKeySequence("Shift+Home, Ctrl+X") << "1234";
+        QTest::newRow("Delete on a selection")
+            << "1234" << QKeySequence("Shift+Left, Del") << "123";
+    }
+    void helpContextEditingKeys() {
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, expected);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        auto* edit = window->helpContextField();
+        edit->setFocus();
+        edit->setText(text); // the caret at the end, no undo history
+        QTest::keySequence(edit, keys);
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
+    }
+
+    // Start reads every input afresh: each step changes one and presses Start again.
+    void startReadsTheControlsAfresh() {
+        struct Step {
+            const char* what;
+            std::function<void()> change;
+            QByteArray expected;
+        };
+        const QList<Step> steps{
+            {"message typed", [&] { typeInto(window->messageField(), QStringLiteral("Hello")); },
+             "if MessageDlg('Hello',\r\n   mtInformation, [mbOk], 0) = mrOk \r\n   then"},
+            {"message replaced", [&] { window->messageField()->setPlainText("Bye"); },
+             "if MessageDlg('Bye',\r\n   mtInformation, [mbOk], 0) = mrOk \r\n   then"},
+            {"button ticked", [&] { window->box("CB_MsgDlg_Btn_mbYes")->click(); },
+             "if MessageDlg('Bye',\r\n   mtInformation, [mbOk,mbYes], 0) = mrOk \r\n   then"},
+            {"return value ticked", [&] { window->box("CB_MsgDlg_Btn_mrNo")->click(); },
+             "if MessageDlg('Bye',\r\n   mtInformation, [mbOk,mbYes], 0) = mrNo \r\n   then"},
+            {"dialog type chosen", [&] { window->typeBox()->setCurrentIndex(1); },
+             "if MessageDlg('Bye',\r\n   mtError, [mbOk,mbYes], 0) = mrNo \r\n   then"},
+            {"help context typed",
+             [&] {
+                 window->helpContextField()->setFocus();
+                 QTest::keyClick(window->helpContextField(), Qt::Key_7);
+             },
+             "if MessageDlg('Bye',\r\n   mtError, [mbOk,mbYes], 07) = mrNo \r\n   then"},
+            {"Break Lines and a second line",
+             [&] {
+                 window->box("CB_MsgDlg_BreakLines")->click();
+                 window->messageField()->setPlainText("Bye\nnow");
+             },
+             "if MessageDlg('Bye' + #13#10 + 'now',\r\n   mtError, [mbOk,mbYes], 07) = mrNo "
+             "\r\n   then"},
+            {"shape chosen", [&] { window->radio("RB_MsgDlg_Message")->click(); },
+             "MessageDlg('Bye' + #13#10 + 'now',\r\n  mtError, [mbOk,mbYes], 07);"},
+        };
+        for (const Step& step : steps) {
+            step.change();
+            const auto shown = showModals([&] { window->button("Button_MsgDlg_Start")->click(); });
+            QVERIFY2(shown.isEmpty(), step.what);
+            QCOMPARE(QByteArray::fromStdString(window->pane()->wholeText()), step.expected);
+        }
+    }
+
+    // Copy reads the pane without touching it: caret, selection and view stay, and a second
+    // press puts the same text on the clipboard.
+    void copyLeavesThePaneAsItWas() {
+        QByteArray text;
+        for (int i = 0; i < 60; ++i) {
+            text += "line " + QByteArray::number(i) + ' ' + QByteArray(200, char('a' + i % 26));
+            text += i < 59 ? "\r\n" : "";
+        }
+        platform::TSynEdit* pane = window->pane();
+        pane->setWholeText(std::string_view(text.constData(), std::size_t(text.size())));
+        pane->setFocus();
+        pane->setSelection(30, 4, 34, 120);
+        pane->setFirstVisibleLine(25);
+        pane->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 300);
+        auto state = [pane] {
+            int line = 0, index = 0, fromLine = 0, fromIndex = 0, toLine = 0, toIndex = 0;
+            pane->getCursorPosition(&line, &index);
+            pane->getSelection(&fromLine, &fromIndex, &toLine, &toIndex);
+            return QList<long>{line,
+                               index,
+                               fromLine,
+                               fromIndex,
+                               toLine,
+                               toIndex,
+                               pane->firstVisibleLine(),
+                               pane->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET)};
+        };
+        const QList<long> before = state();
+        QCOMPARE(before.mid(2, 4), (QList<long>{30, 4, 34, 120}));
+        QVERIFY(before[6] > 0 && before[7] > 0);
+
+        for (int press = 0; press < 2; ++press) {
+            window->button("Button_MsgDlg_CopyToClipboard")->click();
+            QCOMPARE(testing::clipboardBytes(), text);
+            QCOMPARE(state(), before);
+        }
+        QVERIFY(errors.isEmpty());
+    }
+
+    // The help context reaches the previewed dialog: F1 there asks for help, which fails,
+    // only when the context is not 0.
+    void previewHandsOverTheHelpContext_data() {
+        QTest::addColumn<QString>("helpContext");
+        QTest::addColumn<QStringList>("reported");
+        const QString helpError = QString::fromUtf8("Aucune aide contextuelle n'est installée");
+        QTest::newRow("0") << "0" << QStringList{};
+        QTest::newRow("42") << "42" << QStringList{helpError};
+        QTest::newRow("00042") << "00042" << QStringList{helpError};
+        QTest::newRow("pasted $2A") << "$2A" << QStringList{helpError};
+    }
+    void previewHandsOverTheHelpContext() {
+        QFETCH(QString, helpContext);
+        QFETCH(QStringList, reported);
+        typeInto(window->messageField(), QStringLiteral("Hello"));
+        window->helpContextField()->setText(helpContext);
+        int dialogs = 0;
+        testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); },
+                              [&](QWidget* modal) {
+                                  ++dialogs;
+                                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+                                  testing::rejectModal(modal);
+                              });
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(errors, reported);
+    }
+
+    // The previewed dialog's text: Break Lines off joins the lines, on keeps them apart; a
+    // message of only blanks and line breaks shows an empty text.
+    void previewMessageText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("breakLines");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lines joined") << "Hello\nWorld" << false << "HelloWorld";
+        QTest::newRow("lines apart") << "Hello\nWorld" << true << "Hello\nWorld";
+        QTest::newRow("ends trimmed, inner blanks kept") << "\n  Hello\n  World \n"
+                                                         << true << "Hello\n  World";
+        QTest::newRow("only blanks") << " \n\t \n  " << false << "";
+        QTest::newRow("only blanks, Break Lines") << " \n\t \n  " << true << "";
+    }
+    void previewMessageText() {
+        QFETCH(QString, message);
+        QFETCH(bool, breakLines);
+        QFETCH(QString, shown);
+        window->messageField()->setPlainText(message);
+        window->box("CB_MsgDlg_BreakLines")->setChecked(breakLines);
+        window->radio("RB_MsgDlg_Message")->click();
+        const auto dialogs = showModals([&] { window->button("Button_MsgDlg_Preview")->click(); });
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].title, QStringLiteral("Information"));
+        QCOMPARE(dialogs[0].text, shown);
+        QVERIFY(errors.isEmpty());
     }
 
     void menuCloseEndsTheWindow() {
