@@ -6,7 +6,6 @@
 // the status the usage names, never in a signal. Bad command lines are in the command
 // line's own tests.
 #include "cli/options.h"
-#include "core/generator.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -78,6 +77,26 @@ int spawnWithStdout(const QStringList& args, int stdoutFd) {
     return status;
 }
 
+// The message's place in the code text for bytes read from a file: every line break (CR LF,
+// a lone CR, a lone LF) ends a line; both ends lose every byte up to 32 (blanks, control
+// characters); apostrophes are doubled; the lines are joined with nothing, or with the
+// line-break constant under Break Lines.
+QByteArray quotedMessage(QByteArray bytes, bool breakLines) {
+    bytes.replace("\r\n", "\n").replace('\r', '\n');
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && static_cast<uchar>(bytes[begin]) <= 32) {
+        ++begin;
+    }
+    while (end > begin && static_cast<uchar>(bytes[end - 1]) <= 32) {
+        --end;
+    }
+    QByteArray text = bytes.mid(begin, end - begin);
+    text.replace("'", "''");
+    text.replace("\n", breakLines ? "' + #13#10 + '" : "");
+    return text;
+}
+
 } // namespace
 
 class TestCliRobustness : public QObject {
@@ -96,8 +115,8 @@ class TestCliRobustness : public QObject {
 private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
 
-    // Whatever bytes the message file holds, the output is the generator's text for them
-    // (status 0), or the refusal when the file is empty (status 1).
+    // Whatever bytes the message file holds, the output is the call with those bytes in
+    // place (status 0), or the refusal when the file is empty (status 1).
     void arbitraryMessageBytes() {
         QRandomGenerator random(20240611);
         QList<QByteArray> messages{QByteArray(), QByteArray(4096, '\0'), QByteArray("\r\r\n\n\r"),
@@ -115,22 +134,26 @@ private slots:
             const QString path = writeFile(QStringLiteral("message%1").arg(i), messages[i]);
             const QString shape = shapes[i % shapes.size()];
             const QStringList args{"-f", path, "-s", shape, "-b", "yes,no", "-r", "no"};
-            const Run run = gen(args + (i % 2 ? QStringList{"-l"} : QStringList{}));
-            DialogRequest request;
-            request.message = normalizeLineBreaks(messages[i].toStdString());
-            request.shape = i % 3 == 0   ? CallShape::Message
-                            : i % 3 == 1 ? CallShape::MessageThen
-                                         : CallShape::MessageCase;
-            request.buttons = {};
-            request.buttons[6] = request.buttons[7] = true; // Yes, No
-            request.returnValues = {};
-            request.returnValues[6] = true; // No
-            request.breakLines = i % 2;
-            const std::optional<std::string> expected = generate(request);
+            const bool breakLines = i % 2;
+            const Run run = gen(args + (breakLines ? QStringList{"-l"} : QStringList{}));
+            // Buttons Yes and No, return value No; any message that is not empty is ready.
+            const QByteArray quoted = quotedMessage(messages[i], breakLines);
+            QByteArray expected;
+            if (!messages[i].isEmpty()) {
+                const QByteArray call = "MessageDlg('" + quoted + "',\r\n";
+                if (shape == "message") {
+                    expected = call + "  mtInformation, [mbYes,mbNo], 0);";
+                } else if (shape == "then") {
+                    expected =
+                        "if " + call + "   mtInformation, [mbYes,mbNo], 0) = mrNo \r\n   then";
+                } else {
+                    expected = "case " + call +
+                               "     mtInformation, [mbYes,mbNo], 0) of\r\n  mrNo: ;\r\nend;";
+                }
+            }
             const QByteArray context = "message " + QByteArray::number(i) + ": " + run.err;
-            QVERIFY2(run.status == (expected ? 0 : 1), context.constData());
-            QVERIFY2(run.out == QByteArray::fromStdString(expected.value_or("")),
-                     context.constData());
+            QVERIFY2(run.status == (messages[i].isEmpty() ? 1 : 0), context.constData());
+            QVERIFY2(run.out == expected, context.constData());
         }
     }
 

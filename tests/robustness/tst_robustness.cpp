@@ -87,14 +87,24 @@ QByteArray largeMessage() {
         ++column;
     }
     text.truncate(kSize);
+    text.front() = 'A'; // nothing for trimming to take at either end
+    text.back() = 'Z';
     return text;
 }
 
-// The request of the start-up state with message as the field hands it over.
-DialogRequest startupRequest(const QByteArray& message) {
-    DialogRequest request;
-    request.message = normalizeLineBreaks(message.toStdString());
-    return request;
+// The message as the previewed dialog gets it: its lines joined with nothing (Break Lines
+// off) or kept apart by CR LF (on).
+QByteArray previewedText(QByteArray message, bool breakLines) {
+    return message.replace("\n", breakLines ? "\r\n" : "");
+}
+
+// The "Message... Then" call of the start-up state for a message of LF-separated lines that
+// begins and ends with a letter: apostrophes doubled, lines joined with nothing (Break
+// Lines off) or by the line-break constant (on).
+QByteArray thenCall(QByteArray message, bool breakLines) {
+    message.replace("'", "''");
+    message.replace("\n", breakLines ? "' + #13#10 + '" : "");
+    return "if MessageDlg('" + message + "',\r\n   mtInformation, [mbOk], 0) = mrOk \r\n   then";
 }
 
 } // namespace
@@ -114,21 +124,20 @@ private slots:
             window->messageField()->setFocus();
             window->messageField()->paste();
         }));
-        QCOMPARE(window->messageField()->Text(), normalizeLineBreaks(message.toStdString()));
+        QVERIFY(QByteArray::fromStdString(window->messageField()->Text()) ==
+                QByteArray(message).replace("\n", "\r\n"));
 
         for (const bool breakLines : {false, true}) {
             window->box("CB_MsgDlg_BreakLines")->setChecked(breakLines);
-            DialogRequest request = startupRequest(message);
-            request.breakLines = breakLines;
-            const std::string expected = *generate(request);
+            const QByteArray expected = thenCall(message, breakLines);
 
             QVERIFY(heartbeat.step([&] { window->button("Button_MsgDlg_Start")->click(); }));
             QCOMPARE(window->pane()->lineCount(), 3);
             QVERIFY(
                 heartbeat.step([&] { window->button("Button_MsgDlg_CopyToClipboard")->click(); }));
             const QByteArray copied = testing::clipboardBytes();
-            QCOMPARE(copied.size(), qsizetype(expected.size()));
-            QVERIFY(copied == QByteArray::fromStdString(expected));
+            QCOMPARE(copied.size(), expected.size());
+            QVERIFY(copied == expected);
 
             // The dialog fits the screen, shows the message's beginning and copies all of it.
             bool shown = false;
@@ -144,7 +153,8 @@ private slots:
                     QVERIFY(visible.size() < 1 << 20);
                     QVERIFY(dialog->messageText()->text().startsWith(visible));
                     const std::string copy = dialog->copyText();
-                    QVERIFY(copy.find(messageFragment(request, true)) != std::string::npos);
+                    QVERIFY(copy.find(previewedText(message, breakLines).toStdString()) !=
+                            std::string::npos);
                 };
                 testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); },
                                       [&](QWidget* modal) {
@@ -183,8 +193,9 @@ private slots:
         QTest::newRow("controls") << QString::fromUtf8("a\x01\x1b\x7f\u0085b")
                                   << QByteArray("a\x01\x1b\x7f\u0085b");
         // Longer than a screen line many times over: the pane styles such a line itself.
-        const QString unit = QString::fromUtf8("Ab e\u0301 中文 👍🏽 \x01 ");
-        QTest::newRow("long mixed line") << unit.repeated(2000) << unit.repeated(2000).toUtf8();
+        const QString line =
+            QString::fromUtf8("Ab e\u0301 中文 👍🏽 \x01 ").repeated(2000) + '!';
+        QTest::newRow("long mixed line") << line << line.toUtf8();
     }
     void charactersPassThrough() {
         QFETCH(QString, typed);
@@ -194,9 +205,8 @@ private slots:
         window->button("Button_MsgDlg_Start")->click();
         window->button("Button_MsgDlg_CopyToClipboard")->click();
         QVERIFY(errors.isEmpty());
-        DialogRequest request = startupRequest(expected);
-        request.shape = CallShape::Message;
-        QCOMPARE(testing::clipboardBytes(), QByteArray::fromStdString(*generate(request)));
+        QCOMPARE(testing::clipboardBytes(),
+                 "MessageDlg('" + expected + "',\r\n  mtInformation, [mbOk], 0);");
     }
 
     // A line long enough for the pane to style it for speed looks as the same line cut
