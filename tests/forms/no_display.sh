@@ -7,6 +7,21 @@
 set -uo pipefail
 app=$1
 status=0
+
+# A display number that no X server uses: it has neither a socket nor a lock file. This
+# script then holds the lock file itself, as an X server does, so that no server starting
+# meanwhile takes the number.
+free=""
+for n in $(seq 500 999); do
+    [ -e "/tmp/.X11-unix/X$n" ] && continue
+    if (set -o noclobber && printf '%10d\n' $$ >"/tmp/.X$n-lock") 2>/dev/null; then
+        free=$n
+        break
+    fi
+done
+[ -n "$free" ] || { echo "FAIL: no free display number found" >&2; exit 1; }
+trap 'rm -f "/tmp/.X$free-lock"' EXIT
+
 check() {
     local what=$1 err rc
     shift
@@ -22,6 +37,6 @@ check() {
 }
 check "DISPLAY unset" -u DISPLAY -u WAYLAND_DISPLAY
 check "DISPLAY empty" -u WAYLAND_DISPLAY DISPLAY=
-check "no server on DISPLAY" -u WAYLAND_DISPLAY DISPLAY=:99
+check "no server on DISPLAY" -u WAYLAND_DISPLAY DISPLAY=":$free"
 check "only WAYLAND_DISPLAY set" -u DISPLAY WAYLAND_DISPLAY=quorvel-no-such-socket
 exit $status

@@ -7,6 +7,7 @@
 # Usage: dialog_e2e.sh DIALOG_DRIVER
 set -euo pipefail
 driver=$1
+. "$(dirname "$0")/../x-wait.sh"
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -22,27 +23,13 @@ start() {
     shift
     "$driver" "$@" >"$work/result" 2>"$work/stderr" &
     pid=$!
-    wid=""
-    for _ in $(seq 100); do
-        wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-        [ -n "$wid" ] && break
-        sleep 0.1
-    done
-    [ -n "$wid" ] || { echo "no window titled $title"; cat "$work/stderr"; exit 1; }
-    xdotool windowactivate --sync "$wid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$wid" ] && break
-        sleep 0.1
-    done
+    wid=$(wait_window "$title") || { echo "no window titled $title"; cat "$work/stderr"; exit 1; }
+    activate "$wid" || { echo "the window titled $title did not become active"; exit 1; }
 }
 
 # finish EXPECTED: waits for the driver and checks the result it printed.
 finish() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_for ended "$pid"; then
         fail "dialog still open, expected result $1"
         kill "$pid"
     fi
@@ -53,23 +40,19 @@ finish() {
     [ "$got" = "$1" ] || fail "result $got, expected $1"
 }
 
+copied_is() {
+    timeout 5 xclip -o -selection clipboard >"$work/copied" 2>/dev/null &&
+        cmp -s "$work/copied" "$work/expected"
+}
+
 # 1. The not-ready message: Ctrl+C copies it byte for byte, then the title bar closes it.
 start Information "You have not entered all the necessary data." 2 4 0
 printf '%s\r\n' --------------------------- Information --------------------------- \
     "You have not entered all the necessary data." --------------------------- "OK   " \
     --------------------------- >"$work/expected"
 xdotool key --clearmodifiers ctrl+c
-copied=no
-for _ in $(seq 50); do
-    if timeout 5 xclip -o -selection clipboard >"$work/copied" 2>/dev/null &&
-        cmp -s "$work/copied" "$work/expected"; then
-        copied=yes
-        break
-    fi
-    sleep 0.1
-done
-[ "$copied" = yes ] || { fail "clipboard after Ctrl+C:"; od -c "$work/copied" | head; }
-kill -0 "$pid" 2>/dev/null || fail "Ctrl+C closed the dialog"
+wait_for copied_is || { fail "clipboard after Ctrl+C:"; od -c "$work/copied" | head; }
+holds running "$pid" || fail "Ctrl+C closed the dialog"
 wmctrl -i -c "$wid"
 finish 2
 
@@ -86,16 +69,14 @@ finish 7
 # 4. Abort, Retry, Ignore: Escape does nothing, Enter presses Abort, which has the focus.
 start Avertissement "Disk?" 0 112 0
 xdotool key --clearmodifiers Escape
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "Escape closed a dialog without a cancel button"
+holds running "$pid" || fail "Escape closed a dialog without a cancel button"
 xdotool key --clearmodifiers Return
 finish 3
 
 # 5. No buttons: only the title bar closes it.
 start Erreur "Nothing to press" 1 0 0
 xdotool key --clearmodifiers Return Escape
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "a key closed a dialog without buttons"
+holds running "$pid" || fail "a key closed a dialog without buttons"
 wmctrl -i -c "$wid"
 finish 2
 
