@@ -677,6 +677,8 @@ private slots:
         testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); },
                               [&](QWidget* modal) {
                                   ++dialogs;
+                                  // F1 goes where the focus is, once the dialog has it.
+                                  QVERIFY(QTest::qWaitForWindowActive(modal));
                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
                                   testing::rejectModal(modal);
                               });
