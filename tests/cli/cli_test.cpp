@@ -26,7 +26,7 @@ using namespace quorvel::testing_cli;
 
 // Far longer than any case needs even on a loaded machine: only there so that a child that
 // never ends fails its test instead of hanging the suite.
-constexpr auto kDeadline = std::chrono::seconds(120);
+constexpr auto kDeadline = std::chrono::seconds(20); // within the test's ctest timeout
 
 struct Child {
     std::vector<std::string> args;

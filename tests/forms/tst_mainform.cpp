@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/messagedlg_p.h"
+#include "platform/scaling.h"
 #include "platform/synedit.h"
 
 #include <QAbstractButton>
@@ -535,13 +536,17 @@ private slots:
         QVERIFY(holder);
         QCOMPARE(holder->objectName(), parent);
         if (!geometry.isNull()) {
-            // Positions and sizes are those of the design text height, scaled as the
-            // window's font requires (by 1 where the font has that height).
-            const double factor = platform::layoutScale(form->font());
-            auto scaled = [factor](int v) { return int(std::lround(v * factor)); };
+            // Positions and sizes are those of the design text height, each edge scaled as
+            // the window's font requires (by 1 where the font has that height).
+            const int height = platform::textHeight(form->font());
+            auto scaled = [height](int v) {
+                return platform::mulDiv(v, height, platform::kDesignTextHeight);
+            };
+            const QPoint topLeft(scaled(geometry.left()), scaled(geometry.top()));
+            const QPoint end(scaled(geometry.x() + geometry.width()),
+                             scaled(geometry.y() + geometry.height()));
             QCOMPARE(widget->geometry(),
-                     QRect(scaled(geometry.x()), scaled(geometry.y()), scaled(geometry.width()),
-                           scaled(geometry.height())));
+                     QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
         }
     }
 
