@@ -3,7 +3,10 @@
 
 #include "generator.h"
 
+#include "textscan.h"
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace quorvel {
@@ -13,50 +16,15 @@ namespace {
 // What Break Lines puts between two quoted lines of the generated code.
 constexpr std::string_view kCodeLineJoin = "' + #13#10 + '";
 
-bool isTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
+// Without every byte of code 32 or less at either end.
 std::string_view trimmed(std::string_view text) {
-    auto first = std::find_if_not(text.begin(), text.end(), isTrimmed);
-    auto last =
-        std::find_if_not(text.rbegin(), std::string_view::reverse_iterator(first), isTrimmed)
-            .base();
-    return {first, last};
-}
-
-// Position of the next c in text at or after from, or text.size().
-std::size_t next(std::string_view text, std::size_t from, char c) {
-    if (from >= text.size()) {
-        return text.size();
-    }
-    const void* hit = std::memchr(text.data() + from, c, text.size() - from);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data())
-               : text.size();
+    text.remove_prefix(textscan::findFirstAbove<32>(text));
+    return text.substr(0, textscan::findEndOfLastAbove<32>(text));
 }
 
 // What a call holds besides the message fragment, at most.
 std::size_t fixedPartsSize(const DialogRequest& request) {
     return request.helpContext.size() + 256 + 16 * kReturnValueCount;
-}
-
-// Room the message fragment of text likely needs: the text, room for a longer join in
-// place of each CR (each CR LF pair has one) and an eighth more for doubled apostrophes.
-// A text with more of either grows the string as usual.
-std::size_t fragmentCapacity(std::string_view text, std::size_t lineJoinSize) {
-    std::size_t size = text.size() + text.size() / 8;
-    if (lineJoinSize > 2) {
-        // Line breaks counted in a leading sample, scaled to the whole text with a margin;
-        // a text whose breaks crowd later on grows the string as usual.
-        constexpr std::size_t kSample = 64 * 1024;
-        const std::size_t sample = std::min(text.size(), kSample);
-        const auto breaks =
-            static_cast<std::size_t>(std::count(text.begin(), text.begin() + sample, '\r'));
-        const std::size_t estimate =
-            sample == text.size() ? breaks : breaks * (text.size() / sample + 1) + 16;
-        size += estimate * (lineJoinSize - 2);
-    }
-    return size;
 }
 
 // Appends the message fragment, first making room for it and for after more bytes, so
@@ -111,43 +79,48 @@ bool isReady(const DialogRequest& request) {
 
 namespace {
 
+// Appends text (trimmed) with every CR LF pair replaced by lineJoin and, when Stops holds
+// the apostrophe, every apostrophe doubled; then leaves room for after more bytes. Stops
+// are the bytes where the plain copy halts: CR, and the apostrophe in the code variant.
+template <char... Stops>
+void appendReplaced(std::string& out, std::string_view text, std::string_view lineJoin,
+                    std::size_t after) {
+    constexpr bool doubleApostrophes = ((Stops == '\'') || ...);
+    // The join padded to a block, so that it is written with one block store.
+    std::array<char, textscan::kBlockSize> join{};
+    std::copy(lineJoin.begin(), lineJoin.end(), join.begin());
+    // Each CR of the text's head is taken for the start of a pair.
+    const std::size_t joinGrowth = lineJoin.size() > 2 ? lineJoin.size() - 2 : 0;
+    out.reserve(out.size() + after +
+                textscan::expectedSize<'\r', '\''>(text, {joinGrowth, doubleApostrophes}));
+
+    textscan::appendTransformed<Stops...>(out, text, [&](textscan::Cursor& c) {
+        if (doubleApostrophes && *c.in == '\'') {
+            std::memcpy(c.out, "''", 2);
+            c.out += 2;
+            c.in += 1;
+        } else if (c.end - c.in >= 2 && c.in[1] == '\n') {
+            std::memcpy(c.out, join.data(), join.size());
+            c.out += lineJoin.size();
+            c.in += 2;
+        } else {
+            *c.out++ = '\r'; // a CR that begins no pair stays
+            c.in += 1;
+        }
+    });
+}
+
 void appendFragment(std::string& out, const DialogRequest& request, bool forPreview,
                     std::size_t after) {
     const std::string_view text = trimmed(request.message);
-    const bool doubleApostrophes = !forPreview;
-    std::string_view lineJoin;
-    if (request.breakLines) {
-        lineJoin = forPreview ? std::string_view("\r\n") : kCodeLineJoin;
-    }
-    out.reserve(out.size() + fragmentCapacity(text, lineJoin.size()) + after);
-
-    // Copy runs of plain bytes whole; stop only at a CR LF pair or an apostrophe to
-    // double. Each search restarts past what it found, so the whole pass is linear.
-    std::size_t pos = 0;
-    std::size_t cr = next(text, 0, '\r');
-    std::size_t quote = doubleApostrophes ? next(text, 0, '\'') : text.size();
-    while (pos < text.size()) {
-        if (cr < pos) {
-            cr = next(text, pos, '\r');
-        }
-        if (quote < pos) {
-            quote = next(text, pos, '\'');
-        }
-        const std::size_t stop = std::min(cr, quote);
-        out.append(text.data() + pos, stop - pos);
-        if (stop == text.size()) {
-            break;
-        }
-        if (stop == quote) {
-            out += "''";
-            pos = stop + 1;
-        } else if (stop + 1 < text.size() && text[stop + 1] == '\n') {
-            out += lineJoin;
-            pos = stop + 2;
-        } else {
-            out += '\r'; // a CR that begins no pair stays
-            pos = stop + 1;
-        }
+    if (!forPreview) {
+        appendReplaced<'\r', '\''>(out, text, request.breakLines ? kCodeLineJoin : "", after);
+    } else if (!request.breakLines) {
+        appendReplaced<'\r'>(out, text, "", after);
+    } else {
+        // The preview keeps the line breaks and every apostrophe: a plain copy.
+        out.reserve(out.size() + text.size() + after);
+        out += text;
     }
 }
 
@@ -237,27 +210,48 @@ std::uint16_t previewButtons(const DialogRequest& request) {
     return set;
 }
 
-std::string normalizeLineBreaks(std::string_view text) {
+namespace {
+
+// Appends text with every line break as CR LF; Stops are CR, LF and, when U+2028 ends a
+// line too, its lead byte.
+template <char... Stops> void appendNormalized(std::string& out, std::string_view text) {
+    constexpr bool lineSeparators = ((Stops == '\xe2') || ...);
+    // A break grows by one byte at most (a lone CR or LF becomes CR LF), so each stop
+    // byte of the text's head makes room for one.
+    std::array<std::size_t, sizeof...(Stops)> growth;
+    growth.fill(1);
+    out.reserve(out.size() + textscan::expectedSize<Stops...>(text, growth));
+
+    textscan::appendTransformed<Stops...>(out, text, [](textscan::Cursor& c) {
+        // One break: a U+2028 if one stands here, then a CR, then an LF, each optional.
+        const char* p = c.in;
+        if (lineSeparators && *p == '\xe2') {
+            if (c.end - p < 3 || p[1] != '\x80' || p[2] != '\xa8') {
+                *c.out++ = *c.in++; // the lead byte of another character
+                return;
+            }
+            p += 3;
+        }
+        if (p < c.end && *p == '\r') {
+            ++p;
+        }
+        if (p < c.end && *p == '\n') {
+            ++p;
+        }
+        std::memcpy(c.out, "\r\n", 2);
+        c.out += 2;
+        c.in = p;
+    });
+}
+
+} // namespace
+
+std::string normalizeLineBreaks(std::string_view text, LineSeparator lineSeparator) {
     std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    // Each search restarts only once passed, so text with one kind of break stays linear.
-    std::size_t pos = 0;
-    std::size_t cr = next(text, 0, '\r');
-    std::size_t lf = next(text, 0, '\n');
-    while (pos < text.size()) {
-        if (cr < pos) {
-            cr = next(text, pos, '\r');
-        }
-        if (lf < pos) {
-            lf = next(text, pos, '\n');
-        }
-        const std::size_t stop = std::min(cr, lf);
-        out.append(text.data() + pos, stop - pos);
-        if (stop == text.size()) {
-            break;
-        }
-        out += "\r\n";
-        pos = stop + (stop == cr && stop + 1 < text.size() && text[stop + 1] == '\n' ? 2 : 1);
+    if (lineSeparator == LineSeparator::Breaks) {
+        appendNormalized<'\r', '\n', '\xe2'>(out, text);
+    } else {
+        appendNormalized<'\r', '\n'>(out, text);
     }
     return out;
 }

@@ -57,8 +57,15 @@ void appendMessageFragment(std::string& out, const DialogRequest& request, bool 
 [[nodiscard]] std::uint8_t previewDialogTypeCode(int dialogTypeIndex);
 [[nodiscard]] std::uint16_t previewButtons(const DialogRequest& request);
 
-// Every line break (CR LF, lone LF, lone CR) as CR LF, the way the message field hands
-// its lines over.
-[[nodiscard]] std::string normalizeLineBreaks(std::string_view text);
+// Whether U+2028 (LINE SEPARATOR) ends a line as well as CR and LF.
+enum class LineSeparator : bool { Kept, Breaks };
+
+// Every line break as CR LF. A break is read as a U+2028 if one stands there (only with
+// LineSeparator::Breaks), then a CR if one stands there, then an LF if one stands there:
+// so CR LF, a lone CR and a lone LF are one break each, while LF CR and CR CR are two.
+// The message field and quorvel-gen hand their lines over this way; the output pane
+// splits its lines this way, U+2028 included.
+[[nodiscard]] std::string normalizeLineBreaks(std::string_view text,
+                                              LineSeparator lineSeparator = LineSeparator::Kept);
 
 } // namespace quorvel

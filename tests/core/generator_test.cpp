@@ -248,6 +248,42 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("a\0b", 3)}),
     [](const auto& info) { return info.param.name; });
 
+// Long messages are copied in blocks of 16 and chunks of 64 bytes: a CR LF pair and an
+// apostrophe at every offset across them, also a pair split between two chunks, and a
+// second pair among the last bytes, which take another path.
+TEST(MessageFragment, BreaksAndApostrophesAtEveryOffsetOfALongMessage) {
+    for (std::size_t at = 0; at < 200; ++at) {
+        SCOPED_TRACE(at);
+        const std::string head = "a" + std::string(at, 'x');
+        const std::string body(300, 'y');
+        DialogRequest r;
+        r.message = head + "\r\n'" + body + "'\r\nz";
+        r.breakLines = true;
+        EXPECT_EQ(quorvel::messageFragment(r, false),
+                  head + kJoin + "''" + body + "''" + kJoin + "z");
+        EXPECT_EQ(quorvel::messageFragment(r, true), r.message);
+        r.breakLines = false;
+        EXPECT_EQ(quorvel::messageFragment(r, false), head + "''" + body + "''z");
+        EXPECT_EQ(quorvel::messageFragment(r, true), head + "'" + body + "'z");
+    }
+}
+
+// A message whose first part holds no break or apostrophe and whose rest is full of
+// them outgrows what its start suggests.
+TEST(MessageFragment, MessageDenserFurtherOnIsWhole) {
+    DialogRequest r;
+    r.breakLines = true;
+    r.message = std::string(10000, 'x');
+    std::string expected = r.message;
+    for (int i = 0; i < 3000; ++i) {
+        r.message += "'\r\n";
+        expected += "''" + kJoin;
+    }
+    r.message += "x";
+    expected += "x";
+    EXPECT_EQ(quorvel::messageFragment(r, false), expected);
+}
+
 TEST(ButtonsFragment, ListsTickedInGenerationOrder) {
     EXPECT_EQ(quorvel::buttonsFragment(requestWith("", {}, {})), "");
     EXPECT_EQ(quorvel::buttonsFragment(requestWith("", {bHelp}, {})), "mbHelp");
@@ -309,6 +345,53 @@ TEST(NormalizeLineBreaks, MakesEveryBreakCrLf) {
     EXPECT_EQ(quorvel::normalizeLineBreaks("\r"), "\r\n");
     EXPECT_EQ(quorvel::normalizeLineBreaks(std::string("\0\xff\n", 3)),
               std::string("\0\xff\r\n", 4));
+}
+
+// The output pane's reading: U+2028, then CR, then LF, each optional, make one break.
+TEST(NormalizeLineBreaks, LineSeparatorBreaksWhenAsked) {
+    using quorvel::LineSeparator;
+    struct Row {
+        std::string text;
+        std::string kept;
+        std::string breaks;
+    };
+    const std::string ls = "\xe2\x80\xa8";
+    for (const Row& row : {
+             Row{"a" + ls + "b", "a" + ls + "b", "a\r\nb"},
+             Row{"a" + ls + "\r\nb", "a" + ls + "\r\nb", "a\r\nb"},
+             Row{"a" + ls + "\nb", "a" + ls + "\r\nb", "a\r\nb"},
+             Row{"a\r" + ls + "b", "a\r\n" + ls + "b", "a\r\n\r\nb"},
+             Row{ls + ls, ls + ls, "\r\n\r\n"},
+             Row{"\xe2\x82\xac\xe2\x80\xa9", "\xe2\x82\xac\xe2\x80\xa9",
+                 "\xe2\x82\xac\xe2\x80\xa9"},
+             Row{"a\xe2\x80", "a\xe2\x80", "a\xe2\x80"},
+             Row{"a\xe2", "a\xe2", "a\xe2"},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(row.text));
+        EXPECT_EQ(quorvel::normalizeLineBreaks(row.text), row.kept);
+        EXPECT_EQ(quorvel::normalizeLineBreaks(row.text, LineSeparator::Breaks), row.breaks);
+    }
+}
+
+// Long texts go through in blocks: breaks at every offset, and a text whose breaks all
+// come after a long first line.
+TEST(NormalizeLineBreaks, LongTextsAreWhole) {
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        const std::string line(static_cast<std::size_t>(i % 37 + 1), 'x');
+        const char* const breaks[] = {"\n", "\r", "\r\n", "\n\r"};
+        text += line + breaks[i % 4];
+        expected += line + (i % 4 == 3 ? "\r\n\r\n" : "\r\n");
+    }
+    EXPECT_EQ(quorvel::normalizeLineBreaks(text), expected);
+
+    text = std::string(10000, 'x') + std::string(10000, '\n');
+    expected = std::string(10000, 'x');
+    for (int i = 0; i < 10000; ++i) {
+        expected += "\r\n";
+    }
+    EXPECT_EQ(quorvel::normalizeLineBreaks(text), expected);
 }
 
 } // namespace
