@@ -3,6 +3,7 @@
 
 #include "synedit.h"
 
+#include "core/generator.h"
 #include "textconv.h"
 
 #include <QContextMenuEvent>
@@ -30,9 +31,6 @@ constexpr int kScrollColumns = 1024;
 constexpr int kTabWidth = 8;
 const QColor kSilver(192, 192, 192);
 
-// U+2028 in UTF-8.
-constexpr char kLineSeparatorUtf8[] = "\xe2\x80\xa8";
-
 // A line longer than this is styled so that its layout stays cheap (styleLongLines).
 constexpr qsizetype kLongLine = 4096;
 // The two styles that alternate along a long line; both look like the default style.
@@ -43,42 +41,6 @@ constexpr int kAlternateStyle = 1;
 // letters and spacing modifiers below the combining diacritical marks (U+00A0 to U+02FF).
 bool standsAlone(char32_t c) {
     return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c < 0x300);
-}
-
-// The text with every line break (CR, LF, U+2028, read as the pane's line splitting reads
-// them) as CR LF; utf8 must be valid UTF-8.
-QByteArray withWindowsBreaks(QByteArrayView utf8) {
-    QByteArray out;
-    out.reserve(utf8.size() + utf8.size() / 16 + 2);
-    const char* const data = utf8.data();
-    const qsizetype n = utf8.size();
-    auto isLineSeparator = [&](qsizetype i) {
-        return n - i >= 3 && std::memcmp(data + i, kLineSeparatorUtf8, 3) == 0;
-    };
-    qsizetype pos = 0;
-    while (pos < n) {
-        qsizetype end = pos;
-        while (end < n && data[end] != '\r' && data[end] != '\n' &&
-               !(static_cast<unsigned char>(data[end]) == 0xe2 && isLineSeparator(end))) {
-            ++end;
-        }
-        out.append(data + pos, end - pos);
-        if (end == n) {
-            break;
-        }
-        pos = end;
-        if (isLineSeparator(pos)) {
-            pos += 3;
-        }
-        if (pos < n && data[pos] == '\r') {
-            ++pos;
-        }
-        if (pos < n && data[pos] == '\n') {
-            ++pos;
-        }
-        out.append("\r\n", 2);
-    }
-    return out;
 }
 
 } // namespace
@@ -207,10 +169,15 @@ void TSynEdit::setLinesUtf8(QByteArrayView utf8) {
         return;
     }
     // The pane is empty now, so the caret stands at the start; the text is appended
-    // behind it, which keeps both the caret and the view where they are.
-    const QByteArray joined = withWindowsBreaks(utf8);
-    replaceContent(joined);
-    styleLongLines(joined);
+    // behind it, which keeps both the caret and the view where they are. Scintilla holds
+    // the lines with CR LF between them, so every break the pane splits at, U+2028
+    // included, becomes CR LF.
+    const std::string joined =
+        normalizeLineBreaks(std::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())),
+                            LineSeparator::Breaks);
+    const QByteArrayView joinedView(joined.data(), static_cast<qsizetype>(joined.size()));
+    replaceContent(joinedView);
+    styleLongLines(joinedView);
 }
 
 void TSynEdit::styleLongLines(QByteArrayView utf8) {
