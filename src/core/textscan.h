@@ -6,12 +6,12 @@
 //
 // Those passes look for a few stop bytes (CR, LF, an apostrophe, the lead byte of U+2028)
 // in text that is mostly free of them, and copy everything between them unchanged. Done a
-// byte at a time, or with a library search restarted at every stop, they cost several
-// times a plain copy. Here the text is read 16 bytes at a time: a block is tested for
-// stop bytes with a few compares that give one bit per byte, and stored whole to the
-// output; only a block that holds a stop needs a second look. SSE2, which every x86-64
-// processor has, tests 16 bytes in one instruction; elsewhere two 64-bit words stand in,
-// with tests that are exact for every byte.
+// byte at a time, or with a library search and copy restarted at every stop, they cost
+// several times a plain copy of the text. Here the text is read in blocks of 16 bytes: a
+// few compares test a block for all the stop bytes at once and give one bit per byte, and
+// the blocks are stored whole; only where a bit is set does anything else happen. SSE2,
+// which every x86-64 processor has, tests a block with one instruction per stop byte;
+// elsewhere two 64-bit words stand in, with tests that are exact for every byte.
 #pragma once
 
 #include <algorithm>
@@ -51,9 +51,10 @@ public:
     // The bytes equal to one of Set.
     template <char... Set> [[nodiscard]] std::uint32_t equalTo() const {
         return mask([](std::uint64_t w) {
-            // A byte is zero in w ^ c exactly where it equals c; a zero byte is the one
-            // whose low seven bits do not carry into its high bit and whose high bit is
-            // clear, so no byte's test reaches into its neighbour.
+            // A byte of w ^ c is zero exactly where w's byte equals c. Adding 0x7f to its
+            // low seven bits sets its high bit unless they are all clear, and no byte can
+            // carry into the next; or-ing in the byte's own high bit leaves that bit
+            // clear exactly for a zero byte.
             std::uint64_t found = 0;
             ((found |= ~(((w ^ splat(Set)) & kLow7) + kLow7 | (w ^ splat(Set)))), ...);
             return found & kHigh;
@@ -170,23 +171,6 @@ template <unsigned char Floor> std::size_t findEndOfLastAbove(std::string_view t
     const std::uint32_t found =
         Block::loadPartial(text.data(), end).above<Floor>() & firstBytes(end);
     return found ? static_cast<std::size_t>(32 - std::countl_zero(found)) : 0;
-}
-
-// How often each byte of Set occurs in text, in Set's order.
-template <char... Set> std::array<std::size_t, sizeof...(Set)> countEach(std::string_view text) {
-    std::array<std::size_t, sizeof...(Set)> counts{};
-    auto add = [&](const Block& block, std::uint32_t within) {
-        std::size_t i = 0;
-        ((counts[i++] += static_cast<std::size_t>(std::popcount(block.equalTo<Set>() & within))),
-         ...);
-    };
-    std::size_t at = 0;
-    for (; text.size() - at >= kBlockSize; at += kBlockSize) {
-        add(Block::load(text.data() + at), firstBytes(kBlockSize));
-    }
-    const std::size_t left = text.size() - at;
-    add(Block::loadPartial(text.data() + at, left), firstBytes(left));
-    return counts;
 }
 
 // A copy in progress from text to a raw output buffer.
@@ -336,19 +320,24 @@ template <char... Set, typename OnStop> Halt copyHandling(Cursor& c, OnStop& onS
 }
 
 // Bytes that text likely becomes when each byte of Stops grows by its growth (in Stops'
-// order): the growth of the text's first 4 KiB, scaled to the whole text, and a
-// sixteenth more. A text whose stops crowd further on only grows its string once more.
+// order): the growth of the whole chunks in the text's first 4 KiB, scaled to the whole
+// text, and a sixteenth more. A text whose stops crowd further on only grows its string
+// once more.
 template <char... Stops>
 std::size_t expectedSize(std::string_view text,
                          const std::array<std::size_t, sizeof...(Stops)>& growth) {
-    const std::string_view sample = text.substr(0, 4096);
-    const std::array<std::size_t, sizeof...(Stops)> counts = countEach<Stops...>(sample);
+    const std::size_t sampled = std::min<std::size_t>(text.size(), 4096) / kChunkSize * kChunkSize;
     std::size_t sampleGrowth = 0;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        sampleGrowth += counts[i] * growth[i];
+    for (std::size_t at = 0; at < sampled; at += kChunkSize) {
+        std::size_t i = 0;
+        ((sampleGrowth += growth[i++] * static_cast<std::size_t>(
+                                            std::popcount(chunkStops<Stops>(text.data() + at)))),
+         ...);
     }
+    const double scale =
+        sampled == 0 ? 0.0 : static_cast<double>(text.size()) / static_cast<double>(sampled);
     const std::size_t size =
-        text.size() + (sample.empty() ? 0 : text.size() / sample.size() * sampleGrowth);
+        text.size() + static_cast<std::size_t>(scale * static_cast<double>(sampleGrowth));
     return size + size / 16;
 }
 
