@@ -153,6 +153,9 @@ template <unsigned char Floor> std::size_t findFirstAbove(std::string_view text)
         }
     }
     const std::size_t left = text.size() - at;
+    if (left == 0) {
+        return text.size(); // and the empty text may have no bytes to point at
+    }
     const std::uint32_t found =
         Block::loadPartial(text.data() + at, left).above<Floor>() & firstBytes(left);
     return found ? at + static_cast<std::size_t>(std::countr_zero(found)) : text.size();
@@ -167,6 +170,9 @@ template <unsigned char Floor> std::size_t findEndOfLastAbove(std::string_view t
             // Bit 15 stands for the block's last byte, the one just before end.
             return end - static_cast<std::size_t>(std::countl_zero(found << 16));
         }
+    }
+    if (end == 0) {
+        return 0;
     }
     const std::uint32_t found =
         Block::loadPartial(text.data(), end).above<Floor>() & firstBytes(end);

@@ -268,6 +268,34 @@ TEST(MessageFragment, BreaksAndApostrophesAtEveryOffsetOfALongMessage) {
     }
 }
 
+// Trimming reads blocks of 16 bytes from either end: runs of blanks of every length
+// across them, around a text and alone.
+TEST(MessageFragment, TrimsBlankRunsOfEveryLength) {
+    const std::string blanks = " \t\r\n\x01\x1f ";
+    for (std::size_t before = 0; before < 40; ++before) {
+        for (std::size_t after : {std::size_t{0}, before, 40 - before}) {
+            SCOPED_TRACE(testing::Message() << before << " " << after);
+            std::string lead;
+            std::string trail;
+            for (std::size_t i = 0; i < before; ++i) {
+                lead += blanks[i % blanks.size()];
+            }
+            for (std::size_t i = 0; i < after; ++i) {
+                trail += blanks[i % blanks.size()];
+            }
+            DialogRequest r;
+            r.message = lead +
+                        "a \xa0"
+                        "b" +
+                        trail;
+            EXPECT_EQ(quorvel::messageFragment(r, false), "a \xa0"
+                                                          "b");
+            r.message = lead + trail;
+            EXPECT_EQ(quorvel::messageFragment(r, false), "");
+        }
+    }
+}
+
 // A message whose first part holds no break or apostrophe and whose rest is full of
 // them outgrows what its start suggests.
 TEST(MessageFragment, MessageDenserFurtherOnIsWhole) {
