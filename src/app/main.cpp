@@ -6,11 +6,9 @@
 #include "firstpaint.h"
 #include "forms/reMainForm.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -54,10 +52,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvel.svg")));
-    // Ties the window to the installed desktop entry (and so to its icon and name).
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
-    quorvel::platform::installFontSubstitutes();
+    quorvel::platform::initializeApplication();
 
     int status = 1;
     quorvel::platform::guard([&] {

@@ -4,10 +4,13 @@
 #include "application.h"
 
 #include "core/convert.h"
+#include "fonts.h"
 #include "textconv.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -27,6 +30,20 @@ ErrorReporter& currentReporter() {
 }
 
 } // namespace
+
+void initializeApplication() {
+    // The icon as rendered at build time, one picture for each size (a PNG picture needs
+    // no image plug-in).
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/application-icon"));
+    for (const QFileInfo& picture : pictures.entryInfoList(QDir::Files)) {
+        icon.addFile(picture.filePath());
+    }
+    QApplication::setWindowIcon(icon);
+    // Ties the windows to the installed desktop entry (and so to its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+    installFontSubstitutes();
+}
 
 QString applicationTitleFor(const QString& executablePath) {
     QString name = QFileInfo(executablePath).fileName();
