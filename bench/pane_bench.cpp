@@ -9,6 +9,7 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "forms/reMainForm.h"
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/synedit.h"
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    quorvel::platform::installFontSubstitutes();
+    quorvel::platform::initializeApplication();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // The About window's background picture as stored: a baseline JPEG of a grey gradient.
+#include "testmain.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -88,5 +90,5 @@ void TestAboutBackground::sameAcrossItsWidth() {
     }
 }
 
-QTEST_MAIN(TestAboutBackground)
+QUORVEL_TEST_MAIN(TestAboutBackground)
 #include "tst_aboutbackground.moc"

@@ -2,15 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // The About window: size, frame, caption, its five controls, keys that must not close it.
+#include "designgeometry.h"
 #include "forms/reFormAbout.h"
 #include "platform/fonts.h"
+#include "testmain.h"
 
-#include <QFontInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 
 using quorvel::TFormAbout;
+using quorvel::testing::asLaidOut;
 
 namespace {
 
@@ -25,7 +27,6 @@ class TestFormAbout : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void windowIsAFixedDialogFrame();
     void labels_data();
     void labels();
@@ -36,21 +37,15 @@ private slots:
     void centredOnDesktopEachTime();
 };
 
-void TestFormAbout::initTestCase() {
-    quorvel::platform::installFontSubstitutes();
-    if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() != QLatin1String("Tahoma")) {
-        QSKIP("no Tahoma face: the window is scaled to another font's text height");
-    }
-}
-
 void TestFormAbout::windowIsAFixedDialogFrame() {
     TFormAbout form;
     form.show();
     QCOMPARE(form.objectName(), QStringLiteral("FormAbout"));
     QCOMPARE(form.windowTitle(), QStringLiteral("FormAbout"));
-    QCOMPARE(form.size(), QSize(271, 103));
-    QCOMPARE(form.minimumSize(), QSize(271, 103));
-    QCOMPARE(form.maximumSize(), QSize(271, 103));
+    const QSize size = asLaidOut(form, QRect(0, 0, 271, 103)).size();
+    QCOMPARE(form.size(), size);
+    QCOMPARE(form.minimumSize(), size);
+    QCOMPARE(form.maximumSize(), size);
     const Qt::WindowFlags flags = form.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -93,7 +88,7 @@ void TestFormAbout::labels() {
     form.show();
     QLabel* label = form.findChild<QLabel*>(name);
     QVERIFY(label);
-    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->geometry(), asLaidOut(form, geometry));
     QCOMPARE(label->text(), text);
     QCOMPARE(label->font().family(), family);
     QCOMPARE(label->font().pixelSize(), pixelSize);
@@ -110,16 +105,16 @@ void TestFormAbout::labels() {
 void TestFormAbout::pictureCoversClientArea() {
     TFormAbout form;
     form.show();
-    QCOMPARE(image(form)->geometry(), QRect(0, 0, 271, 103));
+    QCOMPARE(image(form)->geometry(), asLaidOut(form, QRect(0, 0, 271, 103)));
     QVERIFY(image(form)->hasScaledContents());
     QCOMPARE(image(form)->pixmap().size(), QSize(3, 400));
     // Stretched over the whole client area: bright in the middle, darker at the edges.
     const QImage shot = form.grab().toImage();
-    QCOMPARE(shot.size(), QSize(271, 103));
-    const int middle = qRed(shot.pixel(4, 51));
+    QCOMPARE(shot.size(), client.size());
+    const int middle = qRed(shot.pixel(4, client.height() / 2));
     QVERIFY2(middle >= 236, qPrintable(QString::number(middle)));
     QVERIFY(qRed(shot.pixel(4, 0)) < 185);
-    QVERIFY(qRed(shot.pixel(266, 102)) < 185);
+    QVERIFY(qRed(shot.pixel(client.width() - 5, client.height() - 1)) < 185);
 }
 
 void TestFormAbout::enterAndEscapeDoNotClose_data() {
@@ -166,5 +161,5 @@ void TestFormAbout::centredOnDesktopEachTime() {
     }
 }
 
-QTEST_MAIN(TestFormAbout)
+QUORVEL_TEST_MAIN(TestFormAbout)
 #include "tst_formabout.moc"

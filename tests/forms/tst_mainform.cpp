@@ -12,6 +12,7 @@
 #include "platform/messagedlg_p.h"
 #include "platform/scaling.h"
 #include "platform/synedit.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -725,5 +726,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainForm)
+QUORVEL_TEST_MAIN(TestMainForm)
 #include "tst_mainform.moc"

@@ -3,6 +3,7 @@
 
 // Shows one message dialog and prints the result it returned:
 // dialog_driver MESSAGE DIALOG-TYPE BUTTON-BITS HELP-CONTEXT
+#include "platform/application.h"
 #include "platform/messagedlg.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    quorvel::platform::initializeApplication();
     if (argc != 5) {
         std::fprintf(stderr, "usage: dialog_driver MESSAGE TYPE BUTTONS HELP-CONTEXT\n");
         return 2;

@@ -3,6 +3,7 @@
 
 #include "core/convert.h"
 #include "platform/application.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -200,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestApplication)
+QUORVEL_TEST_MAIN(TestApplication)
 #include "tst_application.moc"

@@ -3,6 +3,7 @@
 
 // The clipboard service against a real X server, read back by another X client (xclip).
 #include "platform/clipboard.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClipboard)
+QUORVEL_TEST_MAIN(TestClipboard)
 #include "tst_clipboard.moc"

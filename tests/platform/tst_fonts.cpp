@@ -4,6 +4,7 @@
 // Font substitutes, text height and the scaling of a window's layout to it.
 #include "platform/fonts.h"
 #include "platform/scaling.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -22,6 +23,24 @@ QFont pixelFont(const QString& family, int pixels) {
     font.setPixelSize(pixels);
     return font;
 }
+
+const QStringList kAskedFaces = {"Tahoma", "Courier New", "Times New Roman"};
+
+// Takes back what installFontSubstitutes did: its substitutions and the faces it loaded.
+void removeFontSubstitutes() {
+    QFontDatabase::removeAllApplicationFonts();
+    for (const QString& face : kAskedFaces) {
+        QFont::removeSubstitutions(face);
+    }
+}
+
+// Leaves the fonts as the program's initialisation sets them up, however the test ends.
+struct FontsAsInitialized {
+    ~FontsAsInitialized() {
+        removeFontSubstitutes();
+        installFontSubstitutes();
+    }
+};
 
 } // namespace
 
@@ -42,40 +61,59 @@ private slots:
 };
 
 void TestFonts::missingTahomaGetsCloseSansFace() {
-    // Without the font files (and no system Tahoma) a present sans face stands in.
+    const FontsAsInitialized restore;
+    removeFontSubstitutes();
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
         QSKIP("the system has its own Tahoma");
     }
+    // Without the font files a present sans face stands in: the first of these that the
+    // machine has (the last one, as a name for the system's fallback, when it has none).
     installFontSubstitutes(QDir::temp().filePath(QStringLiteral("no-such-font-dir")));
-    const QString family = QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family();
-    QVERIFY2(
-        QStringList({"DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"}).contains(family),
-        qPrintable(family));
+    const QStringList candidates = {"DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"};
+    QString expected = candidates.last();
+    for (const QString& family : candidates) {
+        if (QFontDatabase::families().contains(family)) {
+            expected = family;
+            break;
+        }
+    }
+    // Qt keeps the substitutes' names in lower case.
+    QCOMPARE(QFont::substitutes(QStringLiteral("Tahoma")), QStringList{expected.toLower()});
+    if (QFontDatabase::families().contains(expected)) {
+        QCOMPARE(QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family(), expected);
+    }
 }
 
 void TestFonts::substitutes_data() {
     QTest::addColumn<QString>("asked");
-    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("substitute"); // where the machine has no such face
     QTest::addColumn<bool>("fixedPitch");
     QTest::newRow("Courier New") << "Courier New"
                                  << "Liberation Mono" << true;
     QTest::newRow("Times New Roman") << "Times New Roman"
                                      << "Liberation Serif" << false;
-    QTest::newRow("Tahoma") << "Tahoma"
-                            << "Tahoma" << false;
+    // None: the face is loaded from fonts-wine's files where the machine has none.
+    QTest::newRow("Tahoma") << "Tahoma" << QString() << false;
 }
 
+// The faces the windows get, as the program's initialisation set them up (the test's main
+// function did): the machine's own face of the asked name, else the substitute.
 void TestFonts::substitutes() {
     QFETCH(QString, asked);
-    QFETCH(QString, given);
+    QFETCH(QString, substitute);
     QFETCH(bool, fixedPitch);
     if (asked == QLatin1String("Tahoma") &&
         !QFile::exists(QDir(QString::fromLatin1(kWineFontDir)).filePath("tahoma.ttf"))) {
         QSKIP("fonts-wine is not installed");
     }
-    installFontSubstitutes();
+    const QStringList installed = QFont::substitutes(asked);
+    const QString expected = installed.isEmpty() ? asked : substitute;
+    if (!installed.isEmpty()) {
+        QCOMPARE(installed, QStringList{substitute.toLower()});
+    }
+    QVERIFY2(QFontDatabase::families().contains(expected), qPrintable(expected));
     const QFontInfo info(pixelFont(asked, 13));
-    QCOMPARE(info.family(), given);
+    QCOMPARE(info.family(), expected);
     QCOMPARE(info.fixedPitch(), fixedPitch);
     QFont bold = pixelFont(asked, 13);
     bold.setBold(true);
@@ -83,7 +121,6 @@ void TestFonts::substitutes() {
 }
 
 void TestFonts::tahomaKeepsTheDesignTextHeight() {
-    installFontSubstitutes();
     if (QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family() != QLatin1String("Tahoma")) {
         QSKIP("no Tahoma face");
     }
@@ -239,5 +276,5 @@ void TestFonts::scaleToScreenSetsTheStoredFontHeights() {
     }
 }
 
-QTEST_MAIN(TestFonts)
+QUORVEL_TEST_MAIN(TestFonts)
 #include "tst_fonts.moc"

@@ -6,6 +6,7 @@
 #include "platform/messagedlg.h"
 #include "platform/messagedlg_p.h"
 #include "platform/placement.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -564,13 +565,15 @@ private slots:
             const QFontMetrics metrics(form.messageText()->font());
             QVERIFY(form.messageText()->width() <= half);
             QVERIFY(form.messageText()->width() > half - metrics.horizontalAdvance("word "));
-            QVERIFY(form.messageText()->height() >= 3 * metrics.height());
+            QVERIFY(form.messageText()->height() >= metrics.height() + 2 * metrics.lineSpacing());
         });
         runDialog("one\r\ntwo", 2, Ok, 0, [](TMessageForm& form) {
             const QFontMetrics metrics(form.messageText()->font());
             QVERIFY(form.messageText()->width() < metrics.horizontalAdvance("one two"));
-            QVERIFY(form.messageText()->height() >= 2 * metrics.height());
-            QVERIFY(form.messageText()->height() < 3 * metrics.height());
+            // n lines are one line's height and n - 1 line spacings high (a face's line
+            // spacing can be less than its height).
+            QVERIFY(form.messageText()->height() >= metrics.height() + metrics.lineSpacing());
+            QVERIFY(form.messageText()->height() < metrics.height() + 2 * metrics.lineSpacing());
         });
     }
 
@@ -713,5 +716,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMessageDlg)
+QUORVEL_TEST_MAIN(TestMessageDlg)
 #include "tst_messagedlg.moc"

@@ -3,6 +3,7 @@
 
 // The output pane: its line model, clearing, read-only keys, focus and copy keys.
 #include "platform/synedit.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -353,4 +354,5 @@ void TestSynEdit::scrollRangeEndsAtColumn1024() {
 }
 
 QTEST_MAIN(TestSynEdit)
+QUORVEL_TEST_MAIN(TestSynEdit)
 #include "tst_synedit.moc"

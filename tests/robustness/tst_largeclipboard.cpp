@@ -4,6 +4,7 @@
 // 16 MiB through the X clipboard: another client (xclip) receives every byte of what the
 // clipboard service placed, in Qt's incremental transfer, while the event loop serves it.
 #include "platform/clipboard.h"
+#include "testmain.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -60,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLargeClipboard)
+QUORVEL_TEST_MAIN(TestLargeClipboard)
 #include "tst_largeclipboard.moc"

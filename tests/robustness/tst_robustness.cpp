@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/messagedlg_p.h"
 #include "platform/synedit.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -324,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRobustness)
+QUORVEL_TEST_MAIN(TestRobustness)
 #include "tst_robustness.moc"
