@@ -5,12 +5,12 @@
 
 #include "core/convert.h"
 #include "fonts.h"
+#include "pictures.h"
 #include "textconv.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -32,14 +32,13 @@ ErrorReporter& currentReporter() {
 } // namespace
 
 void initializeApplication() {
-    // The icon as rendered at build time, one picture for each size (a PNG picture needs
-    // no image plug-in).
-    QIcon icon;
-    const QDir pictures(QStringLiteral(":/application-icon"));
-    for (const QFileInfo& picture : pictures.entryInfoList(QDir::Files)) {
-        icon.addFile(picture.filePath());
+    // The icon's pictures, one for each size it was rendered at.
+    QStringList icon;
+    for (const QFileInfo& picture :
+         QDir(QStringLiteral(":/application-icon")).entryInfoList(QDir::Files)) {
+        icon << picture.filePath();
     }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(pngIcon(icon));
     // Ties the windows to the installed desktop entry (and so to its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     installFontSubstitutes();
