@@ -35,8 +35,16 @@ files)
              "$prefix/share/doc/quorvel/copyright"; do
         [ -s "$f" ] || fail "${f#"$prefix"/} is missing or empty"
     done
-    # The icon is a real SVG picture, the same one the window uses.
+    # The icon is a real SVG picture, the drawing the window's icon is rendered from.
     file -b "$icon" | grep -q 'SVG' || fail "the icon is not an SVG file: $(file -b "$icon")"
+    # Beside it, pictures of fixed sizes for desktops that draw no SVG: at least the 48 px
+    # one that the icon theme specification asks for, each a PNG of its folder's size.
+    [ -s "$prefix/share/icons/hicolor/48x48/apps/$id.png" ] || fail "no 48 x 48 icon"
+    for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id.png"; do
+        size=$(basename "$(dirname "$(dirname "$png")")")
+        file -b "$png" | grep -q "^PNG image data, ${size%x*} x ${size#*x}," ||
+            fail "${png#"$prefix"/} is not a $size PNG picture: $(file -b "$png")"
+    done
     ;;
 desktop)
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the entry"

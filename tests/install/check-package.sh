@@ -36,18 +36,20 @@ names() { field "$1" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | sed '/^$/d'; }
 depends=$(names Depends)
 recommends=$(names Recommends)
 
-# The libraries the binaries link (computed by dpkg-shlibdeps), and what Qt loads as
-# plug-ins without linking it: the X11 platform plug-in and the SVG icon engine. Each is
-# asked of dpkg, so the test follows the distribution's split of Qt into packages.
+# The libraries the binaries link (computed by dpkg-shlibdeps), and what Qt loads as a
+# plug-in without linking it: the X11 platform plug-in. Its package is asked of dpkg, so
+# the test follows the distribution's split of Qt into packages.
 needed=(libqt6widgets6 libqscintilla2-qt6-15)
-for plugin in platforms/libqxcb.so iconengines/libqsvgicon.so; do
-    owner=$(dpkg -S "*/qt6/plugins/$plugin" | head -n1 | cut -d: -f1) ||
-        fail "no installed package holds $plugin"
-    needed+=("$owner")
-done
+owner=$(dpkg -S "*/qt6/plugins/platforms/libqxcb.so" | head -n1 | cut -d: -f1) ||
+    fail "no installed package holds the X11 platform plug-in"
+needed+=("$owner")
 for package in "${needed[@]}"; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
+# The pictures are PNG: nothing of Qt's SVG support is needed.
+if grep -qE '^libqt6svg' <<<"$depends"; then
+    fail "Depends names Qt's SVG support: $(field Depends)"
+fi
 for package in fonts-wine fonts-liberation2; do
     grep -qx "$package" <<<"$depends"$'\n'"$recommends" ||
         fail "neither Depends nor Recommends names $package"
@@ -59,6 +61,11 @@ expected=$(sort <<EOT
 ./usr/bin/quorvel-gen
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/quorvel/copyright
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/man1/quorvel-gen.1.gz
 ./usr/share/man/man1/quorvel.1.gz
