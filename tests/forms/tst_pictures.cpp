@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +43,46 @@ void verifyPicture(const QIcon& icon, int side, qreal ratio) {
     verifyNotBlank(pixmap.toImage());
 }
 
+// What a button's picture shows, told by its colours: "green square" (Start: a green
+// square with a white arrow), "sheets" (Copy: pale blue-white sheets of paper) or
+// "magnifying glass" (Preview: with its orange handle at the lower right).
+QString shows(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    int green = 0;
+    int pale = 0;
+    int orange = 0;
+    int orangeLowerRight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) < 128) {
+                continue;
+            }
+            ++opaque;
+            const int r = qRed(p);
+            const int g = qGreen(p);
+            const int b = qBlue(p);
+            green += g > r + 40 && g > b + 20;
+            pale += std::min({r, g, b}) >= 180 && b >= r;
+            if (r > 180 && g > 70 && g < 190 && b < 100) {
+                ++orange;
+                orangeLowerRight += x >= image.width() / 2 && y >= image.height() / 2;
+            }
+        }
+    }
+    if (green * 3 >= opaque * 2 && pale * 10 >= opaque) {
+        return QStringLiteral("green square");
+    }
+    if (green == 0 && orange * 10 >= opaque && orangeLowerRight == orange) {
+        return QStringLiteral("magnifying glass");
+    }
+    if (green == 0 && orange == 0 && pale * 3 >= opaque) {
+        return QStringLiteral("sheets");
+    }
+    return QStringLiteral("something else");
+}
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -50,36 +91,26 @@ class TestPictures : public QObject {
 private slots:
     void buttons_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Start") << "Button_MsgDlg_Start";
-        QTest::newRow("Copy") << "Button_MsgDlg_CopyToClipboard";
-        QTest::newRow("Preview") << "Button_MsgDlg_Preview";
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Start") << "Button_MsgDlg_Start"
+                               << "green square";
+        QTest::newRow("Copy") << "Button_MsgDlg_CopyToClipboard"
+                              << "sheets";
+        QTest::newRow("Preview") << "Button_MsgDlg_Preview"
+                                 << "magnifying glass";
     }
     void buttons() {
         QFETCH(QString, name);
+        QFETCH(QString, picture);
         quorvel::TMainForm form;
         const auto* button = form.findChild<QPushButton*>(name);
         QVERIFY(button);
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->iconSize(), QSize(16, 16));
-        verifyPicture(button->icon(), 16, 1.0);
-        verifyPicture(button->icon(), 16, 2.0);
-        // The two are one drawing: alike at 16 px.
-        const QImage one = button->icon().pixmap(QSize(16, 16), 1.0).toImage();
-        const QImage two = button->icon()
-                               .pixmap(QSize(16, 16), 2.0)
-                               .toImage()
-                               .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        int unlike = 0;
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
-                const QRgb a = one.pixel(x, y);
-                const QRgb b = two.pixel(x, y);
-                if (qAbs(qAlpha(a) - qAlpha(b)) > 96 || qAbs(qGray(a) - qGray(b)) > 96) {
-                    ++unlike;
-                }
-            }
+        for (const qreal ratio : {1.0, 2.0}) {
+            verifyPicture(button->icon(), 16, ratio);
+            QCOMPARE(shows(button->icon().pixmap(QSize(16, 16), ratio).toImage()), picture);
         }
-        QVERIFY2(unlike <= 16, qPrintable(QString::number(unlike)));
     }
 
     // The window's icon at the sizes title bars, task bars and window switchers ask for,
