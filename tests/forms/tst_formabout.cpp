@@ -105,7 +105,8 @@ void TestFormAbout::labels() {
 void TestFormAbout::pictureCoversClientArea() {
     TFormAbout form;
     form.show();
-    QCOMPARE(image(form)->geometry(), asLaidOut(form, QRect(0, 0, 271, 103)));
+    const QRect client = asLaidOut(form, QRect(0, 0, 271, 103));
+    QCOMPARE(image(form)->geometry(), client);
     QVERIFY(image(form)->hasScaledContents());
     QCOMPARE(image(form)->pixmap().size(), QSize(3, 400));
     // Stretched over the whole client area: bright in the middle, darker at the edges.

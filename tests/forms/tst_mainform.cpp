@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // The main window's start-up state, controls and commands, driven through its controls.
+#include "designgeometry.h"
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"
@@ -10,7 +11,6 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/messagedlg_p.h"
-#include "platform/scaling.h"
 #include "platform/synedit.h"
 #include "testmain.h"
 
@@ -537,17 +537,9 @@ private slots:
         QVERIFY(holder);
         QCOMPARE(holder->objectName(), parent);
         if (!geometry.isNull()) {
-            // Positions and sizes are those of the design text height, each edge scaled as
-            // the window's font requires (by 1 where the font has that height).
-            const int height = platform::textHeight(form->font());
-            auto scaled = [height](int v) {
-                return platform::mulDiv(v, height, platform::kDesignTextHeight);
-            };
-            const QPoint topLeft(scaled(geometry.left()), scaled(geometry.top()));
-            const QPoint end(scaled(geometry.x() + geometry.width()),
-                             scaled(geometry.y() + geometry.height()));
-            QCOMPARE(widget->geometry(),
-                     QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
+            // Positions and sizes are those of the design text height, scaled as the
+            // window's font requires (by 1 where the font has that height).
+            QCOMPARE(widget->geometry(), testing::asLaidOut(*form, geometry));
         }
     }
 

@@ -5,6 +5,7 @@
 // button presses it, and every input control and the pane carry an accessible name.
 // Controls are reached by name only.
 #include "mainform_testing.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -136,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainFormAccess)
+QUORVEL_TEST_MAIN(TestMainFormAccess)
 #include "tst_mainform_access.moc"

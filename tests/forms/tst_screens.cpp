@@ -11,6 +11,7 @@
 // QUORVEL_EXPECT_DPI and QUORVEL_EXPECT_RATIO name the case that was set up.
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"
+#include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/messagedlg_p.h"
 #include "platform/scaling.h"
@@ -355,9 +356,11 @@ private slots:
     }
 };
 
-// Not QTEST_MAIN: that makes the application count 96 dots per inch whatever the screen.
+// Not QUORVEL_TEST_MAIN: Qt Test's set-up makes the application count 96 dots per inch
+// whatever the screen.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    quorvel::platform::initializeApplication();
     TestScreens test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

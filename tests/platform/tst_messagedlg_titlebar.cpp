@@ -5,6 +5,7 @@
 // shows the whole title. The title as the window manager draws it on a wide dialog is
 // found, pixel for pixel, in the title bar of the narrow one; an elided title is not.
 #include "platform/messagedlg_p.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMessageDlgTitleBar)
+QUORVEL_TEST_MAIN(TestMessageDlgTitleBar)
 #include "tst_messagedlg_titlebar.moc"

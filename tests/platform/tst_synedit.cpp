@@ -353,6 +353,5 @@ void TestSynEdit::scrollRangeEndsAtColumn1024() {
     QVERIFY(xOf(1023) >= textLeft);
 }
 
-QTEST_MAIN(TestSynEdit)
 QUORVEL_TEST_MAIN(TestSynEdit)
 #include "tst_synedit.moc"
