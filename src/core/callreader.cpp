@@ -316,13 +316,19 @@ std::string shown(std::string_view text) {
 //   branch    = returnValue {"," returnValue} ":" statement [";"]
 //
 // where a name may carry qualifiers ("Dialogs.MessageDlg"), the help context is the raw
-// text up to the call's closing parenthesis and a statement is passed over whole. The
-// first token that does not fit ends the reading with a Failure.
+// text up to the call's closing parenthesis and a statement is passed over whole. Where
+// text may follow the call, an END after a ';' stands for any text. The first token that
+// does not fit ends the reading with a Failure.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text), lexer_(text) { advance(); }
+    explicit Reader(std::string_view text) : text_(text), lexer_(text) {
+        advance();
+        begin_ = token_.begin;
+    }
 
-    DialogRequest read() {
+    // Reads the call. With textMayFollow, any text may follow the ';' that ends a plain
+    // call or a case; begin() and end() then say where the call's text lies.
+    DialogRequest read(bool textMayFollow) {
         DialogRequest request;
         if (isKeyword("if")) {
             advance();
@@ -331,6 +337,7 @@ public:
             if (!isKeyword("then")) {
                 unexpected("'then' after the comparison");
             }
+            end_ = token_.end;
             return request; // whatever follows is the statement the call guards
         }
         if (isKeyword("case")) {
@@ -346,19 +353,28 @@ public:
             readCall(request);
             request.returnValues = returnValuesOfButtons(request);
         }
-        if (isSymbol(";")) {
+        const bool semicolon = isSymbol(";");
+        if (semicolon) {
             advance();
         }
-        if (token_.kind != TokenKind::End) {
-            unexpected("the end of the text after the call");
+        end_ = consumedEnd_;
+        if (token_.kind != TokenKind::End && !(semicolon && textMayFollow)) {
+            unexpected(textMayFollow ? "';' or the end of the text after the call"
+                                     : "the end of the text after the call");
         }
         return request;
     }
 
+    std::size_t begin() const { return begin_; }
+    std::size_t end() const { return end_; }
+
 private:
     // --- Tokens
 
-    void advance() { token_ = lexer_.next(); }
+    void advance() {
+        consumedEnd_ = token_.end;
+        token_ = lexer_.next();
+    }
 
     std::string_view spelling(std::size_t begin, std::size_t end) const {
         return text_.substr(begin, end - begin);
@@ -764,6 +780,9 @@ private:
     std::string_view text_;
     Lexer lexer_;
     Token token_;
+    std::size_t consumedEnd_ = 0; // where the token before the current one ends
+    std::size_t begin_ = 0;       // where the call's text begins
+    std::size_t end_ = 0;         // and where it ends, once read
 };
 
 // Line and column of a byte offset: CR LF, a lone CR and a lone LF each end a line; a
@@ -792,7 +811,17 @@ CallError errorAt(std::string_view text, std::size_t at, std::string message) {
 
 CallReading readCall(std::string_view text) {
     try {
-        return Reader(text).read();
+        return Reader(text).read(false);
+    } catch (Failure& failure) {
+        return errorAt(text, failure.at, std::move(failure.message));
+    }
+}
+
+LeadingCallReading readLeadingCall(std::string_view text) {
+    try {
+        Reader reader(text);
+        DialogRequest request = reader.read(true);
+        return LeadingCall{std::move(request), reader.begin(), reader.end()};
     } catch (Failure& failure) {
         return errorAt(text, failure.at, std::move(failure.message));
     }

@@ -7,6 +7,7 @@
 
 #include "generator.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -57,6 +58,23 @@ using CallReading = std::variant<DialogRequest, CallError>;
 //   gives one branch per button, or the start-up state's (OK) when no shown button
 //   returns one.
 [[nodiscard]] CallReading readCall(std::string_view text);
+
+// A call at the start of a longer text (an editor's selection): the request, and where
+// the call's own text lies in the text, as byte offsets.
+struct LeadingCall {
+    DialogRequest request;
+    std::size_t begin = 0; // its first token: 'if', 'case' or the function's name
+    std::size_t end = 0;   // just past its last: the if's 'then'; the ';' after a plain call
+                           // or the case's 'end'; without that ';', the ')' or the 'end'
+};
+
+using LeadingCallReading = std::variant<LeadingCall, CallError>;
+
+// The call as readCall reads it, and where its text lies. Any text may follow where a
+// statement could follow the call: after the if's 'then' (readCall takes that too) and
+// after the ';' that ends a plain call or a case. Without that ';' only layout may follow,
+// as in readCall.
+[[nodiscard]] LeadingCallReading readLeadingCall(std::string_view text);
 
 // "LINE:COLUMN: message"
 [[nodiscard]] std::string describe(const CallError& error);
