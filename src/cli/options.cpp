@@ -3,17 +3,16 @@
 
 #include "cli/options.h"
 
+#include "core/callreader.h"
 #include "core/messagelimit.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <getopt.h>
-#include <memory>
+#include <variant>
 
 #ifndef QUORVEL_VERSION
 #error "QUORVEL_VERSION must be defined by the build"
@@ -75,6 +74,8 @@ std::string tickedNames(const std::array<bool, N>& ticked, std::string (*nameOf)
 
 // The usage text; every {name} is filled from the dialog vocabulary and the start-up state.
 constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
+      --from-call FILE      start from the call in FILE, not the start-up state; the other
+                            options change it; - reads standard input; at most {limit}
   -s, --shape SHAPE         {shapes}                       (default {shape})
   -m, --message TEXT        the message text                            (default {message})
   -f, --message-file FILE   read the message text from FILE; - reads standard input;
@@ -90,9 +91,9 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
   -l, --break-lines         tick Break Lines
   -h, --help                usage;  --version
 Long options may be shortened to a prefix that names one option alone.
-Exit status: 0 written; 1 the request is not complete for its shape; 2 bad command line
-or unreadable message file; 3 standard output not writable; 4 message larger than {limit};
-5 out of memory.
+Exit status: 0 written; 1 the request is not complete for its shape, or the call file
+holds no call that can be read; 2 bad command line or unreadable file; 3 standard output
+not writable; 4 message or call file larger than {limit}; 5 out of memory.
 )";
 
 void fill(std::string& text, std::string_view place, std::string_view value) {
@@ -183,7 +184,8 @@ enum class OptionId {
     HelpContext,
     BreakLines,
     Help,
-    Version
+    Version,
+    FromCall
 };
 
 struct OptionInfo {
@@ -193,7 +195,7 @@ struct OptionInfo {
     bool takesValue;
 };
 
-constexpr std::array<OptionInfo, 10> kOptions{{
+constexpr std::array<OptionInfo, 11> kOptions{{
     {OptionId::Shape, 's', "shape", true},
     {OptionId::Message, 'm', "message", true},
     {OptionId::MessageFile, 'f', "message-file", true},
@@ -204,6 +206,7 @@ constexpr std::array<OptionInfo, 10> kOptions{{
     {OptionId::BreakLines, 'l', "break-lines", false},
     {OptionId::Help, 'h', "help", false},
     {OptionId::Version, 0, "version", false},
+    {OptionId::FromCall, 0, "from-call", true},
 }};
 
 // What getopt_long returns for an option: its short name, or for a long name alone a code
@@ -302,34 +305,32 @@ bool apply(Options& options, const OptionInfo& option, std::string_view value) {
     case OptionId::Version:
         options.action = Action::Version;
         return false;
+    case OptionId::FromCall:
+        options.callFile = std::string(value);
+        break;
     }
     return true;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string readMessageFile(const std::string& path) {
-    const bool standardInput = path == "-";
-    const std::string source = standardInput ? "standard input" : "message file '" + path + "'";
-    std::unique_ptr<std::FILE, FileCloser> opened;
-    if (!standardInput) {
-        opened.reset(std::fopen(path.c_str(), "rb"));
-        if (!opened) {
-            throw UsageError{"cannot open " + source + ": " + std::strerror(errno)};
+// The bytes of the file at path ("-": standard input); kind names it in messages.
+std::string readFile(const std::string& path, std::string_view kind) {
+    std::variant<std::string, SourceError> read = readSource(path, kind);
+    if (const auto* error = std::get_if<SourceError>(&read)) {
+        if (error->tooLarge) {
+            throw MessageTooLarge{error->message};
         }
+        throw UsageError{error->message};
     }
-    std::FILE* file = standardInput ? stdin : opened.get();
-    std::optional<std::string> text = readAtMost(file, kMaxMessageBytes);
-    if (std::ferror(file)) {
-        throw UsageError{"cannot read " + source + ": " + std::strerror(errno)};
+    return std::get<std::string>(std::move(read));
+}
+
+// The request of the call in the call file at path.
+DialogRequest requestOfCallFile(const std::string& path) {
+    CallReading reading = readCall(readFile(path, "call file"));
+    if (const auto* error = std::get_if<CallError>(&reading)) {
+        throw UnreadableCall{sourceName(path) + ":" + describe(*error)};
     }
-    if (!text) {
-        throw MessageTooLarge{"message larger than " + std::string(kMaxMessageSizeText) +
-                              (standardInput ? " on " : " in ") + source};
-    }
-    return std::move(*text);
+    return std::get<DialogRequest>(std::move(reading));
 }
 
 } // namespace
@@ -397,37 +398,25 @@ Options parseOptions(std::span<char* const> args) {
     if (optind < argc) {
         throw UsageError{"unexpected argument '" + std::string(argv[optind]) + "'"};
     }
+    if (options.callFile == kStandardInputPath && options.messageFile == kStandardInputPath) {
+        throw UsageError{"the call (--from-call -) and the message (--message-file -) cannot "
+                         "both come from standard input"};
+    }
     return options;
 }
 
 DialogRequest requestFor(const Options& options) {
-    DialogRequest request; // the main window's start-up state
+    // The call of --from-call, wherever it stands on the command line, or else the main
+    // window's start-up state.
+    DialogRequest request =
+        options.callFile ? requestOfCallFile(*options.callFile) : DialogRequest{};
     for (const Setting& set : options.settings) {
         set(request);
     }
     if (options.messageFile) {
-        request.message = normalizeLineBreaks(readMessageFile(*options.messageFile));
+        request.message = normalizeLineBreaks(readFile(*options.messageFile, "message file"));
     }
     return request;
-}
-
-std::optional<std::string> readAtMost(std::FILE* file, std::size_t limit) {
-    std::string out;
-    char buffer[65536];
-    while (true) {
-        // Never ask for more than one byte past the limit: that byte alone shows the file
-        // is larger, and an endless source is read no further.
-        const std::size_t room = limit - out.size();
-        const std::size_t wanted = room < sizeof buffer ? room + 1 : sizeof buffer;
-        const std::size_t got = std::fread(buffer, 1, wanted, file);
-        if (got > room) {
-            return std::nullopt;
-        }
-        out.append(buffer, got);
-        if (got < wanted) { // the end of the file, or a read error
-            return out;
-        }
-    }
 }
 
 Outcome execute(std::span<char* const> args) {
@@ -453,6 +442,8 @@ Outcome execute(std::span<char* const> args) {
                     " --help' for more information.\n"};
     } catch (const MessageTooLarge& error) {
         return {kExitTooLarge, {}, std::string(kProgram) + ": " + error.message + "\n"};
+    } catch (const UnreadableCall& error) {
+        return {kExitRefused, {}, std::string(kProgram) + ": " + error.message + "\n"};
     }
 }
 

@@ -5,17 +5,14 @@
 // answers, without touching standard output. main.cpp only writes the answer out.
 //
 // The request is built in two steps. parseOptions() reads the command line and checks every
-// value; it opens no file. requestFor() then starts from the main window's start-up state,
-// applies the settings in command-line order and reads the message file last, so that a
-// file whose message a later -m replaces is never opened. An option that sets the starting
-// request from a file gets its own field in Options and replaces the start-up state at the
-// top of requestFor().
+// value; it opens no file. requestFor() then starts from the request read from the call
+// file of --from-call, or else from the main window's start-up state, applies the settings
+// in command-line order and reads the message file last, so that a file whose message a
+// later -m replaces is never opened.
 #pragma once
 
 #include "core/generator.h"
 
-#include <cstddef>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <span>
@@ -29,7 +26,8 @@ inline constexpr std::string_view kProgram = "quorvel-gen";
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;       // the call, the usage or the version was written
-inline constexpr int kExitRefused = 1;  // the request is not complete enough for its shape
+inline constexpr int kExitRefused = 1;  // the request is not complete enough for its shape,
+                                        // or the call file holds no call that can be read
 inline constexpr int kExitUsage = 2;    // a bad command line or an unreadable message file
 inline constexpr int kExitOutput = 3;   // standard output cannot be written
 inline constexpr int kExitTooLarge = 4; // the message is larger than kMaxMessageBytes
@@ -45,6 +43,11 @@ struct MessageTooLarge {
     std::string message;
 };
 
+// A call file whose text the call reader refuses: "FILE:LINE:COLUMN: why".
+struct UnreadableCall {
+    std::string message;
+};
+
 enum class Action { Generate, Help, Version };
 
 // One input an option sets, its value already checked.
@@ -54,6 +57,7 @@ struct Options {
     Action action = Action::Generate;
     std::vector<Setting> settings;          // in command-line order
     std::optional<std::string> messageFile; // set when the last message option was -f
+    std::optional<std::string> callFile;    // --from-call: the starting request's call
 };
 
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws
@@ -61,13 +65,10 @@ struct Options {
 // at a time parses; each call starts afresh.
 [[nodiscard]] Options parseOptions(std::span<char* const> args);
 
-// The request the options describe, with the message file read. Throws UsageError when the
-// file cannot be read and MessageTooLarge past the limit.
+// The request the options describe, with the call file and the message file read. Throws
+// UsageError when a file cannot be read, MessageTooLarge past the limit and UnreadableCall
+// when the call file holds no call the reader can read.
 [[nodiscard]] DialogRequest requestFor(const Options& options);
-
-// file's bytes up to its end, or nothing when it holds more than limit bytes; it reads at
-// most limit + 1 of them. A read error shows in std::ferror(file).
-[[nodiscard]] std::optional<std::string> readAtMost(std::FILE* file, std::size_t limit);
 
 // The --help text.
 [[nodiscard]] std::string usage();

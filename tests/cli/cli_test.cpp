@@ -198,6 +198,23 @@ TEST(StandardInput, DashReadsStandardInput) {
     EXPECT_EQ(r.out, kArbitraryGenerated);
 }
 
+// The call of --from-call read from standard input; an unreadable one is named by where
+// it was read from, and nothing is written.
+TEST(StandardInput, CallFromStandardInput) {
+    const Result r = run({.args = {"--from-call", "-", "-s", "message"},
+                          .input = "MessageDlg('Hello', mtWarning, mbYesNo, 0);\n"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "MessageDlg('Hello',\r\n  mtWarning, [mbYes,mbNo], 0);");
+    EXPECT_EQ(r.err, "");
+
+    const Result unreadable =
+        run({.args = {"--from-call", "-"}, .input = "\n  ShowMessage('Hello');\n"});
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(unreadable.err, "quorvel-gen: standard input:2:3: expected a MessageDlg call, "
+                              "found 'ShowMessage'\n");
+}
+
 TEST(StandardInput, LargeInputThroughStandardInput) {
     std::string message;
     while (message.size() < (4u << 20)) {
@@ -256,6 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "quorvel-gen: message larger than 256 MiB in message file '/dev/zero'\n"},
         EndlessCase{"EndlessPipe",
                     {.args = {"-f", "-"}, .input = "y\n", .endlessInput = true},
+                    "quorvel-gen: message larger than 256 MiB on standard input\n"},
+        EndlessCase{"EndlessCallFile",
+                    {.args = {"--from-call", "/dev/zero"}},
+                    "quorvel-gen: message larger than 256 MiB in call file '/dev/zero'\n"},
+        EndlessCase{"EndlessCallPipe",
+                    {.args = {"--from-call", "-", "-m", "Hello"},
+                     .input = "MessageDlg('",
+                     .endlessInput = true},
                     "quorvel-gen: message larger than 256 MiB on standard input\n"}),
     [](const auto& info) { return info.param.name; });
 

@@ -8,9 +8,7 @@
 #include "cli_cases.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,6 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DashAlone", {"-"}, "'-'"},
         FailureCase{"ArgumentAfterEndOfOptions", {"--", "-m"}, "-m"},
         FailureCase{"MissingFile", {"-f", "/nonexistent/quorvel"}, "/nonexistent/quorvel"},
+        FailureCase{"MissingCallFile",
+                    {"--from-call", "/nonexistent/quorvel"},
+                    "cannot open call file '/nonexistent/quorvel'"},
+        FailureCase{"CallAndMessageBothFromStandardInput",
+                    {"-f", "-", "--from-call", "-"},
+                    "cannot both come from standard input"},
         FailureCase{"DirectoryAsFile", {"-f", "/"}, "'/'"}),
     [](const auto& info) { return info.param.name; });
 
@@ -205,7 +209,7 @@ std::vector<FailureCase> missingValues() {
     std::vector<FailureCase> cases;
     for (const std::string option :
          {"-s", "-m", "-f", "-b", "-r", "-t", "-c", "--shape", "--message", "--message-file",
-          "--buttons", "--returns", "--type", "--help-context"}) {
+          "--buttons", "--returns", "--type", "--help-context", "--from-call"}) {
         std::string name = option.substr(option.find_first_not_of('-'));
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
         cases.push_back({(option.starts_with("--") ? "Long_" : "Short_") + name,
@@ -221,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(MissingValue, RejectsCommandLine, testing::ValuesIn(mis
 TEST(Usage, HelpPrintsTheUsage) {
     const std::string usage =
         "quorvel-gen [OPTION]...\n"
+        "      --from-call FILE      start from the call in FILE, not the start-up state; the "
+        "other\n"
+        "                            options change it; - reads standard input; at most 256 "
+        "MiB\n"
         "  -s, --shape SHAPE         message | then | case                       (default then)\n"
         "  -m, --message TEXT        the message text                            (default empty)\n"
         "  -f, --message-file FILE   read the message text from FILE; - reads standard input;\n"
@@ -239,11 +247,11 @@ TEST(Usage, HelpPrintsTheUsage) {
         "  -l, --break-lines         tick Break Lines\n"
         "  -h, --help                usage;  --version\n"
         "Long options may be shortened to a prefix that names one option alone.\n"
-        "Exit status: 0 written; 1 the request is not complete for its shape; 2 bad command "
-        "line\n"
-        "or unreadable message file; 3 standard output not writable; 4 message larger than "
-        "256 MiB;\n"
-        "5 out of memory.\n";
+        "Exit status: 0 written; 1 the request is not complete for its shape, or the call "
+        "file\n"
+        "holds no call that can be read; 2 bad command line or unreadable file; 3 standard "
+        "output\n"
+        "not writable; 4 message or call file larger than 256 MiB; 5 out of memory.\n";
     for (const char* option : {"--help", "-h"}) {
         const Outcome r = run({"-m", "x", option, "--bogus"});
         EXPECT_EQ(r.status, 0) << option;
@@ -299,54 +307,120 @@ TEST(MessageFile, EmptyFileIsRefused) {
     EXPECT_EQ(r.err, kNotReady);
 }
 
-// The limited reader: a file of size bytes against a limit.
-struct ReadCase {
+// --from-call: the call in a file gives the starting request, and the other options change
+// it wherever they stand. CALL in the arguments and in the error stands for the call file.
+struct FromCallCase {
     std::string name;
-    std::size_t size;
-    std::size_t limit;
+    std::string call; // the call file's bytes
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) {
+void PrintTo(const FromCallCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ReadsAtMost : public testing::TestWithParam<ReadCase> {};
+class FromCall : public testing::TestWithParam<FromCallCase> {};
 
-TEST_P(ReadsAtMost, TheWholeFileOrNothingPastTheLimit) {
-    const ReadCase& c = GetParam();
-    std::string bytes(c.size, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<char>(i * 7 % 251);
+TEST_P(FromCall, StartsFromTheCallInTheFile) {
+    const FromCallCase& c = GetParam();
+    const std::string path = tempFile("call-" + c.name, c.call);
+    auto filled = [&path](std::string text) {
+        for (std::size_t at = text.find("CALL"); at != std::string::npos;
+             at = text.find("CALL", at + path.size())) {
+            text.replace(at, 4, path);
+        }
+        return text;
+    };
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) {
+        args.push_back(filled(arg));
     }
-    std::FILE* file = std::fopen(tempFile("read-" + c.name, bytes).c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    const std::optional<std::string> text = quorvel::cli::readAtMost(file, c.limit);
-    EXPECT_FALSE(std::ferror(file));
-    if (c.size <= c.limit) {
-        EXPECT_EQ(text, bytes);
-    } else {
-        EXPECT_EQ(text, std::nullopt);
-        // One byte past the limit tells enough; the rest is not read.
-        EXPECT_EQ(std::ftell(file), static_cast<long>(c.limit + 1));
-    }
-    std::fclose(file);
+    const Outcome r = run(args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, filled(c.err));
 }
+
+const std::string kSaveCall =
+    "  if MessageDlg('Save?', mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n    Save;\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Limits, ReadsAtMost,
-    testing::Values(ReadCase{"EmptyWithNoRoom", 0, 0}, ReadCase{"OneByteWithNoRoom", 1, 0},
-                    ReadCase{"ExactlyTheLimit", 5, 5}, ReadCase{"OneByteOver", 6, 5},
-                    ReadCase{"ManyBuffersExactlyTheLimit", 200000, 200000},
-                    ReadCase{"ManyBuffersOneByteOver", 200001, 200000},
-                    ReadCase{"LimitAtABufferEnd", 65537, 65536}, ReadCase{"FarOver", 300000, 1000},
-                    ReadCase{"WellUnder", 1000, 300000}),
+    Options, FromCall,
+    testing::Values(
+        FromCallCase{
+            "GeneratedCallComesBackUnchanged", kA_Case, {"--from-call", "CALL"}, 0, kA_Case, ""},
+        FromCallCase{"HandWrittenCallInTheGeneratedLayout",
+                     kSaveCall,
+                     {"--from-call", "CALL"},
+                     0,
+                     "if MessageDlg('Save?',\r\n   mtConfirmation, [mbYes,mbNo], 0) = mrYes \r\n"
+                     "   then",
+                     ""},
+        FromCallCase{
+            "OptionsChangeTheCall",
+            kSaveCall,
+            {"--from-call", "CALL", "-b", "yes,no,cancel", "-r", "yes,no,cancel", "-s", "case"},
+            0,
+            "case MessageDlg('Save?',\r\n     mtConfirmation, [mbCancel,mbYes,mbNo], 0) "
+            "of\r\n  mrCancel: ;\r\n  mrYes: ;\r\n  mrNo: ;\r\nend;",
+            ""},
+        FromCallCase{"OptionsBeforeItChangeItToo",
+                     kSaveCall,
+                     {"-s", "message", "-m", "Sure?", "--from-call=CALL"},
+                     0,
+                     "MessageDlg('Sure?',\r\n  mtConfirmation, [mbYes,mbNo], 0);",
+                     ""},
+        FromCallCase{"OptionsLeftOutKeepTheCallsValues",
+                     "MessageDlg('Gone', mtWarning, mbAbortRetryIgnore, 7);",
+                     {"--from-call", "CALL", "-s", "case"},
+                     0,
+                     "case MessageDlg('Gone',\r\n     mtWarning, [mbAbort,mbIgnore,mbRetry], 7) "
+                     "of\r\n  mrAbort: ;\r\n  mrIgnore: ;\r\n  mrRetry: ;\r\nend;",
+                     ""},
+        FromCallCase{
+            "LastCallFileCounts",
+            kSaveCall,
+            {"--from-call", "/nonexistent/quorvel", "--from-call", "CALL", "-s", "message"},
+            0,
+            "MessageDlg('Save?',\r\n  mtConfirmation, [mbYes,mbNo], 0);",
+            ""},
+        // A call that reads but that its shape cannot take is refused as any request is.
+        FromCallCase{"ReadableCallThatIsRefused",
+                     "if MessageDlg('Hi', mtError, [], 0) = mrOk then",
+                     {"--from-call", "CALL"},
+                     1,
+                     "",
+                     kNotReady},
+        FromCallCase{"ItsRefusalMendedByAnOption",
+                     "if MessageDlg('Hi', mtError, [], 0) = mrOk then",
+                     {"--from-call", "CALL", "-b", "ok"},
+                     0,
+                     "if MessageDlg('Hi',\r\n   mtError, [mbOk], 0) = mrOk \r\n   then",
+                     ""},
+        FromCallCase{"UnreadableCall",
+                     "// ask\nMessageDlg(Msg, mtError, [mbOK], 0);",
+                     {"--from-call", "CALL", "-m", "Hello"},
+                     1,
+                     "",
+                     "quorvel-gen: CALL:2:12: expected a literal text as the message, found "
+                     "'Msg'\n"},
+        FromCallCase{"TextAfterAPlainCall",
+                     "MessageDlg('Hi', mtError, [mbOK], 0);\nClose;\n",
+                     {"--from-call", "CALL"},
+                     1,
+                     "",
+                     "quorvel-gen: CALL:2:1: expected the end of the text after the call, found "
+                     "'Close'\n"},
+        FromCallCase{"EmptyCallFile",
+                     "",
+                     {"--from-call", "CALL"},
+                     1,
+                     "",
+                     "quorvel-gen: CALL:1:1: expected a MessageDlg call, found the end of the "
+                     "text\n"}),
     [](const auto& info) { return info.param.name; });
-
-TEST(ReadsAtMost, StopsOnAnEndlessSource) {
-    std::FILE* zero = std::fopen("/dev/zero", "rb");
-    ASSERT_NE(zero, nullptr);
-    EXPECT_EQ(quorvel::cli::readAtMost(zero, 1 << 20), std::nullopt);
-    std::fclose(zero);
-}
 
 } // namespace
