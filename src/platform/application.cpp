@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace quorvel::platform {
@@ -23,6 +24,8 @@ namespace {
 
 // What the error box says for an exception that carries no message of its own.
 const char* const kUnknownExceptionMessage = "Exception inconnue";
+// What it says when memory ran out, where the standard library's text says little.
+const char* const kOutOfMemoryMessage = "Mémoire insuffisante";
 
 ErrorReporter& currentReporter() {
     static ErrorReporter reporter;
@@ -113,6 +116,9 @@ void guard(const std::function<void()>& handler) noexcept {
         return;
     } catch (const Exception& e) {
         message = toUnicode(e.message());
+    } catch (const std::bad_alloc&) {
+        // The handler's own allocations are freed by now, so the report has room.
+        message = QString::fromUtf8(kOutOfMemoryMessage);
     } catch (const std::exception& e) {
         message = toUnicode(e.what());
     } catch (...) {

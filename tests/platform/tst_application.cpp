@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <new>
 #include <stdexcept>
 
 using namespace quorvel;
@@ -97,6 +98,7 @@ private slots:
         QTest::newRow("program's exception") << 0 << "'x' n'est pas une valeur entière correcte";
         QTest::newRow("standard exception") << 1 << "logic";
         QTest::newRow("anything else") << 2 << "Exception inconnue";
+        QTest::newRow("memory ran out") << 3 << QString::fromUtf8("Mémoire insuffisante");
     }
     void guardReportsEscapedExceptions() {
         QFETCH(int, kind);
@@ -109,6 +111,8 @@ private slots:
                 (void)strToInt("x");
             } else if (kind == 1) {
                 throw std::logic_error("logic");
+            } else if (kind == 3) {
+                throw std::bad_alloc();
             } else {
                 throw 42;
             }
