@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace quorvel {
 
@@ -169,6 +170,32 @@ DialogRequest TMainForm::Choices() const {
     return request;
 }
 
+void TMainForm::setRequest(const DialogRequest& request) {
+    ui->MsgDlg_RichEdit1->SetText(request.message);
+    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
+        ButtonBoxes[i]->setChecked(request.buttons[i]);
+    }
+    for (std::size_t i = 0; i < ReturnValueBoxes.size(); ++i) {
+        ReturnValueBoxes[i]->setChecked(request.returnValues[i]);
+    }
+    // No item first: selecting the item that is current would leave text typed over it.
+    ui->CB_MsgDlg_PredefinedTypes->setItemIndex(-1);
+    ui->CB_MsgDlg_PredefinedTypes->setItemIndex(request.dialogTypeIndex);
+    ui->Edit_MsgDlg_HelpContext->SetText(request.helpContext);
+    ui->CB_MsgDlg_BreakLines->setChecked(request.breakLines);
+    switch (request.shape) {
+    case CallShape::Message:
+        ui->RB_MsgDlg_Message->setChecked(true);
+        break;
+    case CallShape::MessageThen:
+        ui->RB_MsgDlg_MessageThen->setChecked(true);
+        break;
+    case CallShape::MessageCase:
+        ui->RB_MsgDlg_MessageCase->setChecked(true);
+        break;
+    }
+}
+
 CallShape TMainForm::selectedShape() const {
     // The three radio buttons form one group, so exactly one of them is on.
     if (ui->RB_MsgDlg_Message->isChecked()) {
@@ -247,12 +274,13 @@ bool TMainForm::MsgDlg_DoMessageCase() {
 bool TMainForm::generateInto(CallShape shape) {
     DialogRequest request = Request();
     request.shape = shape;
-    const std::optional<std::string> text = generate(request);
+    std::optional<std::string> text = generate(request);
     if (!text) {
         MsgDlg_MessageUserNotReady();
         return false;
     }
     ui->SynEdit1->setWholeText(*text);
+    generatedText_ = std::move(text);
     return true;
 }
 

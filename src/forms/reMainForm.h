@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -29,6 +30,14 @@ class TMainForm : public QMainWindow {
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // Sets every input control from request: the message, the buttons, the return
+    // values, the dialog type, the help context, Break Lines and the call shape. The
+    // output pane stays as it is.
+    void setRequest(const DialogRequest& request);
+    // The text that the last Start or Preview that produced text wrote into the output
+    // pane, as generated; nothing before the first. A refused request leaves it as it is.
+    const std::optional<std::string>& generatedText() const { return generatedText_; }
 
 private slots:
     void FormCreate(QObject* Sender);
@@ -76,6 +85,7 @@ private:
     // The dialog-button and return-value boxes, in generation order.
     std::array<QCheckBox*, kButtonCount> ButtonBoxes{};
     std::array<QCheckBox*, kReturnValueCount> ReturnValueBoxes{};
+    std::optional<std::string> generatedText_;
 
     // The tests' one way in: the controls by name and the operations they drive.
     friend class TMainFormTesting;

@@ -31,12 +31,23 @@ std::string TRichEdit::Text() const {
     return normalizeLineBreaks(toEightBit(text));
 }
 
+void TRichEdit::SetText(std::string_view eightBit) {
+    QString text = toUnicode(eightBit);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(text);
+}
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max()); // no length limit (Qt's default is 32767)
 }
 
 std::string TEdit::Text() const {
     return toEightBit(text());
+}
+
+void TEdit::SetText(std::string_view eightBit) {
+    setText(toUnicode(eightBit));
 }
 
 int TEdit::characterCode(const QKeyEvent& event) {

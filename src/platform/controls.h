@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace quorvel::platform {
 
@@ -22,6 +23,9 @@ class TRichEdit : public QPlainTextEdit {
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
     std::string Text() const;
+    // Replaces the text by 8-bit text; every line break (CR LF, a lone CR or LF) starts a
+    // new line, so that Text() hands the lines back joined by CR LF.
+    void SetText(std::string_view eightBit);
 };
 
 // Single-line field with a key-press event: the handler sees every character that typing
@@ -35,6 +39,8 @@ public:
 
     explicit TEdit(QWidget* parent = nullptr);
     std::string Text() const;
+    // Replaces the text by 8-bit text, as given; the key-press handler does not see it.
+    void SetText(std::string_view eightBit);
     void setOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
 
     // The character code a key event sends to the field, or -1 when it sends none.

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The main window set from a request read back from a call: every control takes its part
+// of the request, so that Start writes the call the request generates; and the text the
+// last Start or Preview wrote stays available when the window closes.
+#include "core/callreader.h"
+#include "core/generator.h"
+#include "mainform_testing.h"
+#include "platform/controls.h"
+#include "platform/synedit.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <variant>
+
+using namespace quorvel;
+
+namespace {
+
+DialogRequest readRequest(const QByteArray& call) {
+    const CallReading reading = readCall(call.toStdString());
+    if (const auto* error = std::get_if<CallError>(&reading)) {
+        qFatal("not read: %s", describe(*error).c_str());
+    }
+    return std::get<DialogRequest>(reading);
+}
+
+// Every control differs from what the calls below set: all boxes ticked, the type box's
+// text typed over, the help context, Break Lines and the shape changed.
+void scramble(TMainFormTesting& window) {
+    window.messageField()->setPlainText(QStringLiteral("scrambled"));
+    for (int i = 0; i < kButtonCount; ++i) {
+        window.buttonBox(i)->setChecked(true);
+    }
+    for (int i = 0; i < kReturnValueCount; ++i) {
+        window.returnValueBox(i)->setChecked(true);
+    }
+    window.typeBox()->setEditText(QStringLiteral("Warn"));
+    window.helpContextField()->setText(QStringLiteral("99"));
+    window.box("CB_MsgDlg_BreakLines")->setChecked(true);
+    window.radio("RB_MsgDlg_MessageCase")->setChecked(true);
+}
+
+} // namespace
+
+class TestMainFormEdit : public testing::MainFormTest {
+    Q_OBJECT
+
+private slots:
+    // Set from a call's request, the window's Start writes what the request generates.
+    void startWritesTheCallTheRequestGenerates_data() {
+        QTest::addColumn<QByteArray>("call");
+        QTest::newRow("then") << QByteArray("if MessageDlg('Save?', mtConfirmation, [mbYes, "
+                                            "mbNo], 0) = mrYes then");
+        QTest::newRow("plain call with set constant")
+            << QByteArray("Dialogs.MessageDlg('Gone', mtWarning, mbAbortRetryIgnore, 7);");
+        QTest::newRow("case, two lines, help expression")
+            << QByteArray("case MessageDlg('Line one' + #13#10 + 'it''s two', mtError,\r\n"
+                          "  [mbOK, mbCancel, mbHelp], HelpBase + 4) of\r\n"
+                          "  mrOk: Save;\r\n  mrCancel: ;\r\nend;");
+        QTest::newRow("information, the type already selected")
+            << QByteArray("MessageDlg('Hi', mtInformation, [mbOk], 0)");
+        QTest::newRow("custom, empty help context, every button")
+            << QByteArray("MessageDlg('x', mtCustom, [mbOk, mbCancel, mbAbort, mbRetry, "
+                          "mbIgnore, mbYes, mbNo, mbAll, mbNoToAll, mbYesToAll, mbHelp], );");
+        QTest::newRow("accents and a character code")
+            << QByteArray("if MessageDlg('Caf\xc3\xa9 #' + #$263A, mtInformation, [mbYes], 0) "
+                          "= mrYes then");
+    }
+    void startWritesTheCallTheRequestGenerates() {
+        QFETCH(QByteArray, call);
+        const DialogRequest request = readRequest(call);
+        const std::optional<std::string> expected = generate(request);
+        QVERIFY(expected);
+
+        scramble(*window);
+        form->setRequest(request);
+        window->button("Button_MsgDlg_Start")->click();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QCOMPARE(window->pane()->wholeText(), *expected);
+        QCOMPARE(form->generatedText(), expected);
+    }
+
+    // Each control shows its part of the request.
+    void controlsShowTheRequest() {
+        scramble(*window);
+        form->setRequest(readRequest("case MessageDlg('One' + sLineBreak + 'Two', mtError, "
+                                     "[mbYes, mbNo], 12) of mrNo: ; end;"));
+        QCOMPARE(window->messageField()->toPlainText(), QStringLiteral("One\nTwo"));
+        QCOMPARE(window->messageField()->Text(), std::string("One\r\nTwo"));
+        for (int i = 0; i < kButtonCount; ++i) {
+            const bool ticked = kDialogButtons[i].identifier == std::string_view("mbYes") ||
+                                kDialogButtons[i].identifier == std::string_view("mbNo");
+            QCOMPARE(window->buttonBox(i)->isChecked(), ticked);
+        }
+        for (int i = 0; i < kReturnValueCount; ++i) {
+            QCOMPARE(window->returnValueBox(i)->isChecked(),
+                     kReturnValues[i].identifier == std::string_view("mrNo"));
+        }
+        QCOMPARE(window->typeBox()->currentText(), QStringLiteral("Error"));
+        QCOMPARE(window->typeBox()->ItemIndex(), 1);
+        QCOMPARE(window->helpContextField()->text(), QStringLiteral("12"));
+        QVERIFY(window->box("CB_MsgDlg_BreakLines")->isChecked());
+        QVERIFY(window->radio("RB_MsgDlg_MessageCase")->isChecked());
+        QVERIFY(!window->radio("RB_MsgDlg_MessageThen")->isChecked());
+        // The output pane is not the request's: it stays as it was.
+        QCOMPARE(window->pane()->lineCount(), 0);
+    }
+
+    // What no call yields but a request may hold: no dialog type item, lone line breaks.
+    void requestBeyondWhatCallsYield() {
+        DialogRequest request;
+        request.message = "a\rb\nc";
+        request.breakLines = true;
+        request.dialogTypeIndex = -1;
+        request.helpContext = "";
+        request.shape = CallShape::Message;
+        scramble(*window);
+        form->setRequest(request);
+        QCOMPARE(window->typeBox()->ItemIndex(), -1);
+        QCOMPARE(window->typeBox()->currentText(), QString());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("MessageDlg('a' + #13#10 + 'b' + #13#10 + 'c',\r\n"
+                             "  mtInformation, [mbOk], );"));
+    }
+
+    // The text kept is that of the last Start or Preview that wrote one; a refusal, which
+    // empties the pane, leaves it.
+    void generatedTextFollowsStartAndPreview() {
+        QCOMPARE(form->generatedText(), std::nullopt);
+        window->messageField()->setPlainText(QStringLiteral("First"));
+        window->button("Button_MsgDlg_Start")->click();
+        const std::string first = "if MessageDlg('First',\r\n   mtInformation, [mbOk], 0) = mrOk "
+                                  "\r\n   then";
+        QCOMPARE(form->generatedText(), first);
+
+        window->messageField()->setPlainText(QString());
+        testing::answerModals([&] { window->button("Button_MsgDlg_Start")->click(); });
+        QCOMPARE(window->pane()->lineCount(), 0);
+        QCOMPARE(form->generatedText(), first);
+
+        window->messageField()->setPlainText(QStringLiteral("Second"));
+        window->radio("RB_MsgDlg_Message")->setChecked(true);
+        testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); });
+        QCOMPARE(form->generatedText(),
+                 std::string("MessageDlg('Second',\r\n  mtInformation, [mbOk], 0);"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestMainFormEdit)
+#include "tst_mainform_edit.moc"
