@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // The program: initialise the application object, create the main window, run the
-// message loop until the main window is closed.
+// message loop until the main window is closed. With --edit it is also a text editor's
+// filter (editfilter.h).
+#include "editfilter.h"
 #include "firstpaint.h"
 #include "forms/reMainForm.h"
 #include "platform/application.h"
@@ -12,6 +14,7 @@
 #include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace {
@@ -45,11 +48,16 @@ bool displayReachable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The filter reads its call before anything heavy; a call it cannot read opens nothing.
+    quorvel::edit::Filter edit(argc, argv);
+    if (const std::optional<int> status = edit.readInput()) {
+        return *status;
+    }
     if (!displayReachable()) {
         const char* display = std::getenv("DISPLAY");
         std::fprintf(stderr, "quorvel: cannot open a window: no display is reachable%s%s%s\n",
                      display ? " (DISPLAY=" : " (DISPLAY is not set", display ? display : "", ")");
-        return 1;
+        return edit.handBack(1);
     }
     QApplication app(argc, argv);
     quorvel::platform::initializeApplication();
@@ -57,9 +65,11 @@ int main(int argc, char* argv[]) {
     int status = 1;
     quorvel::platform::guard([&] {
         quorvel::TMainForm mainForm;
+        edit.load(mainForm);
         quorvel::quitAfterFirstPaintIfAsked(&mainForm);
         mainForm.show();
         status = QApplication::exec();
+        edit.keep(mainForm);
     });
-    return status;
+    return edit.handBack(status);
 }

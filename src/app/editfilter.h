@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// quorvel --edit [FILE]: the main window as a text editor's filter. The call at the start of
+// FILE, or of standard input, sets the window's controls; when the window closes, the text
+// that the last Start or Preview wrote takes the call's place in the input, and the whole
+// goes to standard output. Whenever nothing was generated or no call could be read, the
+// input goes back unchanged, so that an editor that replaces its selection by the output
+// never loses the user's text.
+#pragma once
+
+#include "core/callreader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+class TMainForm;
+
+namespace edit {
+
+// Exit statuses of quorvel --edit.
+inline constexpr int kExitOk = 0;        // the window closed; its text or the input was written
+inline constexpr int kExitNotEdited = 1; // no call could be read, or no window could open:
+                                         // the input was written back unchanged
+inline constexpr int kExitUsage = 2;     // FILE cannot be read, or --edit came twice
+inline constexpr int kExitOutput = 3;    // standard output cannot be written
+inline constexpr int kExitTooLarge = 4;  // the input is larger than kMaxMessageBytes
+inline constexpr int kExitNoMemory = 5;  // memory ran out outside the window
+
+// The program's own arguments: "--edit [FILE]" or "--edit=FILE". FILE is the argument after
+// --edit unless that one starts with '-' and is not "-" itself: Qt's options stay Qt's.
+struct Arguments {
+    bool edit = false;
+    std::string path = "-"; // FILE; "-" is standard input
+    bool repeated = false;  // --edit came more than once
+};
+
+// Takes the program's own arguments out of argv, leaving the rest (Qt's) to QApplication.
+[[nodiscard]] Arguments takeArguments(int& argc, char** argv);
+
+// The input, the call at its start and the text that goes back.
+class CallText {
+public:
+    explicit CallText(std::string input);
+
+    const std::string& input() const { return input_; }
+    const LeadingCallReading& reading() const { return reading_; }
+
+    // What takes the input's place: the input with generated in place of the call's text,
+    // or the input unchanged when nothing was generated or no call was read. The text
+    // before and after the call stays as it is; generated's line breaks become the input's
+    // (its first line break: CR LF, LF or a lone CR; LF when it has none), each followed by
+    // the indentation (blanks and tabs) of the line the call starts on.
+    [[nodiscard]] std::string handBack(const std::optional<std::string>& generated) const;
+
+private:
+    std::string input_;
+    LeadingCallReading reading_;
+};
+
+// The steps of a run, each called by the program's start-up in turn. Without --edit every
+// step does nothing, and the start-up is that of the plain window.
+class Filter {
+public:
+    // Takes the program's own arguments out of argv.
+    Filter(int& argc, char** argv);
+
+    // Reads the input and the call at its start. When the program ends here, the status
+    // to end with: a repeated --edit, an input that cannot be read, or no call in it (then
+    // the input goes back unchanged).
+    [[nodiscard]] std::optional<int> readInput();
+    // Sets the window's controls from the call.
+    void load(TMainForm& form) const;
+    // Keeps the text the window last generated, before the window goes.
+    void keep(const TMainForm& form);
+    // Writes the text that takes the input's place to standard output; returns status,
+    // or kExitOutput when standard output cannot be written.
+    [[nodiscard]] int handBack(int status);
+
+private:
+    Arguments arguments_;
+    std::optional<CallText> text_;
+    std::optional<std::string> generated_;
+};
+
+} // namespace edit
+
+} // namespace quorvel

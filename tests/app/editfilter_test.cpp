@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// quorvel --edit in-process: the program's own arguments taken out of the command line, and
+// for each input the text that goes back to the editor.
+
+#include "app/editfilter.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quorvel::edit::CallText;
+
+// ---------------------------------------------------------------------------------------
+// The text handed back
+
+struct HandBackCase {
+    std::string name;
+    std::string input;
+    std::optional<std::string> generated; // what the window last generated, CR LF between lines
+    std::string expected;
+};
+
+void PrintTo(const HandBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandBack : public testing::TestWithParam<HandBackCase> {};
+
+TEST_P(HandBack, PutsTheGeneratedTextInTheCallsPlace) {
+    const HandBackCase& c = GetParam();
+    EXPECT_EQ(CallText(c.input).handBack(c.generated), c.expected);
+}
+
+const std::string kThenIn =
+    "  if MessageDlg('Save?', mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n    Save;\n";
+const std::string kThenGenerated =
+    "if MessageDlg('Save?',\r\n   mtConfirmation, [mbYes,mbNo,mbCancel], 0) = mrYes \r\n   then";
+const std::string kPlainIn = "MessageDlg('Hi', mtError, [mbOk], 0);";
+const std::string kPlainGenerated = "MessageDlg('Hi',\r\n  mtWarning, [mbOk], 0);";
+
+// Replaces every LF of text by lineBreak.
+std::string withBreaks(std::string text, const std::string& lineBreak) {
+    std::string out;
+    for (char c : text) {
+        out += c == '\n' ? lineBreak : std::string(1, c);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandBack,
+    testing::Values(
+        HandBackCase{"NothingGeneratedGivesTheInput", kThenIn, std::nullopt, kThenIn},
+        HandBackCase{"UnreadableCallGivesTheInput", "  ShowMessage('Hi');\n", kPlainGenerated,
+                     "  ShowMessage('Hi');\n"},
+        HandBackCase{"IndentedLinesWithFinalBreak", kThenIn, kThenGenerated,
+                     "  if MessageDlg('Save?',\n"
+                     "     mtConfirmation, [mbYes,mbNo,mbCancel], 0) = mrYes \n"
+                     "     then\n"
+                     "    Save;\n"},
+        HandBackCase{"CrLfInputGetsCrLf", withBreaks(kThenIn, "\r\n"), kThenGenerated,
+                     "  if MessageDlg('Save?',\r\n"
+                     "     mtConfirmation, [mbYes,mbNo,mbCancel], 0) = mrYes \r\n"
+                     "     then\r\n"
+                     "    Save;\r\n"},
+        HandBackCase{"LoneCrInputGetsLoneCr", withBreaks(kThenIn, "\r"), kThenGenerated,
+                     "  if MessageDlg('Save?',\r"
+                     "     mtConfirmation, [mbYes,mbNo,mbCancel], 0) = mrYes \r"
+                     "     then\r"
+                     "    Save;\r"},
+        HandBackCase{"OneLineWithoutBreakGetsLfAndNoFinalBreak", kPlainIn, kPlainGenerated,
+                     "MessageDlg('Hi',\n  mtWarning, [mbOk], 0);"},
+        HandBackCase{"FinalBreakKept", kPlainIn + "\n", kPlainGenerated,
+                     "MessageDlg('Hi',\n  mtWarning, [mbOk], 0);\n"},
+        HandBackCase{"TabsIndentEveryLine", "\t\t" + kPlainIn + "\n", kPlainGenerated,
+                     "\t\tMessageDlg('Hi',\n\t\t  mtWarning, [mbOk], 0);\n"},
+        HandBackCase{"LinesAndCommentsBeforeTheCallKept",
+                     "\xEF\xBB\xBF// ask first\n    { why } " + kPlainIn + "\n", kPlainGenerated,
+                     "\xEF\xBB\xBF// ask first\n    { why } MessageDlg('Hi',\n"
+                     "      mtWarning, [mbOk], 0);\n"},
+        HandBackCase{"TextAfterTheSemicolonKept", "  " + kPlainIn + " // done\n  Close;\n",
+                     kPlainGenerated,
+                     "  MessageDlg('Hi',\n    mtWarning, [mbOk], 0); // done\n  Close;\n"},
+        HandBackCase{"StatementAfterThenKeptWhenTheShapeChanges", kThenIn, kPlainGenerated,
+                     "  MessageDlg('Hi',\n    mtWarning, [mbOk], 0);\n    Save;\n"},
+        // A case's branch statements are part of the call's text: the generated case,
+        // whose branches are empty, replaces them.
+        HandBackCase{"CaseBranchesReplaced",
+                     "case MessageDlg('Q', mtError, [mbYes, mbNo], 0) of\n"
+                     "  mrYes: Save;\n  mrNo: ;\nend;\nClose;\n",
+                     "case MessageDlg('Q',\r\n     mtError, [mbYes,mbNo], 0) of\r\n"
+                     "  mrYes: ;\r\n  mrNo: ;\r\nend;",
+                     "case MessageDlg('Q',\n     mtError, [mbYes,mbNo], 0) of\n"
+                     "  mrYes: ;\n  mrNo: ;\nend;\nClose;\n"},
+        // A help context may hold line breaks of any kind: each is a line break of the input.
+        HandBackCase{"EveryBreakOfTheGeneratedText", "  " + kPlainIn + "\r\n",
+                     "MessageDlg('Hi',\r\n  mtError, [mbOk], a\rb\nc);",
+                     "  MessageDlg('Hi',\r\n    mtError, [mbOk], a\r\n  b\r\n  c);\r\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CallText, ReadsTheCallAtTheInputsStart) {
+    const CallText text(kThenIn);
+    const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->request.message, "Save?");
+    EXPECT_EQ(call->request.shape, quorvel::CallShape::MessageThen);
+    EXPECT_EQ(text.input(), kThenIn);
+
+    const CallText unreadable("MessageDlg(Msg, mtError, [mbOk], 0);");
+    const auto* error = std::get_if<quorvel::CallError>(&unreadable.reading());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(quorvel::describe(*error),
+              "1:12: expected a literal text as the message, found 'Msg'");
+}
+
+// ---------------------------------------------------------------------------------------
+// The program's own arguments
+
+struct ArgumentsCase {
+    std::string name;
+    std::vector<std::string> argv;
+    bool edit;
+    std::string path;
+    bool repeated;
+    std::vector<std::string> left; // what QApplication gets
+};
+
+void PrintTo(const ArgumentsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Arguments : public testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(Arguments, TakesOnlyItsOwn) {
+    const ArgumentsCase& c = GetParam();
+    std::vector<std::string> storage = c.argv;
+    std::vector<char*> argv;
+    for (std::string& arg : storage) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(storage.size());
+    const quorvel::edit::Arguments arguments = quorvel::edit::takeArguments(argc, argv.data());
+    EXPECT_EQ(arguments.edit, c.edit);
+    EXPECT_EQ(arguments.path, c.path);
+    EXPECT_EQ(arguments.repeated, c.repeated);
+    ASSERT_EQ(argc, static_cast<int>(c.left.size()));
+    for (int i = 0; i < argc; ++i) {
+        EXPECT_EQ(argv[i], c.left[i]) << i;
+    }
+    EXPECT_EQ(argv[argc], nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Arguments,
+    testing::Values(
+        ArgumentsCase{"None", {"quorvel"}, false, "-", false, {"quorvel"}},
+        ArgumentsCase{"QtsOwnOnly",
+                      {"quorvel", "-style", "fusion", "stray"},
+                      false,
+                      "-",
+                      false,
+                      {"quorvel", "-style", "fusion", "stray"}},
+        ArgumentsCase{"StandardInput", {"quorvel", "--edit"}, true, "-", false, {"quorvel"}},
+        ArgumentsCase{
+            "DashIsStandardInput", {"quorvel", "--edit", "-"}, true, "-", false, {"quorvel"}},
+        ArgumentsCase{
+            "File", {"quorvel", "--edit", "old.pas"}, true, "old.pas", false, {"quorvel"}},
+        ArgumentsCase{"QtOptionAfterIsNoFile",
+                      {"quorvel", "--edit", "-platform", "xcb"},
+                      true,
+                      "-",
+                      false,
+                      {"quorvel", "-platform", "xcb"}},
+        ArgumentsCase{"QtOptionBefore",
+                      {"quorvel", "-platform", "xcb", "--edit", "old.pas", "-reverse"},
+                      true,
+                      "old.pas",
+                      false,
+                      {"quorvel", "-platform", "xcb", "-reverse"}},
+        ArgumentsCase{"AttachedFileMayStartWithADash",
+                      {"quorvel", "--edit=-x.pas"},
+                      true,
+                      "-x.pas",
+                      false,
+                      {"quorvel"}},
+        ArgumentsCase{"LongerNameIsNotOurs",
+                      {"quorvel", "--editor"},
+                      false,
+                      "-",
+                      false,
+                      {"quorvel", "--editor"}},
+        ArgumentsCase{
+            "Repeated", {"quorvel", "--edit", "a", "--edit"}, true, "a", true, {"quorvel"}}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
