@@ -19,21 +19,23 @@ fail() {
     exit 1
 }
 
-# Waits for a visible window titled exactly $1; prints its id.
-wait_window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+# shellcheck source=../x-wait.sh
+source "$(dirname "$0")/../x-wait.sh"
+keys() { xdotool key --delay 30 "$@"; }
+
+# Starts quorvel --edit with standard input from file $1 and the arguments after it,
+# standard output and error to files, and waits for its window to show and take the focus.
+open_window() {
+    local input=$1
+    shift
+    "$app" --edit "$@" <"$input" >"$tmp/out" 2>"$tmp/err" &
+    pid=$!
+    main=$(wait_window Quorvel) || fail "the main window did not appear for --edit $*"
+    activate "$main" || fail "the main window did not take the focus"
 }
-keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
 # Waits for the program to end by itself; sets status.
 wait_end() {
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && fail "$1 did not end the program"
+    wait_for ended "$pid" || fail "$1 did not end the program"
     status=0
     wait "$pid" || status=$?
     pid=
@@ -49,11 +51,7 @@ printf '  if MessageDlg('"'"'Save? Really'"'"',\n     mtConfirmation, [mbCancel,
     >"$tmp/then-expected.pas"
 
 # 1. Change the message and tick Cancel, Start, Alt+F4.
-"$app" --edit <"$tmp/then.pas" >"$tmp/out" 2>"$tmp/err" &
-pid=$!
-main=$(wait_window Quorvel) || fail "the main window did not appear"
-xdotool windowactivate --sync "$main"
-sleep 0.5
+open_window "$tmp/then.pas"
 keys Tab Tab ctrl+End                       # the message field, at the end of its text
 xdotool type --delay 30 " Really"
 keys $(printf 'Tab %.0s' $(seq 13)) space   # ten return values, three buttons: Cancel
@@ -66,11 +64,7 @@ echo "ok - a changed call replaces the old one, indented, with LF line breaks"
 
 # 2. Closed without Start: the input (here with CR LF) comes back unchanged.
 printf 'MessageDlg('"'"'Hi'"'"', mtError, [mbOk], 0);\r\nClose;\r\n' >"$tmp/plain.pas"
-"$app" --edit "$tmp/plain.pas" >"$tmp/out" 2>"$tmp/err" &
-pid=$!
-main=$(wait_window Quorvel) || fail "the main window did not appear for a FILE"
-xdotool windowactivate --sync "$main"
-sleep 0.3
+open_window /dev/null "$tmp/plain.pas"
 keys alt+F4
 wait_end "Alt+F4 without Start"
 [ "$status" -eq 0 ] || fail "closed without Start, the program ended with status $status"
