@@ -6,7 +6,7 @@
 # keyboard, presses Start and closes the window with Alt+F4; standard output then holds the
 # new call in the old one's place. Closed without Start, the input comes back unchanged. A
 # call that cannot be read, or no display, opens nothing and gives the input back; a closed
-# standard output is an error status.
+# standard output is an error status, and so is an input without end.
 # Usage: edit_e2e.sh PATH/TO/quorvel
 set -euo pipefail
 app=$1
@@ -109,4 +109,13 @@ status=0
 grep -q '^quorvel: cannot write to standard output' "$tmp/err" ||
     fail "a full standard output said: $(cat "$tmp/err")"
 echo "ok - standard output that cannot be written is status 3"
-echo "5 passed, 0 failed"
+
+# 6. Endless input: reading stops past 256 MiB with status 4, and nothing is written.
+status=0
+yes | "$app" --edit >"$tmp/out" 2>"$tmp/err" || status=$?
+[ "$status" -eq 4 ] || fail "endless input gave status $status"
+[ ! -s "$tmp/out" ] || fail "endless input wrote $(wc -c <"$tmp/out") bytes"
+[ "$(cat "$tmp/err")" = "quorvel: message larger than 256 MiB on standard input" ] ||
+    fail "endless input said: $(cat "$tmp/err")"
+echo "ok - endless input stops at the limit with status 4"
+echo "6 passed, 0 failed"
