@@ -77,7 +77,8 @@ public:
     // Keeps the text the window last generated, before the window goes.
     void keep(const TMainForm& form);
     // Writes the text that takes the input's place to standard output; returns status,
-    // or kExitOutput when standard output cannot be written.
+    // kExitNoMemory when memory ran out building that text (the input then goes back
+    // unchanged), or kExitOutput when standard output cannot be written.
     [[nodiscard]] int handBack(int status);
 
 private:
