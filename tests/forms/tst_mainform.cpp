@@ -675,9 +675,12 @@ private slots:
         testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); },
                               [&](QWidget* modal) {
                                   ++dialogs;
-                                  // F1 goes where the focus is, once the dialog has it.
+                                  // F1 goes to the dialog's focused button, as a user's
+                                  // key does once the dialog is active.
                                   QVERIFY(QTest::qWaitForWindowActive(modal));
-                                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+                                  QWidget* focused = modal->focusWidget();
+                                  QVERIFY(focused);
+                                  QTest::keyClick(focused, Qt::Key_F1);
                                   testing::rejectModal(modal);
                               });
         QCOMPARE(dialogs, 1);
