@@ -4,6 +4,7 @@
 #include "synedit.h"
 
 #include "core/generator.h"
+#include "longlines.h"
 #include "textconv.h"
 
 #include <QContextMenuEvent>
@@ -15,7 +16,6 @@
 #include <QScrollBar>
 #include <cstring>
 #include <string>
-#include <utility>
 
 namespace quorvel::platform {
 
@@ -30,18 +30,6 @@ constexpr int kRightEdgeColumn = 80;
 constexpr int kScrollColumns = 1024;
 constexpr int kTabWidth = 8;
 const QColor kSilver(192, 192, 192);
-
-// A line longer than this is styled so that its layout stays cheap (styleLongLines).
-constexpr qsizetype kLongLine = 4096;
-// The two styles that alternate along a long line; both look like the default style.
-constexpr int kPlainStyle = 0;
-constexpr int kAlternateStyle = 1;
-
-// Characters that never join their neighbours when drawn: printable ASCII and the Latin
-// letters and spacing modifiers below the combining diacritical marks (U+00A0 to U+02FF).
-bool standsAlone(char32_t c) {
-    return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c < 0x300);
-}
 
 } // namespace
 
@@ -83,9 +71,8 @@ TSynEdit::TSynEdit(QWidget* parent)
     SendScintilla(SCI_SETHSCROLLBAR, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 0);
 
-    // Long lines: keep their layout instead of measuring them again on every paint.
-    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
-    SendScintilla(SCI_SETPOSITIONCACHE, 4096UL);
+    // Lines of any length stay cheap to lay out.
+    longLines_ = new LongLines(this);
 
     // A view, not an editor: no undo, no context menu, no drops.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
@@ -125,6 +112,9 @@ void TSynEdit::applyMetrics() {
     const long width =
         SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_DEFAULT), columns.c_str());
     SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(width + 1));
+    if (longLines_) {
+        longLines_->followDefaultStyle();
+    }
 }
 
 void TSynEdit::replaceContent(QByteArrayView utf8) {
@@ -175,89 +165,15 @@ void TSynEdit::setLinesUtf8(QByteArrayView utf8) {
     const std::string joined =
         normalizeLineBreaks(std::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())),
                             LineSeparator::Breaks);
-    const QByteArrayView joinedView(joined.data(), static_cast<qsizetype>(joined.size()));
-    replaceContent(joinedView);
-    styleLongLines(joinedView);
-}
-
-void TSynEdit::styleLongLines(QByteArrayView utf8) {
-    // Scintilla lays out a whole line before it draws any part of it, measuring it in runs
-    // of about a hundred bytes, which costs about a second per megabyte. Runs of one
-    // character that recur are taken from its position cache instead, so along a long
-    // line the style alternates between two styles that look the same wherever two
-    // neighbours each stand alone; characters that may join their neighbours (marks,
-    // joiners, other scripts) keep the style of the one before.
-    std::string styles;
-    const char* const data = utf8.data();
-    const qsizetype n = utf8.size();
-    qsizetype lineStart = 0;
-    while (lineStart < n) {
-        const void* cr =
-            std::memchr(data + lineStart, '\r', static_cast<std::size_t>(n - lineStart));
-        const qsizetype lineEnd = cr ? static_cast<const char*>(cr) - data : n;
-        if (lineEnd - lineStart > kLongLine) {
-            if (styles.empty()) {
-                styles.assign(static_cast<std::size_t>(n), static_cast<char>(kPlainStyle));
-            }
-            char style = kPlainStyle;
-            bool previousStandsAlone = false;
-            for (qsizetype i = lineStart; i < lineEnd;) {
-                const auto lead = static_cast<unsigned char>(data[i]);
-                const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-                char32_t c = lead;
-                if (length == 2) {
-                    c = ((lead & 0x1fu) << 6) | (static_cast<unsigned char>(data[i + 1]) & 0x3fu);
-                }
-                const bool alone = standsAlone(c) && length <= 2;
-                if (alone && previousStandsAlone) {
-                    style = style == kPlainStyle ? kAlternateStyle : kPlainStyle;
-                }
-                previousStandsAlone = alone;
-                std::memset(styles.data() + i, style, static_cast<std::size_t>(length));
-                i += length;
-            }
-        }
-        lineStart = lineEnd + 2; // past CR LF
-    }
-    if (styles.empty()) {
-        return;
-    }
-    // The alternate style takes on everything the default style shows.
-    char font[256] = {};
-    SendScintilla(SCI_STYLEGETFONT, static_cast<unsigned long>(kPlainStyle), font);
-    SendScintilla(SCI_STYLESETFONT, static_cast<unsigned long>(kAlternateStyle), font);
-    for (const auto& [get, set] :
-         {std::pair{SCI_STYLEGETSIZEFRACTIONAL, SCI_STYLESETSIZEFRACTIONAL},
-          std::pair{SCI_STYLEGETWEIGHT, SCI_STYLESETWEIGHT},
-          std::pair{SCI_STYLEGETITALIC, SCI_STYLESETITALIC},
-          std::pair{SCI_STYLEGETFORE, SCI_STYLESETFORE},
-          std::pair{SCI_STYLEGETBACK, SCI_STYLESETBACK},
-          std::pair{SCI_STYLEGETCHARACTERSET, SCI_STYLESETCHARACTERSET},
-          std::pair{SCI_STYLEGETCASE, SCI_STYLESETCASE}}) {
-        SendScintilla(
-            static_cast<unsigned int>(set), static_cast<unsigned long>(kAlternateStyle),
-            SendScintilla(static_cast<unsigned int>(get), static_cast<unsigned long>(kPlainStyle)));
-    }
-    SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
-    SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()), styles.data());
-}
-
-QByteArrayView TSynEdit::contentUtf8() const {
-    const long length = SendScintilla(SCI_GETLENGTH);
-    if (length <= 0) {
-        return {};
-    }
-    // The buffer may hold NUL characters, so it is read by its length, not up to a NUL.
-    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return QByteArrayView(bytes, static_cast<qsizetype>(length));
+    replaceContent(QByteArrayView(joined.data(), static_cast<qsizetype>(joined.size())));
 }
 
 QString TSynEdit::wholeUnicodeText() const {
-    return QString::fromUtf8(contentUtf8());
+    return QString::fromUtf8(bufferText(*this));
 }
 
 std::string TSynEdit::wholeText() const {
-    const QByteArrayView bytes = contentUtf8();
+    const QByteArrayView bytes = bufferText(*this);
     if (bytes.isValidUtf8()) {
         // Every character the buffer holds has its bytes in UTF-8 already.
         return std::string(bytes.data(), static_cast<std::size_t>(bytes.size()));

@@ -12,6 +12,8 @@
 
 namespace quorvel::platform {
 
+class LongLines;
+
 // Its font, gutter and indent are given in pixels at the screen's dots per inch and scale
 // with its window.
 class TSynEdit : public QsciScintilla, public ScalableControl {
@@ -51,11 +53,10 @@ private:
     int gutterFontHeight_;
     int gutterWidth_;
     int textIndent_;
+    LongLines* longLines_ = nullptr;
 
     void replaceContent(QByteArrayView utf8);
     void setLinesUtf8(QByteArrayView utf8);
-    void styleLongLines(QByteArrayView utf8);
-    QByteArrayView contentUtf8() const;
 };
 
 } // namespace quorvel::platform
