@@ -7,25 +7,68 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <Qsci/qsciscintilla.h>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace quorvel::platform {
 
-// Multi-line message field. Enter starts a new line, Tab moves the focus on; Text hands
-// the lines over as 8-bit text joined by CR LF.
-class TRichEdit : public QPlainTextEdit {
+class LongLines;
+
+// Multi-line field for the message, plain text in the window's font and colours, at ease
+// with lines of any length. Enter starts a new line, Tab and Shift+Tab move the focus on;
+// the editing keys and the context menu are a plain text field's. Every line break that
+// reaches it (CR LF, a lone CR or LF, U+2028, U+2029) becomes one CR LF; every other
+// character stays as it is. Each scroll bar shows only while the text needs it.
+class TRichEdit : public QsciScintilla {
     Q_OBJECT
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
+
+    // The lines as 8-bit text joined by CR LF.
     std::string Text() const;
     // Replaces the text by 8-bit text; every line break (CR LF, a lone CR or LF) starts a
     // new line, so that Text() hands the lines back joined by CR LF.
     void SetText(std::string_view eightBit);
+    // Replaces the whole text; the caret and the view go to the start, and the undo
+    // history starts afresh.
+    void setPlainText(const QString& text);
+    // The lines joined by LF.
+    QString toPlainText() const;
+
+public slots:
+    // The clipboard's plain text, every character kept, NUL included.
+    void paste() override;
+    void copy() override;
+    void cut() override;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+
+private:
+    // Replaces the selection by the plain text of source, as one step to undo.
+    void insertFromMimeData(const QMimeData* source);
+    // Puts the widget's font and palette into effect.
+    void applyLook();
+    // Drops the key bindings a plain text field does not have.
+    void keepPlainTextKeys();
+    // Keeps the horizontal range at the widest line seen (trackWidths).
+    void followLines(int position, int modificationType, int linesAdded);
+    void trackWidths();
+
+    LongLines* longLines_;
+    // The widest line seen since it was last changed, and its width in pixels.
+    long widestLine_ = -1;
+    long widestWidth_ = 0;
 };
 
 // Single-line field with a key-press event: the handler sees every character that typing
