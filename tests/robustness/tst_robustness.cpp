@@ -66,8 +66,9 @@ private:
     int beats_ = 0;
 };
 
-// 16 MiB of 79-character lines of words, with an apostrophe now and then.
-QByteArray largeMessage() {
+// 16 MiB of words, with an apostrophe now and then, in lines of lineLength characters (one
+// line when it is 0).
+QByteArray largeMessage(int lineLength) {
     constexpr qsizetype kSize = 16 << 20;
     QByteArray text;
     text.reserve(kSize);
@@ -78,7 +79,7 @@ QByteArray largeMessage() {
     };
     int column = 0;
     while (text.size() < kSize) {
-        if (column == 79) {
+        if (lineLength > 0 && column == lineLength) {
             text += '\n';
             column = 0;
             continue;
@@ -116,9 +117,15 @@ class TestRobustness : public testing::MainFormTest {
 private slots:
     // A 16 MiB message pasted into the field goes through Start, Copy and Preview whole,
     // in one line of the pane (Break Lines off) and as a dialog text of many lines (on),
-    // while the event loop keeps turning.
+    // while the event loop keeps turning; also when the message is one single line.
+    void largePastedMessage_data() {
+        QTest::addColumn<int>("lineLength");
+        QTest::newRow("lines of 79") << 79;
+        QTest::newRow("one line") << 0;
+    }
     void largePastedMessage() {
-        const QByteArray message = largeMessage();
+        QFETCH(int, lineLength);
+        const QByteArray message = largeMessage(lineLength);
         Heartbeat heartbeat;
         QVERIFY(heartbeat.step([&] {
             QGuiApplication::clipboard()->setText(QString::fromLatin1(message));
