@@ -18,7 +18,6 @@
 
 #include "forms/reMainForm.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/synedit.h"
 
 #include <QApplication>
@@ -165,18 +164,3 @@ BENCHMARK(BM_Copy)->Apply(forms);
 BENCHMARK(BM_PasteStartCopy)->Apply(forms);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    quorvel::platform::installFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include "forms/reMainForm.h"
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/synedit.h"
 
 #include <QApplication>
@@ -110,18 +109,3 @@ BENCHMARK(BM_StartAndPaint)->Apply(sizes);
 BENCHMARK(BM_ScrollAndPaint)->Apply(sizes);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    quorvel::platform::initializeApplication();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
