@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include "application.h"
 #include "longlines.h"
 #include "scaling.h"
 #include "textconv.h"
@@ -18,6 +19,7 @@
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace quorvel::platform {
@@ -58,6 +60,22 @@ std::string withCrLfBreaks(QByteArrayView utf8) {
     }
     out.append(data + kept, static_cast<std::size_t>(n - kept));
     return out;
+}
+
+// Text that comes into the field as it holds it: plain text only, every line break as
+// CR LF.
+QByteArray incomingText(const QMimeData& source) {
+    return QByteArray::fromStdString(withCrLfBreaks(source.text().toUtf8()));
+}
+
+// Text that leaves the field, for the clipboard or a drag: plain text only, lines joined by
+// LF, as other programs of the desktop expect them.
+std::unique_ptr<QMimeData> outgoingText(QByteArrayView utf8) {
+    QString plain = QString::fromUtf8(utf8);
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    auto data = std::make_unique<QMimeData>();
+    data->setText(plain);
+    return data;
 }
 
 // The commands whose keys a plain text field has: moving and selecting by character,
@@ -220,35 +238,43 @@ QString TRichEdit::toPlainText() const {
     return text;
 }
 
+// The clipboard operations run through the guard: a text too large to copy gets the error
+// box, and the field keeps what it holds.
 void TRichEdit::paste() {
-    insertFromMimeData(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+    guard([this] {
+        insertFromMimeData(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+    });
 }
 
 void TRichEdit::copy() {
+    guard([this] { copySelection(); });
+}
+
+void TRichEdit::cut() {
+    guard([this] {
+        if (isReadOnly() || !hasSelectedText()) {
+            return;
+        }
+        copySelection();
+        removeSelectedText();
+    });
+}
+
+void TRichEdit::copySelection() {
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
     if (end <= start) {
         return; // without a selection the clipboard keeps what it holds
     }
-    const QByteArrayView selected = bufferText(*this).sliced(start, end - start);
-    QGuiApplication::clipboard()->setMimeData(toMimeData(selected.toByteArray(), false),
-                                              QClipboard::Clipboard);
-}
-
-void TRichEdit::cut() {
-    if (isReadOnly() || !hasSelectedText()) {
-        return;
-    }
-    copy();
-    removeSelectedText();
+    std::unique_ptr<QMimeData> data = outgoingText(bufferText(*this).sliced(start, end - start));
+    QGuiApplication::clipboard()->setMimeData(data.release(), QClipboard::Clipboard);
 }
 
 void TRichEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || isReadOnly() || !canInsertFromMimeData(source)) {
         return;
     }
-    bool rectangular = false;
-    const QByteArray text = fromMimeData(source, rectangular);
+    const QByteArray text = incomingText(*source);
     SendScintilla(SCI_BEGINUNDOACTION);
     removeSelectedText();
     // Inserted by its length (it may hold NUL), the caret behind it.
@@ -338,18 +364,19 @@ bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 QByteArray TRichEdit::fromMimeData(const QMimeData* source, bool& rectangular) const {
-    // Plain text only, never a rectangle.
+    // Scintilla's own way in, for text dropped on the field or pasted with the middle
+    // button: never a rectangle.
     rectangular = false;
-    return QByteArray::fromStdString(withCrLfBreaks(source->text().toUtf8()));
+    QByteArray text;
+    guard([&] { text = incomingText(*source); });
+    return text;
 }
 
 QMimeData* TRichEdit::toMimeData(const QByteArray& text, bool) const {
-    // Plain text with LF line breaks, as other programs of the desktop expect it.
-    auto* data = new QMimeData;
-    QString plain = QString::fromUtf8(text);
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    data->setText(plain);
-    return data;
+    // Scintilla's own way out, for text dragged from the field.
+    std::unique_ptr<QMimeData> data;
+    guard([&] { data = outgoingText(text); });
+    return data ? data.release() : new QMimeData;
 }
 
 void TRichEdit::SetText(std::string_view eightBit) {

@@ -57,6 +57,7 @@ protected:
 private:
     // Replaces the selection by the plain text of source, as one step to undo.
     void insertFromMimeData(const QMimeData* source);
+    void copySelection();
     // Puts the widget's font and palette into effect.
     void applyLook();
     // Drops the key bindings a plain text field does not have.

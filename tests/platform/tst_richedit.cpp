@@ -3,6 +3,7 @@
 
 // The message field: the text it hands over, the keys and clipboard of a plain text
 // field, its look and scroll bars, and long lines.
+#include "platform/application.h"
 #include "platform/controls.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <new>
 
 using quorvel::platform::TRichEdit;
 
@@ -285,6 +287,28 @@ private slots:
             QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(w.field->toPlainText(), QStringLiteral("AB"));
         }
+    }
+
+    // A paste that runs out of memory is reported, and the field keeps its text.
+    void pasteOutOfMemory() {
+        struct Exhausting : QMimeData {
+            QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+            QVariant retrieveData(const QString&, QMetaType) const override {
+                throw std::bad_alloc();
+            }
+        };
+        QStringList errors;
+        const auto previous =
+            quorvel::platform::setErrorReporter([&](const QString& message) { errors << message; });
+        Window w;
+        QVERIFY(w.ready());
+        w.field->setPlainText(QStringLiteral("kept"));
+        QTest::keyClick(w.field, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setMimeData(new Exhausting);
+        QTest::keyClick(w.field, Qt::Key_V, Qt::ControlModifier);
+        quorvel::platform::setErrorReporter(previous);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(w.field->toPlainText(), QStringLiteral("kept"));
     }
 
     // The context menu holds a plain text field's commands.
