@@ -40,8 +40,11 @@ public:
     QString toPlainText() const;
 
 public slots:
-    // The clipboard's plain text, every character kept, NUL included.
+    // Replaces the selection by the clipboard's plain text, every character kept (NUL
+    // included), as one step to undo.
     void paste() override;
+    // Put the selection on the clipboard as plain text, lines joined by LF; without a
+    // selection the clipboard keeps what it holds.
     void copy() override;
     void cut() override;
 
@@ -55,7 +58,6 @@ protected:
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
-    // Replaces the selection by the plain text of source, as one step to undo.
     void insertFromMimeData(const QMimeData* source);
     void copySelection();
     // Puts the widget's font and palette into effect.
@@ -67,7 +69,7 @@ private:
     void trackWidths();
 
     LongLines* longLines_;
-    // The widest line seen since it was last changed, and its width in pixels.
+    // The widest of the lines seen, and its width in pixels when it was last in view.
     long widestLine_ = -1;
     long widestWidth_ = 0;
 };
