@@ -9,7 +9,6 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "forms/reMainForm.h"
-#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/synedit.h"
 

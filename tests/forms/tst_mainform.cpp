@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,7 +92,7 @@ QStringList shownTexts(QObject* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         return {edit->text()};
     }
-    if (auto* field = qobject_cast<QPlainTextEdit*>(control)) {
+    if (auto* field = qobject_cast<platform::TRichEdit*>(control)) {
         return {field->toPlainText()};
     }
     if (auto* pane = qobject_cast<platform::TSynEdit*>(control)) {
