@@ -13,9 +13,9 @@ class QWidget;
 namespace quorvel::platform {
 
 // Initialises the application object: everything that decides how the program's windows
-// look and which desktop entry they belong to: the window icon, the desktop file name
-// and the font substitutes (installFontSubstitutes). Call it once, right after the
-// QApplication exists: the program does, and so does every test that shows a window
+// look and which desktop entry they belong to: the style, the window icon, the desktop
+// file name and the font substitutes (installFontSubstitutes). Call it once, right after
+// the QApplication exists: the program does, and so does every test that shows a window
 // (QUORVEL_TEST_MAIN), so that both see the same fonts and sizes.
 void initializeApplication();
 

@@ -4,7 +4,8 @@
 # The programs need no SVG support when they run:
 #   - none of them links Qt's SVG module;
 #   - up to its window's first paint the application loads no icon engine plug-in (Qt's
-#     SVG icon engine is one), as the dynamic linker reports (LD_DEBUG=files);
+#     SVG icon engine is one) and no image plug-in (Qt's SVG reader is one), as the
+#     dynamic linker reports (LD_DEBUG=files);
 #   - where Qt has no SVG plug-ins at all, as on a machine without libqt6svg6, the
 #     pictures test passes and the application paints its window.
 # Needs a display: run under tests/run-in-x.
@@ -35,6 +36,9 @@ grep -q 'platforms/libqxcb' <<<"$loaded" ||
     fail "the linker's report lacks the X11 platform plug-in: $(head -c 500 "$tmp"/ld.*)"
 if grep '/iconengines/' <<<"$loaded"; then
     fail "the application loaded an icon engine before its first paint"
+fi
+if grep '/imageformats/' <<<"$loaded"; then
+    fail "the application loaded an image plug-in before its first paint"
 fi
 
 # Qt's plug-ins without the SVG ones, given to copies of the programs by a qt.conf beside

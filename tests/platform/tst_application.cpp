@@ -9,7 +9,9 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -57,6 +59,48 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(applicationTitleFor(path), title);
+    }
+
+    // The style's pictures are the platform style's own, also those it makes only when they
+    // are first drawn (the overflow buttons of menu bars and tool bars), in both writing
+    // directions and at both device pixel ratios.
+    void standardIconsAreThePlatformStyles_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<qreal>("ratio");
+        const QList<QPair<const char*, QStyle::StandardPixmap>> icons = {
+            {"menu bar overflow", QStyle::SP_ToolBarHorizontalExtensionButton},
+            {"tool bar overflow", QStyle::SP_ToolBarVerticalExtensionButton},
+            {"error", QStyle::SP_MessageBoxCritical}};
+        for (const auto& [name, which] : icons) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                for (const qreal ratio : {1.0, 2.0}) {
+                    QTest::addRow("%s, %s, %gx", name,
+                                  direction == Qt::LeftToRight ? "left to right" : "right to left",
+                                  ratio)
+                        << int(which) << direction << ratio;
+                }
+            }
+        }
+    }
+    void standardIconsAreThePlatformStyles() {
+        QFETCH(int, which);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(qreal, ratio);
+        const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        QStyleOption option;
+        option.direction = direction;
+        const auto pixmap = static_cast<QStyle::StandardPixmap>(which);
+        const QIcon made = style->standardIcon(pixmap, &option);
+        const QIcon platforms = style->baseStyle()->standardIcon(pixmap, &option);
+        QVERIFY(!platforms.isNull());
+        QCOMPARE(made.availableSizes(), platforms.availableSizes());
+        for (const int side : {8, 16, 32}) {
+            const QImage image = made.pixmap(QSize(side, side), ratio).toImage();
+            QVERIFY(!image.isNull());
+            QCOMPARE(image, platforms.pixmap(QSize(side, side), ratio).toImage());
+        }
     }
 
     void titleOfThisRun() { QCOMPARE(applicationTitle(), QStringLiteral("tst_application")); }
