@@ -55,6 +55,7 @@ QIcon buttonPicture(const QString& name) {
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
+    platform::takeFontHeightAsBuilt(this);
     ui->setupUi(this);
     ui->Button_MsgDlg_Start->setIcon(buttonPicture(QStringLiteral("start")));
     ui->Button_MsgDlg_CopyToClipboard->setIcon(buttonPicture(QStringLiteral("copy")));

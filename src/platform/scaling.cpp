@@ -6,6 +6,7 @@
 #include "fonts.h"
 
 #include <QAbstractButton>
+#include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLayout>
@@ -118,6 +119,22 @@ int designFontHeight(const QWidget& widget) {
     return ok && height > 0 ? height : 0;
 }
 
+// The widget has a font of its own of that many pixels.
+bool hasPixelSize(const QWidget& widget, int pixels) {
+    return (widget.font().resolveMask() & QFont::SizeResolved) &&
+           widget.font().pixelSize() == pixels;
+}
+
+// The window's font with the pixel size of its stored height (its fontHeight) at the
+// screen's dots per inch.
+QFont windowFont(const QWidget& window) {
+    QFont font = window.font();
+    if (const int height = designFontHeight(window)) {
+        font.setPixelSize(std::max(1, mulDiv(height, screenPixelsPerInch(), kDesignPixelsPerInch)));
+    }
+    return font;
+}
+
 } // namespace
 
 void scaleWidgetTree(QWidget* root, int numerator, int denominator) {
@@ -133,31 +150,84 @@ void scaleWidgetTree(QWidget* root, int numerator, int denominator) {
     }
 }
 
+void takeFontHeightAsBuilt(QWidget* window) {
+    class FontHeightAsBuilt : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::DynamicPropertyChange &&
+                static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+                    kFontHeightProperty) {
+                auto* window = static_cast<QWidget*>(watched);
+                window->removeEventFilter(this);
+                deleteLater();
+                // A layout that is to be scaled is left to scaleToScreen, which changes the
+                // fonts and the sizes in one go.
+                const QFont font = windowFont(*window);
+                if (textHeight(font) == kDesignTextHeight) {
+                    window->setFont(font);
+                }
+            }
+            return false;
+        }
+    };
+    window->installEventFilter(new FontHeightAsBuilt(window));
+}
+
 void scaleToScreen(QWidget* window, QWidget* clientArea) {
+    // The fonts' pixel sizes: the window's from the screen's dots per inch, those of the
+    // controls with a height of their own from the window font's text height. Only those
+    // not in place yet are set.
+    const QFont font = windowFont(*window);
+    const int measured = textHeight(font);
+    const int m = measured > 0 ? measured : kDesignTextHeight;
+    const int d = kDesignTextHeight;
+    QList<QPair<QWidget*, int>> fontChanges;
+    if (designFontHeight(*window) && !hasPixelSize(*window, font.pixelSize())) {
+        fontChanges.append({window, font.pixelSize()});
+    }
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (const int height = designFontHeight(*widget)) {
+            const int pixels = std::max(1, mulDiv(height, m, d));
+            if (!hasPixelSize(*widget, pixels)) {
+                fontChanges.append({widget, pixels});
+            }
+        }
+    }
+
     // A widget styled by a style sheet keeps the font it has when the sheet is applied, and
-    // so do the widgets in it: the sheets are applied again once the fonts are final.
+    // so do the widgets in it: a sheet above or below a font that changes is applied again
+    // once the fonts are final, and so is every sheet whose lengths scale.
     QList<QPair<QWidget*, QString>> sheets;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->styleSheet().isEmpty()) {
+    for (QWidget* widget : widgets) {
+        const auto related = [widget](const QPair<QWidget*, int>& change) {
+            return change.first == widget || change.first->isAncestorOf(widget) ||
+                   widget->isAncestorOf(change.first);
+        };
+        if (!widget->styleSheet().isEmpty() &&
+            (m != d || std::any_of(fontChanges.cbegin(), fontChanges.cend(), related))) {
             sheets.append({widget, widget->styleSheet()});
         }
     }
     for (const auto& [widget, sheet] : sheets) {
         widget->setStyleSheet(QString());
     }
-
-    if (const int height = designFontHeight(*window)) {
-        setFontHeight(window, mulDiv(height, screenPixelsPerInch(), kDesignPixelsPerInch));
+    const bool windowFontInPlace = fontChanges.isEmpty() || fontChanges.first().first != window;
+    if (!sheets.isEmpty() && windowFontInPlace && designFontHeight(*window)) {
+        // A widget that loses its sheet takes the window font again only when that font
+        // changes: the window font goes back to the stored layout's, without a size of its
+        // own, and then takes its size again.
+        QFont unsized = window->font();
+        unsized.setResolveMask(unsized.resolveMask() & ~QFont::SizeResolved);
+        window->setFont(unsized);
+        fontChanges.prepend({window, font.pixelSize()});
     }
-    const int measured = textHeight(window->font());
-    const int m = measured > 0 ? measured : kDesignTextHeight;
-    const int d = kDesignTextHeight;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (const int height = designFontHeight(*widget)) {
-            setFontHeight(widget, mulDiv(height, m, d));
-        }
+    for (const auto& [widget, pixels] : fontChanges) {
+        setFontHeight(widget, pixels);
     }
-
     scaleWidgetTree(clientArea, m, d);
     for (const auto& [widget, sheet] : sheets) {
         widget->setStyleSheet(m == d ? sheet : scaledStyleSheet(sheet, m, d));

@@ -22,8 +22,9 @@ int mulDiv(int value, int numerator, int denominator);
 int screenPixelsPerInch();
 
 // The dynamic property that gives a widget of a stored layout a font of its own: its pixel
-// height at 96 dots per inch. The widget's font property holds the rest (family, weight,
-// slant). A widget without it takes its parent's font.
+// height at 96 dots per inch. The widget's font property, where it has one, holds the rest
+// (family, weight, slant); what that does not give comes from the parent's font, as the
+// whole font does for a widget without the property.
 inline constexpr char kFontHeightProperty[] = "fontHeight";
 
 // A control with more to scale than its position, size and font height: it scales the
@@ -42,6 +43,12 @@ protected:
 // each ScalableControl scale the rest. Controls placed by a layout or by Qt itself keep
 // their geometry. A fixed size stays fixed. Does nothing when the two are equal.
 void scaleWidgetTree(QWidget* root, int numerator, int denominator);
+
+// Gives a window the font of its stored layout's height (its fontHeight, scaled by the
+// screen's dots per inch over 96) as soon as the layout sets that height, before the
+// controls are built, so that they take the final font from the start. Call it before
+// the layout is built; scaleToScreen then finds the window font in place.
+void takeFontHeightAsBuilt(QWidget* window);
 
 // Fits a window built from its stored layout to the screen, in two steps:
 // 1. the window font's height (the window's fontHeight) is scaled by the screen's dots per

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace quorvel::platform;
@@ -58,6 +60,8 @@ private slots:
     void scaleWidgetTreeScalesPicturesStyleSheetsAndScalables();
     void scaleByOneChangesNothing();
     void scaleToScreenSetsTheStoredFontHeights();
+    void styledBoxKeepsTheFonts_data();
+    void styledBoxKeepsTheFonts();
 };
 
 void TestFonts::missingTahomaGetsCloseSansFace() {
@@ -274,6 +278,71 @@ void TestFonts::scaleToScreenSetsTheStoredFontHeights() {
     if (ppi == kDesignPixelsPerInch) {
         QCOMPARE(own->geometry(), QRect(16, 16, 241, 19));
     }
+}
+
+// A box styled by a style sheet on a page built apart and then put into the window (as the
+// stored layouts' pages are), with a control of its own font height inside the box or not,
+// in a window whose font is in place before its controls are built (takeFontHeightAsBuilt,
+// as the program's windows are built) or set only when it is scaled: either way the box and
+// the controls end with the fonts they are to have, and the box with its sheet.
+void TestFonts::styledBoxKeepsTheFonts_data() {
+    QTest::addColumn<bool>("asBuilt");
+    QTest::addColumn<bool>("ownHeightInBox");
+    QTest::newRow("font as built, own height in the box") << true << true;
+    QTest::newRow("font as built, none in the box") << true << false;
+    QTest::newRow("font when scaled, own height in the box") << false << true;
+    QTest::newRow("font when scaled, none in the box") << false << false;
+}
+
+void TestFonts::styledBoxKeepsTheFonts() {
+    QFETCH(bool, asBuilt);
+    QFETCH(bool, ownHeightInBox);
+    installFontSubstitutes();
+    if (QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family() != QLatin1String("Tahoma")) {
+        QSKIP("no Tahoma face");
+    }
+    const int windowPixels = mulDiv(11, screenPixelsPerInch(), kDesignPixelsPerInch);
+    const int m = textHeight(pixelFont(QStringLiteral("Tahoma"), windowPixels));
+    QWidget window;
+    if (asBuilt) {
+        takeFontHeightAsBuilt(&window);
+    }
+    window.setFont(QFont(QStringLiteral("Tahoma")));
+    window.setProperty(kFontHeightProperty, 11);
+    window.setFixedSize(416, 561);
+    if (asBuilt && m == kDesignTextHeight) {
+        QCOMPARE(window.font().pixelSize(), windowPixels); // before any control exists
+    }
+    auto* pages = new QTabWidget(&window);
+    pages->setGeometry(0, 0, 416, 337);
+    auto* page = new QWidget();
+    auto* box = new QGroupBox(page);
+    box->setGeometry(4, 104, 101, 201);
+    auto* plain = new QLabel(QStringLiteral("OK"), box);
+    plain->setGeometry(8, 16, 65, 17);
+    auto* own = new QLabel(QStringLiteral("Yes"), ownHeightInBox ? box : page);
+    own->setFont(QFont(QStringLiteral("Times New Roman")));
+    own->setProperty(kFontHeightProperty, 16);
+    own->setGeometry(8, 32, 65, 17);
+    pages->addTab(page, QStringLiteral("MessageDlg"));
+    const QString sheet = QStringLiteral("QGroupBox { border: 1px solid; margin-top: 6px; }");
+    box->setStyleSheet(sheet);
+    box->setTitle(QStringLiteral("Buttons"));
+
+    scaleToScreen(&window, &window);
+
+    const auto pixels = [](const QWidget* w) { return QFontInfo(w->font()).pixelSize(); };
+    QCOMPARE(window.font().pixelSize(), windowPixels);
+    QCOMPARE(pixels(box), windowPixels);
+    QCOMPARE(pixels(plain), windowPixels);
+    QCOMPARE(plain->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(pixels(own), mulDiv(16, m, kDesignTextHeight));
+    QCOMPARE(own->font().family(), QStringLiteral("Times New Roman"));
+    const QString scaledSheet =
+        QStringLiteral("QGroupBox { border: %1px solid; margin-top: %2px; }")
+            .arg(mulDiv(1, m, kDesignTextHeight))
+            .arg(mulDiv(6, m, kDesignTextHeight));
+    QCOMPARE(box->styleSheet(), m == kDesignTextHeight ? sheet : scaledSheet);
 }
 
 QUORVEL_TEST_MAIN(TestFonts)
