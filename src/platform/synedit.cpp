@@ -100,9 +100,9 @@ void TSynEdit::applyMetrics() {
     textFont.setPointSizeF(textFontHeight_ * pointsPerPixel);
     textFont.setStyleHint(QFont::TypeWriter);
     setFont(textFont);
-    QFont gutterFont(QStringLiteral("Courier New"));
-    gutterFont.setPointSizeF(gutterFontHeight_ * pointsPerPixel);
-    setMarginsFont(gutterFont);
+    if (gutterFontInForce_) {
+        applyGutterFont();
+    }
     setMarginWidth(0, gutterWidth_);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, static_cast<long>(textIndent_));
 
@@ -114,6 +114,23 @@ void TSynEdit::applyMetrics() {
     SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(width + 1));
     if (longLines_) {
         longLines_->followDefaultStyle();
+    }
+}
+
+void TSynEdit::applyGutterFont() {
+    QFont gutterFont(QStringLiteral("Courier New"));
+    gutterFont.setPointSizeF(gutterFontHeight_ * 72.0 / screenPixelsPerInch());
+    setMarginsFont(gutterFont);
+}
+
+void TSynEdit::paintEvent(QPaintEvent* event) {
+    QsciScintilla::paintEvent(event);
+    if (!gutterFontInForce_) {
+        // The gutter shows no line numbers, so its font changes nothing on the screen: it
+        // is put into force right after the pane's first paint, which spares the start-up
+        // loading that face.
+        gutterFontInForce_ = true;
+        QMetaObject::invokeMethod(this, &TSynEdit::applyGutterFont, Qt::QueuedConnection);
     }
 }
 

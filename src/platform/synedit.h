@@ -44,16 +44,20 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Puts the sizes below into effect; the horizontal range follows the text font.
+    // Puts the sizes below into effect; the horizontal range follows the text font. The
+    // gutter's font is put into force once the pane has been painted (paintEvent).
     void applyMetrics();
+    void applyGutterFont();
 
     int textFontHeight_;
     int gutterFontHeight_;
     int gutterWidth_;
     int textIndent_;
     LongLines* longLines_ = nullptr;
+    bool gutterFontInForce_ = false;
 
     void replaceContent(QByteArrayView utf8);
     void setLinesUtf8(QByteArrayView utf8);

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using quorvel::platform::mulDiv;
+using quorvel::platform::screenPixelsPerInch;
 using quorvel::platform::TSynEdit;
 
 namespace {
@@ -58,6 +60,8 @@ private slots:
     void copyKeysCopySelectionOnly();
     void noContextMenuNoDrops();
     void scrollBarsAlwaysShown();
+    void gutterFontInForceOncePainted_data();
+    void gutterFontInForceOncePainted();
     void scrollRangeEndsAtColumn1024_data();
     void scrollRangeEndsAtColumn1024();
 };
@@ -311,6 +315,41 @@ void TestSynEdit::scrollBarsAlwaysShown() {
     QCOMPARE(pane.SendScintilla(QsciScintillaBase::SCI_GETEDGECOLUMN), 80L);
     QCOMPARE(pane.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL), 30L);
     QCOMPARE(pane.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH), 8L);
+}
+
+// The gutter's font ("Courier New", 11 pixels at 96 dots per inch, scaled with the pane) is
+// in force once the pane has been painted, beside the text's (13 pixels).
+void TestSynEdit::gutterFontInForceOncePainted_data() {
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::newRow("as laid out") << 13 << 13;
+    QTest::newRow("scaled by 21/13") << 21 << 13;
+}
+
+void TestSynEdit::gutterFontInForceOncePainted() {
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    TSynEdit pane;
+    pane.resize(416, 224);
+    pane.changeScale(numerator, denominator);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    // The style's size in points, as the pane's pixel height at the screen's dots per inch.
+    const auto pixels = [&](int style) {
+        const long hundredths = pane.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL,
+                                                   static_cast<unsigned long>(style));
+        return qRound(hundredths / 100.0 * screenPixelsPerInch() / 72.0);
+    };
+    const auto family = [&](int style) {
+        char name[256] = {};
+        pane.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(style),
+                           name);
+        return QString::fromUtf8(name);
+    };
+    QTRY_COMPARE(pixels(QsciScintillaBase::STYLE_LINENUMBER), mulDiv(11, numerator, denominator));
+    QCOMPARE(family(QsciScintillaBase::STYLE_LINENUMBER), QStringLiteral("Courier New"));
+    QCOMPARE(pixels(QsciScintillaBase::STYLE_DEFAULT), mulDiv(13, numerator, denominator));
+    QCOMPARE(family(QsciScintillaBase::STYLE_DEFAULT), QStringLiteral("Courier New"));
 }
 
 // Scrolled fully right, the last of the 1024 columns is whole in view and the range ends
