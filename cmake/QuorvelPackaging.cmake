@@ -32,7 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(QUORVEL_GUI)
     # The X11 platform plug-in and the JPEG reader for the About window come with
-    # libqt6gui6, which the binary links; the pictures are PNG, drawn without a plug-in.
+    # libqt6gui6, which the binary links; the pictures are bare pixels, drawn without a
+    # plug-in.
     # The faces the windows ask for, or faces metric-compatible with them; without them
     # the windows fall back to other faces and still work.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2")

@@ -49,7 +49,8 @@ constexpr QSize kClientSize(416, 561);
 // probing every image plug-in installed.)
 QIcon buttonPicture(const QString& name) {
     const QString path = QStringLiteral(":/pictures/") + name;
-    return platform::pngIcon({path + QStringLiteral(".png"), path + QStringLiteral("@2x.png")});
+    return platform::pictureIcon(
+        {path + QStringLiteral(".rgba"), path + QStringLiteral("@2x.rgba")});
 }
 
 } // namespace

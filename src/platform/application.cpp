@@ -120,7 +120,7 @@ void initializeApplication() {
          QDir(QStringLiteral(":/application-icon")).entryInfoList(QDir::Files)) {
         icon << picture.filePath();
     }
-    QApplication::setWindowIcon(pngIcon(icon));
+    QApplication::setWindowIcon(pictureIcon(icon));
     // Ties the windows to the installed desktop entry (and so to its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     installFontSubstitutes();

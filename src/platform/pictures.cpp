@@ -3,20 +3,50 @@
 
 #include "pictures.h"
 
-#include <QImageReader>
+#include <QFile>
+#include <QImage>
 #include <QPixmap>
+#include <cmath>
 
 namespace quorvel::platform {
 
-QIcon pngIcon(const QStringList& files) {
+namespace {
+
+constexpr qint64 kBytesPerPixel = 4;
+
+// The side of a square picture of that many bytes, or 0.
+int sideFor(qint64 bytes) {
+    const auto side = static_cast<qint64>(std::llround(std::sqrt(bytes / double(kBytesPerPixel))));
+    return side > 0 && side * side * kBytesPerPixel == bytes && side <= 4096 ? int(side) : 0;
+}
+
+} // namespace
+
+QIcon pictureIcon(const QStringList& files) {
     QIcon icon;
-    for (const QString& file : files) {
-        QImageReader reader(file, "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage picture = reader.read();
-        if (!picture.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(picture));
+    for (const QString& name : files) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
         }
+        const int side = sideFor(file.size());
+        if (side == 0) {
+            continue;
+        }
+        // A resource stored as it is is read in place; anything else is read into memory.
+        QByteArray read;
+        const uchar* pixels = file.map(0, file.size());
+        if (!pixels) {
+            read = file.readAll();
+            if (read.size() != file.size()) {
+                continue;
+            }
+            pixels = reinterpret_cast<const uchar*>(read.constData());
+        }
+        // The pixmap takes a copy in the display's format; the file's pixels are not kept.
+        const QImage picture(pixels, side, side, side * int(kBytesPerPixel),
+                             QImage::Format_RGBA8888_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// The program's pictures: PNG files in its resources, rendered from their SVG drawings at
-// build time, one file for each size (a button's at 1x and 2x: "name.png", "name@2x.png").
+// The program's pictures: square pictures in its resources, rendered from their SVG
+// drawings at build time as bare pixels, one file for each size (a button's at 1x and 2x:
+// "name.rgba", "name@2x.rgba"). Each file holds the picture's rows from the top, each
+// pixel as the bytes red, green, blue and alpha, the colours premultiplied by the alpha;
+// its side follows from its size. They are shown as they are: nothing is decoded, and no
+// image plug-in is asked.
 #pragma once
 
 #include <QIcon>
@@ -10,10 +14,8 @@
 
 namespace quorvel::platform {
 
-// An icon made of the PNG pictures files, one for each size it has; a file that is not a
-// readable PNG picture is left out. The files are read as PNG, never probed: an image
-// whose format Qt has to find out is first offered to every image plug-in installed,
-// and so loads them all.
-QIcon pngIcon(const QStringList& files);
+// An icon made of the picture files, one for each size it has; a file that cannot be read
+// or whose size is not that of a square picture is left out.
+QIcon pictureIcon(const QStringList& files);
 
 } // namespace quorvel::platform

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// The pictures of the main window's buttons and the window's icon: PNG pictures rendered
-// at build time, at one and at two device pixels to the point, and not blank.
+// The pictures of the main window's buttons and the window's icon: pictures rendered at
+// build time, at one and at two device pixels to the point, and not blank; and how the
+// program reads its picture files.
 #include "forms/reMainForm.h"
+#include "platform/pictures.h"
 #include "testmain.h"
 
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -130,6 +133,44 @@ private slots:
         quorvel::TMainForm form;
         QVERIFY(!form.windowIcon().isNull());
         verifyPicture(form.windowIcon(), side, ratio);
+    }
+
+    // A picture file holds the rows of a square picture from the top, each pixel as the
+    // bytes red, green, blue, alpha, premultiplied; a file of another size, an empty one
+    // and a missing one are left out.
+    void pictureFiles() {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The file's path, or nothing where it could not be written.
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            const bool written =
+                file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+            return written ? file.fileName() : QString();
+        };
+        // 2 x 2: opaque red, half-transparent blue; opaque white, transparent.
+        const QByteArray square("\xff\x00\x00\xff"
+                                "\x00\x00\x80\x80"
+                                "\xff\xff\xff\xff"
+                                "\x00\x00\x00\x00",
+                                16);
+        const QString two = write(QStringLiteral("two.rgba"), square);
+        const QString odd = write(QStringLiteral("odd.rgba"), square.left(15));
+        const QString oblong = write(QStringLiteral("oblong.rgba"), square.left(8));
+        const QString empty = write(QStringLiteral("empty.rgba"), QByteArray());
+        for (const QString& path : {two, odd, oblong, empty}) {
+            QVERIFY(!path.isEmpty());
+        }
+        const QIcon icon = quorvel::platform::pictureIcon(
+            {odd, oblong, empty, two, dir.filePath(QStringLiteral("missing.rgba"))});
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(2, 2)});
+        const QImage image = icon.pixmap(QSize(2, 2), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(image.pixel(0, 0), qRgba(255, 0, 0, 255));
+        QCOMPARE(image.pixel(1, 0), qRgba(0, 0, 128, 128));
+        QCOMPARE(image.pixel(0, 1), qRgba(255, 255, 255, 255));
+        QCOMPARE(qAlpha(image.pixel(1, 1)), 0);
     }
 };
 

@@ -46,7 +46,7 @@ needed+=("$owner")
 for package in "${needed[@]}"; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
-# The pictures are PNG: nothing of Qt's SVG support is needed.
+# The pictures are rendered at build time: nothing of Qt's SVG support is needed.
 if grep -qE '^libqt6svg' <<<"$depends"; then
     fail "Depends names Qt's SVG support: $(field Depends)"
 fi
