@@ -4,6 +4,7 @@
 #include "pictures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <cmath>
@@ -18,6 +19,19 @@ constexpr qint64 kBytesPerPixel = 4;
 int sideFor(qint64 bytes) {
     const auto side = static_cast<qint64>(std::llround(std::sqrt(bytes / double(kBytesPerPixel))));
     return side > 0 && side * side * kBytesPerPixel == bytes && side <= 4096 ? int(side) : 0;
+}
+
+// The device pixels to the point a file's name gives: N for a name ending in "@Nx" before
+// its extension, else 1.
+int pixelRatioOf(const QString& name) {
+    const QString base = QFileInfo(name).completeBaseName();
+    const qsizetype at = base.lastIndexOf(QLatin1Char('@'));
+    if (at < 0 || !base.endsWith(QLatin1Char('x'))) {
+        return 1;
+    }
+    bool ok = false;
+    const int ratio = QStringView(base).mid(at + 1, base.size() - at - 2).toInt(&ok);
+    return ok && ratio > 1 ? ratio : 1;
 }
 
 } // namespace
@@ -44,8 +58,9 @@ QIcon pictureIcon(const QStringList& files) {
             pixels = reinterpret_cast<const uchar*>(read.constData());
         }
         // The pixmap takes a copy in the display's format; the file's pixels are not kept.
-        const QImage picture(pixels, side, side, side * int(kBytesPerPixel),
-                             QImage::Format_RGBA8888_Premultiplied);
+        QImage picture(pixels, side, side, side * int(kBytesPerPixel),
+                       QImage::Format_RGBA8888_Premultiplied);
+        picture.setDevicePixelRatio(pixelRatioOf(name));
         icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;

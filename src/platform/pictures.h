@@ -5,8 +5,9 @@
 // drawings at build time as bare pixels, one file for each size (a button's at 1x and 2x:
 // "name.rgba", "name@2x.rgba"). Each file holds the picture's rows from the top, each
 // pixel as the bytes red, green, blue and alpha, the colours premultiplied by the alpha;
-// its side follows from its size. They are shown as they are: nothing is decoded, and no
-// image plug-in is asked.
+// its side follows from its size, and a name ending in "@2x" (before the extension) marks
+// a picture of two device pixels to the point, as Qt reads such names. They are shown as
+// they are: nothing is decoded, and no image plug-in is asked.
 #pragma once
 
 #include <QIcon>

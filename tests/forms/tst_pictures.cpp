@@ -136,8 +136,9 @@ private slots:
     }
 
     // A picture file holds the rows of a square picture from the top, each pixel as the
-    // bytes red, green, blue, alpha, premultiplied; a file of another size, an empty one
-    // and a missing one are left out.
+    // bytes red, green, blue, alpha, premultiplied; one named "@2x" is of two device
+    // pixels to the point; a file of another size, an empty one and a missing one are left
+    // out.
     void pictureFiles() {
         const QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -158,7 +159,8 @@ private slots:
         const QString odd = write(QStringLiteral("odd.rgba"), square.left(15));
         const QString oblong = write(QStringLiteral("oblong.rgba"), square.left(8));
         const QString empty = write(QStringLiteral("empty.rgba"), QByteArray());
-        for (const QString& path : {two, odd, oblong, empty}) {
+        const QString doubled = write(QStringLiteral("four@2x.rgba"), square.repeated(4));
+        for (const QString& path : {two, odd, oblong, empty, doubled}) {
             QVERIFY(!path.isEmpty());
         }
         const QIcon icon = quorvel::platform::pictureIcon(
@@ -171,6 +173,14 @@ private slots:
         QCOMPARE(image.pixel(1, 0), qRgba(0, 0, 128, 128));
         QCOMPARE(image.pixel(0, 1), qRgba(255, 255, 255, 255));
         QCOMPARE(qAlpha(image.pixel(1, 1)), 0);
+
+        // Beside a picture of two points at 1x, one of two points at 2x: asked for three
+        // pixels at 1x, the icon has two points to give, not three.
+        const QIcon both = quorvel::platform::pictureIcon({two, doubled});
+        QCOMPARE(both.actualSize(QSize(3, 3)), QSize(2, 2));
+        const QPixmap sharp = both.pixmap(QSize(2, 2), 2.0);
+        QCOMPARE(sharp.size(), QSize(4, 4));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
     }
 };
 
