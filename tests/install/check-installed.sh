@@ -38,7 +38,7 @@ files)
     # The icon is a real SVG picture, the drawing the window's icon is rendered from.
     file -b "$icon" | grep -q 'SVG' || fail "the icon is not an SVG file: $(file -b "$icon")"
     # Beside it, pictures of fixed sizes for desktops that draw no SVG: at least the 48 px
-    # one that the icon theme specification asks for, each a PNG of its folder's size.
+    # one that freedesktop.org's icon theme rules ask for, each a PNG of its folder's size.
     [ -s "$prefix/share/icons/hicolor/48x48/apps/$id.png" ] || fail "no 48 x 48 icon"
     for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id.png"; do
         size=$(basename "$(dirname "$(dirname "$png")")")
