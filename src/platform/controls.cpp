@@ -4,6 +4,7 @@
 #include "controls.h"
 
 #include "application.h"
+#include "core/generator.h"
 #include "longlines.h"
 #include "scaling.h"
 #include "textconv.h"
@@ -32,34 +33,19 @@ constexpr int kTabStopPixels = 80;
 constexpr int kTextMargin = 4;
 
 // The text with every line break (CR LF, a lone CR or LF, U+2028 or U+2029) as CR LF.
+// The core's normaliser reads CR and LF; each separator, a break of its own in the field as
+// in any text document, first becomes a whole CR LF, which no neighbour can join.
 std::string withCrLfBreaks(QByteArrayView utf8) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(utf8.size()) + 2);
-    const char* const data = utf8.data();
-    const qsizetype n = utf8.size();
-    qsizetype kept = 0; // bytes up to here are in out
-    qsizetype pos = 0;
-    while (pos < n) {
-        const char c = data[pos];
-        qsizetype breakLength = 0;
-        if (c == '\r') {
-            breakLength = pos + 1 < n && data[pos + 1] == '\n' ? 2 : 1;
-        } else if (c == '\n') {
-            breakLength = 1;
-        } else if (c == '\xe2' && n - pos >= 3 && data[pos + 1] == '\x80' &&
-                   (data[pos + 2] == '\xa8' || data[pos + 2] == '\xa9')) {
-            breakLength = 3;
-        } else {
-            ++pos;
-            continue;
-        }
-        out.append(data + kept, static_cast<std::size_t>(pos - kept));
-        out.append("\r\n", 2);
-        pos += breakLength;
-        kept = pos;
+    static constexpr char kLineSeparator[] = "\xe2\x80\xa8";
+    static constexpr char kParagraphSeparator[] = "\xe2\x80\xa9";
+    if (!utf8.contains(kLineSeparator) && !utf8.contains(kParagraphSeparator)) {
+        return normalizeLineBreaks(
+            std::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())));
     }
-    out.append(data + kept, static_cast<std::size_t>(n - kept));
-    return out;
+    QByteArray lines = utf8.toByteArray();
+    lines.replace(kLineSeparator, "\r\n").replace(kParagraphSeparator, "\r\n");
+    return normalizeLineBreaks(
+        std::string_view(lines.constData(), static_cast<std::size_t>(lines.size())));
 }
 
 // Text that comes into the field as it holds it: plain text only, every line break as
@@ -380,10 +366,7 @@ QMimeData* TRichEdit::toMimeData(const QByteArray& text, bool) const {
 }
 
 void TRichEdit::SetText(std::string_view eightBit) {
-    QString text = toUnicode(eightBit);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(text);
+    setPlainText(toUnicode(eightBit)); // which takes every kind of line break
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
