@@ -36,8 +36,10 @@ int pixelRatioOf(const QString& name) {
 
 } // namespace
 
-QIcon pictureIcon(const QStringList& files) {
+QIcon pictureIcon(const QStringList& files, int shownSide) {
     QIcon icon;
+    bool sideHeld = shownSide <= 0;
+    QImage largest;
     for (const QString& name : files) {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -60,8 +62,19 @@ QIcon pictureIcon(const QStringList& files) {
         // The pixmap takes a copy in the display's format; the file's pixels are not kept.
         QImage picture(pixels, side, side, side * int(kBytesPerPixel),
                        QImage::Format_RGBA8888_Premultiplied);
-        picture.setDevicePixelRatio(pixelRatioOf(name));
+        const int ratio = pixelRatioOf(name);
+        picture.setDevicePixelRatio(ratio);
         icon.addPixmap(QPixmap::fromImage(picture));
+        sideHeld = sideHeld || (ratio == 1 && side == shownSide);
+        if (picture.width() > largest.width()) {
+            largest = picture.copy();
+        }
+    }
+    if (!sideHeld && !largest.isNull()) {
+        QImage scaled =
+            largest.scaled(shownSide, shownSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(1);
+        icon.addPixmap(QPixmap::fromImage(scaled));
     }
     return icon;
 }

@@ -17,6 +17,12 @@ namespace quorvel::platform {
 
 // An icon made of the picture files, one for each size it has; a file that cannot be read
 // or whose size is not that of a square picture is left out.
-QIcon pictureIcon(const QStringList& files);
+//
+// Given shownSide, the pixels across at which the icon is shown on a screen of one device
+// pixel to the point, where no file is of that side at that ratio, the icon holds such a
+// picture besides: the file with the most pixels, scaled smoothly to that side. (Qt draws
+// an icon on such a screen only from its pictures of one device pixel to the point, and
+// never enlarges them.)
+QIcon pictureIcon(const QStringList& files, int shownSide = 0);
 
 } // namespace quorvel::platform

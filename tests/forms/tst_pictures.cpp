@@ -181,6 +181,24 @@ private slots:
         const QPixmap sharp = both.pixmap(QSize(2, 2), 2.0);
         QCOMPARE(sharp.size(), QSize(4, 4));
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
+
+        // To be shown so many pixels across at 1x, where no 1x file has that side, the icon
+        // holds a picture of it besides: the file with the most pixels (the 2x one, not the
+        // 1x one enlarged), scaled smoothly, down or up.
+        const QByteArray quad = square.repeated(4);
+        const QImage largest(reinterpret_cast<const uchar*>(quad.constData()), 4, 4, 16,
+                             QImage::Format_RGBA8888_Premultiplied);
+        for (const int shownSide : {3, 5}) {
+            const QSize shownSize(shownSide, shownSide);
+            const QPixmap shown =
+                quorvel::platform::pictureIcon({two, doubled}, shownSide).pixmap(shownSize, 1.0);
+            QCOMPARE(shown.devicePixelRatio(), 1.0);
+            QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     largest.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+        QCOMPARE(quorvel::platform::pictureIcon({two, doubled}, 2).availableSizes(),
+                 (QList<QSize>{QSize(2, 2), QSize(4, 4)}));
     }
 };
 
