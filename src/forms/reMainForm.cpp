@@ -8,7 +8,6 @@
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/messagedlg.h"
-#include "platform/pictures.h"
 #include "platform/placement.h"
 #include "platform/scaling.h"
 #include "platform/synedit.h"
@@ -45,12 +44,11 @@ std::array<QCheckBox*, N> boxesOf(QWidget* form, const Table& table) {
 // The window's client area, below the menu bar.
 constexpr QSize kClientSize(416, 561);
 
-// A button's picture, drawn at 1x and 2x. (Named in the layout, it would be loaded by
-// probing every image plug-in installed.)
-QIcon buttonPicture(const QString& name) {
+// A button's picture files, drawn at 1x and 2x. (Named in the layout, the picture would be
+// loaded by probing every image plug-in installed.)
+QStringList buttonPictureFiles(const QString& name) {
     const QString path = QStringLiteral(":/pictures/") + name;
-    return platform::pictureIcon(
-        {path + QStringLiteral(".rgba"), path + QStringLiteral("@2x.rgba")});
+    return {path + QStringLiteral(".rgba"), path + QStringLiteral("@2x.rgba")};
 }
 
 } // namespace
@@ -58,9 +56,9 @@ QIcon buttonPicture(const QString& name) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
     platform::takeFontHeightAsBuilt(this);
     ui->setupUi(this);
-    ui->Button_MsgDlg_Start->setIcon(buttonPicture(QStringLiteral("start")));
-    ui->Button_MsgDlg_CopyToClipboard->setIcon(buttonPicture(QStringLiteral("copy")));
-    ui->Button_MsgDlg_Preview->setIcon(buttonPicture(QStringLiteral("preview")));
+    ui->Button_MsgDlg_Start->setPicture(buttonPictureFiles(QStringLiteral("start")));
+    ui->Button_MsgDlg_CopyToClipboard->setPicture(buttonPictureFiles(QStringLiteral("copy")));
+    ui->Button_MsgDlg_Preview->setPicture(buttonPictureFiles(QStringLiteral("preview")));
     // The page control takes the focus on its tab bar, between the output pane and the
     // message field, and the order closes from Preview back to the pane. (The layout can
     // name only the whole page control, after whose last control the message field would

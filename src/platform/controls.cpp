@@ -6,6 +6,7 @@
 #include "application.h"
 #include "core/generator.h"
 #include "longlines.h"
+#include "pictures.h"
 #include "scaling.h"
 #include "textconv.h"
 
@@ -518,6 +519,18 @@ TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
 }
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
+
+void TBitBtn::setPicture(const QStringList& files) {
+    pictureFiles_ = files;
+    setIcon(pictureIcon(files));
+}
+
+void TBitBtn::changeScale(int, int) {
+    // The picture size is scaled by then.
+    if (!pictureFiles_.isEmpty()) {
+        setIcon(pictureIcon(pictureFiles_, iconSize().width()));
+    }
+}
 
 void TBitBtn::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

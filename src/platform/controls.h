@@ -5,10 +5,13 @@
 // relies on that the Qt widget lacks.
 #pragma once
 
+#include "scaling.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
 #include <string>
@@ -122,13 +125,21 @@ public:
 
 // Push button with a picture beside its caption. While it has the focus, Enter (main or
 // keypad) held without Shift, Ctrl or Alt presses it, as Space does.
-class TBitBtn : public QPushButton {
+class TBitBtn : public QPushButton, public ScalableControl {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget* parent = nullptr);
 
+    // The picture, from its picture files (pictureIcon). When its window is scaled, it is
+    // made again for the picture size the window gives it.
+    void setPicture(const QStringList& files);
+    void changeScale(int numerator, int denominator) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QStringList pictureFiles_;
 };
 
 } // namespace quorvel::platform

@@ -39,7 +39,7 @@ protected:
 
 // Scales, by numerator / denominator, the size of root and the positions and sizes of the
 // controls inside it (each edge rounded on its own, so that controls that meet stay
-// meeting), their picture sizes and the pixel lengths of their style sheets, and lets
+// meeting), their picture sizes and the pixel lengths of their style sheets, and then lets
 // each ScalableControl scale the rest. Controls placed by a layout or by Qt itself keep
 // their geometry. A fixed size stays fixed. Does nothing when the two are equal.
 void scaleWidgetTree(QWidget* root, int numerator, int denominator);

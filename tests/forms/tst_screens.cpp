@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/messagedlg_p.h"
+#include "platform/pictures.h"
 #include "platform/scaling.h"
 
 #include <QApplication>
@@ -47,10 +48,11 @@ struct Expected {
     QSize about;        // the About window's client area
     int aboutNameFont;  // the About window's 16-pixel name
     int minButtonWidth; // the message dialog's buttons
+    int buttonPicture;  // the main window's buttons' pictures, across
 };
 
-const Expected kAt96{11, {416, 561}, 13, 13, 30, {271, 103}, 16, 75};
-const Expected kAt144{17, {672, 906}, 21, 21, 48, {438, 166}, 26, 113};
+const Expected kAt96{11, {416, 561}, 13, 13, 30, {271, 103}, 16, 75, 16};
+const Expected kAt144{17, {672, 906}, 21, 21, 48, {438, 166}, 26, 113, 26};
 
 // A control's protected style option, through a derived class that makes it public.
 template <typename Widget, typename Option> Option styleOptionOf(const Widget* widget) {
@@ -300,6 +302,70 @@ private slots:
 
         const QStringList faults = layoutFaults(clientArea);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+
+    // The buttons' pictures grow with the window. Where the program scales it, each is its
+    // 2x picture scaled down smoothly, not its 1x picture enlarged; at 96 dots per inch it
+    // is the 1x picture as it is; where Qt scales the window, it is what Qt picks from the
+    // two.
+    void buttonPictures_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Start") << "Button_MsgDlg_Start"
+                               << "start";
+        QTest::newRow("Copy") << "Button_MsgDlg_CopyToClipboard"
+                              << "copy";
+        QTest::newRow("Preview") << "Button_MsgDlg_Preview"
+                                 << "preview";
+    }
+    void buttonPictures() {
+        QFETCH(QString, button);
+        QFETCH(QString, picture);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* pictured = form.findChild<QPushButton*>(button);
+        QVERIFY(pictured);
+        const int side = expected_.buttonPicture;
+        QCOMPARE(pictured->iconSize(), QSize(side, side));
+
+        const QString path = QStringLiteral(":/pictures/") + picture;
+        const QString oneX = path + QStringLiteral(".rgba");
+        const QString twoX = path + QStringLiteral("@2x.rgba");
+        const QImage one = platform::pictureIcon({oneX}).pixmap(QSize(16, 16), 1.0).toImage();
+        const QImage two = platform::pictureIcon({twoX}).pixmap(QSize(16, 16), 2.0).toImage();
+        QCOMPARE(one.size(), QSize(16, 16));
+        QCOMPARE(two.size(), QSize(32, 32));
+        // A picture of side pixels across at 1x.
+        const auto sized = [side](const QImage& image, Qt::TransformationMode mode) {
+            QImage scaled = image.scaled(side, side, Qt::IgnoreAspectRatio, mode);
+            scaled.setDevicePixelRatio(1);
+            return QIcon(QPixmap::fromImage(scaled));
+        };
+        // The button as drawn with the picture given.
+        const auto drawnWith = [pictured](const QIcon& icon) {
+            const QIcon own = pictured->icon();
+            pictured->setIcon(icon);
+            const QImage drawn = pictured->grab().toImage();
+            pictured->setIcon(own);
+            return drawn;
+        };
+
+        QIcon like;
+        QIcon unlike;
+        if (ratio_ != 1) {
+            like = platform::pictureIcon({oneX, twoX});
+            unlike = sized(two, Qt::SmoothTransformation);
+        } else if (side == 16) {
+            like = QIcon(QPixmap::fromImage(one));
+            unlike = sized(two, Qt::SmoothTransformation);
+        } else {
+            like = sized(two, Qt::SmoothTransformation);
+            unlike = sized(one, Qt::FastTransformation);
+        }
+        const QImage drawn = pictured->grab().toImage();
+        QCOMPARE(drawn, drawnWith(like));
+        QVERIFY(drawn != drawnWith(unlike));
     }
 
     void aboutWindow() {
