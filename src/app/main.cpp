@@ -5,7 +5,6 @@
 // message loop until the main window is closed. With --edit it is also a text editor's
 // filter (editfilter.h).
 #include "editfilter.h"
-#include "firstpaint.h"
 #include "forms/reMainForm.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
@@ -69,7 +68,6 @@ int main(int argc, char* argv[]) {
     quorvel::platform::guard([&] {
         quorvel::TMainForm mainForm;
         edit.load(mainForm);
-        quorvel::quitAfterFirstPaintIfAsked(&mainForm);
         mainForm.show();
         status = QApplication::exec();
         edit.keep(mainForm);
