@@ -3,10 +3,8 @@
 
 // The yardstick for the application's start-up: a plain Qt Widgets window of the main
 // window's outer size (416 x 561 client area plus the 16-pixel menu bar), shown and left
-// to the event loop. With QUORVEL_EXIT_AFTER_FIRST_PAINT=1 it ends right after its first
-// paint, as the application does.
-#include "app/firstpaint.h"
-
+// to the event loop. startup.sh ends it right after its first paint, as it ends the
+// application.
 #include <QApplication>
 #include <QMainWindow>
 
@@ -15,7 +13,6 @@ int main(int argc, char* argv[]) {
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Minimal window"));
     window.setFixedSize(416, 577);
-    quorvel::quitAfterFirstPaintIfAsked(&window);
     window.show();
     return QApplication::exec();
 }

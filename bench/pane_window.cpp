@@ -6,10 +6,8 @@
 // size (416 x 224) at the pane's place, with the pane's text font ("Courier New" 13 px,
 // replaced by "Liberation Mono" where the system lacks it, as the application does) and
 // one line of text, so that the face is really loaded and drawn. What no program with
-// this pane can avoid. With QUORVEL_EXIT_AFTER_FIRST_PAINT=1 it ends right after its first
-// paint, as the application does.
-#include "app/firstpaint.h"
-
+// this pane can avoid. startup.sh ends it right after its first paint, as it ends the
+// application.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMainWindow>
@@ -38,7 +36,6 @@ int main(int argc, char* argv[]) {
     pane->setText(QStringLiteral("if MessageDlg('Hello', mtInformation, [mbOK], 0) = mrOk then"));
     pane->setReadOnly(true);
 
-    quorvel::quitAfterFirstPaintIfAsked(&window);
     window.show();
     return QApplication::exec();
 }

@@ -7,15 +7,15 @@
 #     output pane's size, font and place, with a line of text: what no program with this
 #     pane can avoid, so that its ratio shows the application's own cost;
 #   - bench_minimal_window: a plain Qt window of the same size, which draws no text.
-# The three programs end by themselves right after their first paint
-# (QUORVEL_EXIT_AFTER_FIRST_PAINT). They run in rounds, each round all three in turn (the
-# order rotating), so that a machine whose speed drifts slows all of them alike; a ratio
-# is the median of the rounds' own ratios, a time or a memory figure the median of its
-# runs. Runs on its own X server with a window manager.
+# The three programs end right after their first paint: the library
+# libquorvel_exit_after_first_paint.so, preloaded into each, ends them. They run in rounds,
+# each round all three in turn (the order rotating), so that a machine whose speed drifts
+# slows all of them alike; a ratio is the median of the rounds' own ratios, a time or a
+# memory figure the median of its runs. Runs on its own X server with a window manager.
 #
 #   bench/startup.sh [BIN_DIR [ROUNDS]]
 #
-# BIN_DIR holds quorvel, bench_pane_window and bench_minimal_window (default
+# BIN_DIR holds quorvel, bench_pane_window, bench_minimal_window and that library (default
 # build/default/bin); ROUNDS is the number of measured rounds (default 40), after 5 rounds
 # that are not counted.
 set -euo pipefail
@@ -29,18 +29,19 @@ bin=$(cd "${1:-$here/../build/default/bin}" && pwd)
 rounds=${2:-40}
 names=(quorvel pane plain)
 programs=("$bin/quorvel" "$bin/bench_pane_window" "$bin/bench_minimal_window")
-for program in "${programs[@]}"; do
-    [ -x "$program" ] || { echo "startup.sh: $program is not built" >&2; exit 2; }
+hook=$bin/libquorvel_exit_after_first_paint.so
+for program in "${programs[@]}" "$hook"; do
+    [ -e "$program" ] || { echo "startup.sh: $program is not built" >&2; exit 2; }
 done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export XDG_RUNTIME_DIR=$tmp
-export QUORVEL_EXIT_AFTER_FIRST_PAINT=1
 
-# Each must end by itself; a program that does not would hang the rounds.
+# Each must end at its first paint; a program that does not would hang the rounds.
 for program in "${programs[@]}"; do
-    timeout 30 "$program" || { echo "startup.sh: $program did not end after its first paint" >&2; exit 1; }
+    timeout 30 env LD_PRELOAD="$hook" "$program" ||
+        { echo "startup.sh: $program did not end after its first paint" >&2; exit 1; }
 done
 
 # One run of program number $1: its wall time in microseconds and, from a second run, its
@@ -48,9 +49,9 @@ done
 run() {
     local program=${programs[$1]} name=${names[$1]} start end
     start=${EPOCHREALTIME/./}
-    "$program"
+    LD_PRELOAD=$hook "$program"
     end=${EPOCHREALTIME/./}
-    /usr/bin/time -f %M -o "$tmp/rss" "$program"
+    /usr/bin/time -f %M -o "$tmp/rss" env LD_PRELOAD="$hook" "$program"
     if [ "$2" = counted ]; then
         echo $((end - start)) >>"$tmp/$name.us"
         cat "$tmp/rss" >>"$tmp/$name.kib"

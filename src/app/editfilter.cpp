@@ -18,8 +18,6 @@ namespace quorvel::edit {
 
 namespace {
 
-constexpr std::string_view kOption = "--edit";
-
 // The input's line break: its first one; LF when it has none.
 std::string_view lineBreakOf(std::string_view text) {
     const std::size_t at = text.find_first_of("\r\n");
@@ -51,33 +49,6 @@ void say(std::string_view message) {
 
 } // namespace
 
-Arguments takeArguments(int& argc, char** argv) {
-    Arguments arguments;
-    int kept = argc > 0 ? 1 : 0;
-    for (int i = kept; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool attached =
-            arg.starts_with(kOption) && arg.size() > kOption.size() && arg[kOption.size()] == '=';
-        if (arg != kOption && !attached) {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        arguments.repeated = arguments.edit;
-        arguments.edit = true;
-        if (attached) {
-            arguments.path = std::string(arg.substr(kOption.size() + 1));
-        } else if (i + 1 < argc &&
-                   (argv[i + 1][0] != '-' || argv[i + 1] == std::string_view("-"))) {
-            arguments.path = argv[++i];
-        }
-    }
-    if (kept < argc) {
-        argv[kept] = nullptr; // as argv ends
-    }
-    argc = kept;
-    return arguments;
-}
-
 CallText::CallText(std::string input)
     : input_(std::move(input)), reading_(readLeadingCall(input_)) {}
 
@@ -108,35 +79,60 @@ std::string CallText::handBack(const std::optional<std::string>& generated) cons
     return out;
 }
 
-Filter::Filter(int& argc, char** argv) : arguments_(takeArguments(argc, argv)) {}
+Filter::Filter(bool edit, std::string path) : edit_(edit), path_(std::move(path)) {}
 
-std::optional<int> Filter::readInput() {
-    if (!arguments_.edit) {
-        return std::nullopt;
-    }
-    if (arguments_.repeated) {
-        say("--edit may be given only once");
-        return kExitUsage;
-    }
+std::optional<int> Filter::read(std::string& input) const {
     // A reader that has gone away is a standard output that cannot be written, not a
     // reason to die of SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        std::variant<std::string, SourceError> read = readSource(arguments_.path, "file");
+        std::variant<std::string, SourceError> read = readSource(path_, "file");
         if (const auto* error = std::get_if<SourceError>(&read)) {
             say(error->message);
             return error->tooLarge ? kExitTooLarge : kExitUsage;
         }
-        text_.emplace(std::get<std::string>(std::move(read)));
+        input = std::get<std::string>(std::move(read));
+    } catch (const std::bad_alloc&) {
+        say("out of memory");
+        return kExitNoMemory;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Filter::readInput() {
+    if (!edit_) {
+        return std::nullopt;
+    }
+    std::string input;
+    if (const std::optional<int> status = read(input)) {
+        return status;
+    }
+    try {
+        text_.emplace(std::move(input));
     } catch (const std::bad_alloc&) {
         say("out of memory");
         return kExitNoMemory;
     }
     if (const auto* error = std::get_if<CallError>(&text_->reading())) {
-        say(sourceName(arguments_.path) + ":" + describe(*error));
+        say(sourceName(path_) + ":" + describe(*error));
         return handBack(kExitNotEdited);
     }
     return std::nullopt;
+}
+
+int Filter::giveBack(int status) {
+    if (!edit_) {
+        return status;
+    }
+    std::string input;
+    if (const std::optional<int> failed = read(input)) {
+        return *failed;
+    }
+    if (!writeAll(input)) {
+        say(std::string("cannot write to standard output: ") + std::strerror(errno));
+        return kExitOutput;
+    }
+    return status;
 }
 
 void Filter::load(TMainForm& form) const {

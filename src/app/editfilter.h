@@ -4,9 +4,9 @@
 // quorvel --edit [FILE]: the main window as a text editor's filter. The call at the start of
 // FILE, or of standard input, sets the window's controls; when the window closes, the text
 // that the last Start or Preview wrote takes the call's place in the input, and the whole
-// goes to standard output. Whenever nothing was generated or no call could be read, the
-// input goes back unchanged, so that an editor that replaces its selection by the output
-// never loses the user's text.
+// goes to standard output. Whenever nothing was generated, no call could be read or the
+// command line was bad, the input goes back unchanged, so that an editor that replaces its
+// selection by the output never loses the user's text.
 #pragma once
 
 #include "core/callreader.h"
@@ -25,21 +25,10 @@ namespace edit {
 inline constexpr int kExitOk = 0;        // the window closed; its text or the input was written
 inline constexpr int kExitNotEdited = 1; // no call could be read, or no window could open:
                                          // the input was written back unchanged
-inline constexpr int kExitUsage = 2;     // FILE cannot be read, or --edit came twice
+inline constexpr int kExitUsage = 2;     // a bad command line, or FILE cannot be read
 inline constexpr int kExitOutput = 3;    // standard output cannot be written
 inline constexpr int kExitTooLarge = 4;  // the input is larger than kMaxMessageBytes
 inline constexpr int kExitNoMemory = 5;  // memory ran out outside the window
-
-// The program's own arguments: "--edit [FILE]" or "--edit=FILE". FILE is the argument after
-// --edit unless that one starts with '-' and is not "-" itself: Qt's options stay Qt's.
-struct Arguments {
-    bool edit = false;
-    std::string path = "-"; // FILE; "-" is standard input
-    bool repeated = false;  // --edit came more than once
-};
-
-// Takes the program's own arguments out of argv, leaving the rest (Qt's) to QApplication.
-[[nodiscard]] Arguments takeArguments(int& argc, char** argv);
 
 // The input, the call at its start and the text that goes back.
 class CallText {
@@ -65,13 +54,17 @@ private:
 // step does nothing, and the start-up is that of the plain window.
 class Filter {
 public:
-    // Takes the program's own arguments out of argv.
-    Filter(int& argc, char** argv);
+    // edit: whether --edit came; path: its FILE, "-" for standard input.
+    Filter(bool edit, std::string path);
 
     // Reads the input and the call at its start. When the program ends here, the status
-    // to end with: a repeated --edit, an input that cannot be read, or no call in it (then
-    // the input goes back unchanged).
+    // to end with: an input that cannot be read, or no call in it (then the input goes
+    // back unchanged).
     [[nodiscard]] std::optional<int> readInput();
+    // For a program that ends before its window opens (a bad command line): reads the
+    // input and writes it back unchanged. Returns status, or the status of reading or
+    // writing where that fails (then nothing, or not all, is written).
+    [[nodiscard]] int giveBack(int status);
     // Sets the window's controls from the call.
     void load(TMainForm& form) const;
     // Keeps the text the window last generated, before the window goes.
@@ -82,7 +75,11 @@ public:
     [[nodiscard]] int handBack(int status);
 
 private:
-    Arguments arguments_;
+    // Reads the input; the status to end with when it cannot be read.
+    [[nodiscard]] std::optional<int> read(std::string& input) const;
+
+    bool edit_;
+    std::string path_;
     std::optional<CallText> text_;
     std::optional<std::string> generated_;
 };

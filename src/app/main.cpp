@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// The program: initialise the application object, create the main window, run the
-// message loop until the main window is closed. With --edit it is also a text editor's
-// filter (editfilter.h).
+// The program: read the command line (commandline.h), initialise the application object,
+// create the main window, run the message loop until the main window is closed. With
+// --edit it is also a text editor's filter (editfilter.h).
+#include "commandline.h"
 #include "editfilter.h"
-#include "firstpaint.h"
 #include "forms/reMainForm.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
@@ -13,12 +13,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <xcb/xcb.h>
 
 namespace {
+
+using quorvel::app::CommandLine;
 
 // Qt's Wayland platform plug-in is installed.
 bool waylandPluginInstalled() {
@@ -27,15 +34,17 @@ bool waylandPluginInstalled() {
     return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
 }
 
-// Qt aborts when it cannot reach a display; say so in one line instead. Unless another
-// platform plug-in is named, Qt tries Wayland where WAYLAND_DISPLAY is set and its plug-in
-// is installed, and X otherwise.
-bool displayReachable() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
+// Qt aborts when it cannot reach a display; say so in one line instead. The platform
+// plug-in is the one -platform names, or else QT_QPA_PLATFORM; unless another one is named,
+// Qt tries Wayland where WAYLAND_DISPLAY is set and its plug-in is installed, and X
+// otherwise, on the display -display names or else DISPLAY.
+bool displayReachable(const CommandLine& line) {
+    const char* platform = line.platform ? line.platform->c_str() : std::getenv("QT_QPA_PLATFORM");
     if (platform && *platform && std::string_view(platform) != "xcb") {
         return true; // another platform plug-in reports for itself
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* connection =
+        xcb_connect(line.display ? line.display->c_str() : nullptr, nullptr);
     const bool ok = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (ok) {
@@ -46,18 +55,47 @@ bool displayReachable() {
     return !xcbNamed && wayland && *wayland && waylandPluginInstalled();
 }
 
+// Writes --help's or --version's text; the exit status.
+int answer(const std::string& text) {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "quorvel: cannot write to standard output: %s\n",
+                     std::strerror(errno));
+        return quorvel::edit::kExitOutput;
+    }
+    return quorvel::edit::kExitOk;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine line = quorvel::app::readCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        return answer(quorvel::app::usage());
+    case CommandLine::Action::Version:
+        return answer(quorvel::app::version());
+    case CommandLine::Action::Usage:
+    case CommandLine::Action::Run:
+        break;
+    }
+    quorvel::edit::Filter edit(line.edit, line.path);
+    if (line.action == CommandLine::Action::Usage) {
+        // An editor's filter loses nothing: the input goes back unchanged.
+        std::fprintf(stderr, "quorvel: %s\nTry 'quorvel --help' for more information.\n",
+                     line.error.c_str());
+        return edit.giveBack(quorvel::edit::kExitUsage);
+    }
     // The filter reads its call before anything heavy; a call it cannot read opens nothing.
-    quorvel::edit::Filter edit(argc, argv);
     if (const std::optional<int> status = edit.readInput()) {
         return *status;
     }
-    if (!displayReachable()) {
-        const char* display = std::getenv("DISPLAY");
+    if (!displayReachable(line)) {
+        const char* display = line.display ? line.display->c_str() : std::getenv("DISPLAY");
+        const char* named = line.display ? " (-display " : " (DISPLAY=";
         std::fprintf(stderr, "quorvel: cannot open a window: no display is reachable%s%s%s\n",
-                     display ? " (DISPLAY=" : " (DISPLAY is not set", display ? display : "", ")");
+                     display ? named : " (DISPLAY is not set", display ? display : "", ")");
         return edit.handBack(1);
     }
     // The font configuration is read meanwhile on a thread of its own.
@@ -69,7 +107,6 @@ int main(int argc, char* argv[]) {
     quorvel::platform::guard([&] {
         quorvel::TMainForm mainForm;
         edit.load(mainForm);
-        quorvel::quitAfterFirstPaintIfAsked(&mainForm);
         mainForm.show();
         status = QApplication::exec();
         edit.keep(mainForm);

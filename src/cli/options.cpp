@@ -13,6 +13,7 @@
 #include <charconv>
 #include <getopt.h>
 #include <variant>
+#include <vector>
 
 #ifndef QUORVEL_VERSION
 #error "QUORVEL_VERSION must be defined by the build"
@@ -174,89 +175,51 @@ int parseType(std::string_view text) {
                      ", or an integer item index)"};
 }
 
-enum class OptionId {
-    Shape,
-    Message,
-    MessageFile,
-    Buttons,
-    Returns,
-    Type,
-    HelpContext,
-    BreakLines,
-    Help,
-    Version,
-    FromCall
-};
-
-struct OptionInfo {
-    OptionId id;
-    char shortName; // 0: long name only
-    std::string_view longName;
-    bool takesValue;
-};
-
-constexpr std::array<OptionInfo, 11> kOptions{{
-    {OptionId::Shape, 's', "shape", true},
-    {OptionId::Message, 'm', "message", true},
-    {OptionId::MessageFile, 'f', "message-file", true},
-    {OptionId::Buttons, 'b', "buttons", true},
-    {OptionId::Returns, 'r', "returns", true},
-    {OptionId::Type, 't', "type", true},
-    {OptionId::HelpContext, 'c', "help-context", true},
-    {OptionId::BreakLines, 'l', "break-lines", false},
-    {OptionId::Help, 'h', "help", false},
-    {OptionId::Version, 0, "version", false},
-    {OptionId::FromCall, 0, "from-call", true},
-}};
-
-// What getopt_long returns for an option: its short name, or for a long name alone a code
-// past every character.
-constexpr int kLongOnlyCodes = 256;
-
-int codeOf(const OptionInfo& option) {
-    return option.shortName != 0 ? static_cast<unsigned char>(option.shortName)
-                                 : kLongOnlyCodes + static_cast<int>(&option - kOptions.data());
-}
-
-const OptionInfo* optionWithCode(int code) {
-    const auto option =
-        std::ranges::find_if(kOptions, [code](const OptionInfo& o) { return codeOf(o) == code; });
-    return option == kOptions.end() ? nullptr : &*option;
-}
+// getopt_long's options. A long option that has a short one returns that letter; a long
+// option alone returns a code past every character.
+constexpr int kFromCall = 256;
+constexpr int kVersion = 257;
 
 // '+' stops at the first argument that is not an option, where GNU getopt would move it to
 // the end and go on; ':' tells a missing value apart from an unknown option.
-std::string shortOptions() {
-    std::string out = "+:";
-    for (const OptionInfo& option : kOptions) {
-        if (option.shortName != 0) {
-            out += option.shortName;
-            out += option.takesValue ? ":" : "";
+constexpr const char* kShortOptions = "+:s:m:f:b:r:t:c:lh";
+
+constexpr std::array<option, 12> kLongOptions{{
+    {"shape", required_argument, nullptr, 's'},
+    {"message", required_argument, nullptr, 'm'},
+    {"message-file", required_argument, nullptr, 'f'},
+    {"buttons", required_argument, nullptr, 'b'},
+    {"returns", required_argument, nullptr, 'r'},
+    {"type", required_argument, nullptr, 't'},
+    {"help-context", required_argument, nullptr, 'c'},
+    {"break-lines", no_argument, nullptr, 'l'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},
+    {"from-call", required_argument, nullptr, kFromCall},
+    {nullptr, 0, nullptr, 0},
+}};
+
+// The long name of the option getopt_long returns as code; empty for none.
+std::string_view longNameOf(int code) {
+    for (const option& o : kLongOptions) {
+        if (o.name != nullptr && o.val == code) {
+            return o.name;
         }
     }
-    return out;
+    return {};
 }
 
-std::vector<option> longOptions() {
-    std::vector<option> out;
-    for (const OptionInfo& info : kOptions) {
-        // The names are literals, so each view ends in a NUL.
-        out.push_back({info.longName.data(), info.takesValue ? required_argument : no_argument,
-                       nullptr, codeOf(info)});
-    }
-    out.push_back({});
-    return out;
-}
-
-// A long option getopt_long did not take: unknown, or a prefix of several names.
+// A long option getopt_long did not take. Printing nothing, getopt_long reports a name it does
+// not know and a prefix of several long names alike; the table tells them apart: the name
+// is ambiguous when several long names begin with it, and those are the ones it could be.
 std::string unknownLongOption(std::string_view arg) {
     std::string_view name = arg.substr(2);
     name = name.substr(0, name.find('='));
     std::string candidates;
     int count = 0;
-    for (const OptionInfo& option : kOptions) {
-        if (option.longName.starts_with(name)) {
-            candidates += " --" + std::string(option.longName);
+    for (const option& o : kLongOptions) {
+        if (o.name != nullptr && std::string_view(o.name).starts_with(name)) {
+            candidates += " --" + std::string(o.name);
             ++count;
         }
     }
@@ -266,47 +229,46 @@ std::string unknownLongOption(std::string_view arg) {
     return "unknown option '--" + std::string(name) + "'";
 }
 
-// Applies one option; returns false when parsing should stop (help, version).
-bool apply(Options& options, const OptionInfo& option, std::string_view value) {
-    const std::string name = "--" + std::string(option.longName);
-    auto set = [&options](auto change) { options.settings.emplace_back(std::move(change)); };
-    switch (option.id) {
-    case OptionId::Shape:
-        set([shape = parseShape(value)](DialogRequest& r) { r.shape = shape; });
+// Takes the option getopt_long returned as code, with its value, into options; returns false
+// when reading stops there (help, version).
+bool take(Options& options, int code, std::string_view value) {
+    switch (code) {
+    case 's':
+        options.shape = parseShape(value);
         break;
-    case OptionId::Message:
-        set([text = normalizeLineBreaks(value)](DialogRequest& r) { r.message = text; });
+    case 'm':
+        options.message = normalizeLineBreaks(value);
         options.messageFile.reset();
         break;
-    case OptionId::MessageFile:
+    case 'f':
         options.messageFile = std::string(value);
+        options.message.reset();
         break;
-    case OptionId::Buttons:
-        set([ticked = parseList<kButtonCount>(name, value, buttonName)](DialogRequest& r) {
-            r.buttons = ticked;
-        });
+    case 'b':
+        options.buttons = parseList<kButtonCount>("--buttons", value, buttonName);
         break;
-    case OptionId::Returns:
-        set([ticked = parseList<kReturnValueCount>(name, value, returnValueName)](
-                DialogRequest& r) { r.returnValues = ticked; });
+    case 'r':
+        options.returnValues = parseList<kReturnValueCount>("--returns", value, returnValueName);
         break;
-    case OptionId::Type:
-        set([index = parseType(value)](DialogRequest& r) { r.dialogTypeIndex = index; });
+    case 't':
+        options.dialogTypeIndex = parseType(value);
         break;
-    case OptionId::HelpContext:
-        set([text = std::string(value)](DialogRequest& r) { r.helpContext = text; });
+    case 'c':
+        options.helpContext = std::string(value);
         break;
-    case OptionId::BreakLines:
-        set([](DialogRequest& r) { r.breakLines = true; });
+    case 'l':
+        options.breakLines = true;
         break;
-    case OptionId::Help:
+    case 'h':
         options.action = Action::Help;
         return false;
-    case OptionId::Version:
+    case kVersion:
         options.action = Action::Version;
         return false;
-    case OptionId::FromCall:
+    case kFromCall:
         options.callFile = std::string(value);
+        break;
+    default:
         break;
     }
     return true;
@@ -359,38 +321,36 @@ Options parseOptions(std::span<char* const> args) {
     std::vector<char*> argv{program.data()};
     argv.insert(argv.end(), args.begin(), args.end());
     const int argc = static_cast<int>(argv.size());
-    const std::string shorts = shortOptions();
-    const std::vector<option> longs = longOptions();
 
     // getopt_long keeps its place in globals: start it afresh, and let it print nothing.
     optind = 0;
     opterr = 0;
     Options options;
     while (true) {
-        const int code = getopt_long(argc, argv.data(), shorts.c_str(), longs.data(), nullptr);
+        const int code =
+            getopt_long(argc, argv.data(), kShortOptions, kLongOptions.data(), nullptr);
         if (code == -1) {
             break;
         }
         // A long option is finished with its argument, and so is a short option that misses
         // its value: each is the argument before optind.
         if (code == '?') {
-            const OptionInfo* option = optionWithCode(optopt);
             if (optopt == 0) {
                 throw UsageError{unknownLongOption(argv[optind - 1])};
             }
-            if (option != nullptr) { // only a long option can get a value it does not take
-                throw UsageError{"option '--" + std::string(option->longName) + "' takes no value"};
+            // Only a long option can get a value it does not take.
+            if (const std::string_view name = longNameOf(optopt); !name.empty()) {
+                throw UsageError{"option '--" + std::string(name) + "' takes no value"};
             }
             throw UsageError{"unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'"};
         }
         if (code == ':') {
-            const OptionInfo& option = *optionWithCode(optopt);
             const std::string shown = std::string_view(argv[optind - 1]).starts_with("--")
-                                          ? "--" + std::string(option.longName)
-                                          : "-" + std::string(1, option.shortName);
+                                          ? "--" + std::string(longNameOf(optopt))
+                                          : "-" + std::string(1, static_cast<char>(optopt));
             throw UsageError{"option '" + shown + "' needs a value"};
         }
-        if (!apply(options, *optionWithCode(code), optarg != nullptr ? optarg : "")) {
+        if (!take(options, code, optarg != nullptr ? optarg : "")) {
             return options;
         }
     }
@@ -407,14 +367,32 @@ Options parseOptions(std::span<char* const> args) {
 
 DialogRequest requestFor(const Options& options) {
     // The call of --from-call, wherever it stands on the command line, or else the main
-    // window's start-up state.
+    // window's start-up state; then every input an option gave.
     DialogRequest request =
         options.callFile ? requestOfCallFile(*options.callFile) : DialogRequest{};
-    for (const Setting& set : options.settings) {
-        set(request);
+    if (options.shape) {
+        request.shape = *options.shape;
+    }
+    if (options.message) {
+        request.message = *options.message;
     }
     if (options.messageFile) {
         request.message = normalizeLineBreaks(readFile(*options.messageFile, "message file"));
+    }
+    if (options.buttons) {
+        request.buttons = *options.buttons;
+    }
+    if (options.returnValues) {
+        request.returnValues = *options.returnValues;
+    }
+    if (options.dialogTypeIndex) {
+        request.dialogTypeIndex = *options.dialogTypeIndex;
+    }
+    if (options.helpContext) {
+        request.helpContext = *options.helpContext;
+    }
+    if (options.breakLines) {
+        request.breakLines = true;
     }
     return request;
 }

@@ -6,19 +6,18 @@
 //
 // The request is built in two steps. parseOptions() reads the command line and checks every
 // value; it opens no file. requestFor() then starts from the request read from the call
-// file of --from-call, or else from the main window's start-up state, applies the settings
-// in command-line order and reads the message file last, so that a file whose message a
-// later -m replaces is never opened.
+// file of --from-call, or else from the main window's start-up state, and sets every input
+// that an option gave; the message file is read there, so that a file whose message a later
+// -m replaces is never opened.
 #pragma once
 
 #include "core/generator.h"
 
-#include <functional>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorvel::cli {
 
@@ -50,14 +49,22 @@ struct UnreadableCall {
 
 enum class Action { Generate, Help, Version };
 
-// One input an option sets, its value already checked.
-using Setting = std::function<void(DialogRequest&)>;
-
+// What the command line asks for. Each input holds the value of the last option that set
+// it, already checked; an input no option set is left empty and keeps the starting
+// request's value. Of -m and -f the last one given counts: at most one of message and
+// messageFile is set.
 struct Options {
     Action action = Action::Generate;
-    std::vector<Setting> settings;          // in command-line order
-    std::optional<std::string> messageFile; // set when the last message option was -f
-    std::optional<std::string> callFile;    // --from-call: the starting request's call
+    std::optional<CallShape> shape; // -s
+    // -m, its line breaks read as the message field's line breaks
+    std::optional<std::string> message;
+    std::optional<std::string> messageFile;                          // -f
+    std::optional<std::array<bool, kButtonCount>> buttons;           // -b
+    std::optional<std::array<bool, kReturnValueCount>> returnValues; // -r
+    std::optional<int> dialogTypeIndex;                              // -t
+    std::optional<std::string> helpContext;                          // -c
+    bool breakLines = false;                                         // -l ticks Break Lines
+    std::optional<std::string> callFile; // --from-call: the starting request's call
 };
 
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws

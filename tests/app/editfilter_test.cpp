@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// quorvel --edit in-process: the program's own arguments taken out of the command line, and
-// for each input the text that goes back to the editor.
+// quorvel --edit in-process: for each input, the text that goes back to the editor.
 
 #include "app/editfilter.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -117,86 +115,5 @@ TEST(CallText, ReadsTheCallAtTheInputsStart) {
     EXPECT_EQ(quorvel::describe(*error),
               "1:12: expected a literal text as the message, found 'Msg'");
 }
-
-// ---------------------------------------------------------------------------------------
-// The program's own arguments
-
-struct ArgumentsCase {
-    std::string name;
-    std::vector<std::string> argv;
-    bool edit;
-    std::string path;
-    bool repeated;
-    std::vector<std::string> left; // what QApplication gets
-};
-
-void PrintTo(const ArgumentsCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Arguments : public testing::TestWithParam<ArgumentsCase> {};
-
-TEST_P(Arguments, TakesOnlyItsOwn) {
-    const ArgumentsCase& c = GetParam();
-    std::vector<std::string> storage = c.argv;
-    std::vector<char*> argv;
-    for (std::string& arg : storage) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(storage.size());
-    const quorvel::edit::Arguments arguments = quorvel::edit::takeArguments(argc, argv.data());
-    EXPECT_EQ(arguments.edit, c.edit);
-    EXPECT_EQ(arguments.path, c.path);
-    EXPECT_EQ(arguments.repeated, c.repeated);
-    ASSERT_EQ(argc, static_cast<int>(c.left.size()));
-    for (int i = 0; i < argc; ++i) {
-        EXPECT_EQ(argv[i], c.left[i]) << i;
-    }
-    EXPECT_EQ(argv[argc], nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Arguments,
-    testing::Values(
-        ArgumentsCase{"None", {"quorvel"}, false, "-", false, {"quorvel"}},
-        ArgumentsCase{"QtsOwnOnly",
-                      {"quorvel", "-style", "fusion", "stray"},
-                      false,
-                      "-",
-                      false,
-                      {"quorvel", "-style", "fusion", "stray"}},
-        ArgumentsCase{"StandardInput", {"quorvel", "--edit"}, true, "-", false, {"quorvel"}},
-        ArgumentsCase{
-            "DashIsStandardInput", {"quorvel", "--edit", "-"}, true, "-", false, {"quorvel"}},
-        ArgumentsCase{
-            "File", {"quorvel", "--edit", "old.pas"}, true, "old.pas", false, {"quorvel"}},
-        ArgumentsCase{"QtOptionAfterIsNoFile",
-                      {"quorvel", "--edit", "-platform", "xcb"},
-                      true,
-                      "-",
-                      false,
-                      {"quorvel", "-platform", "xcb"}},
-        ArgumentsCase{"QtOptionBefore",
-                      {"quorvel", "-platform", "xcb", "--edit", "old.pas", "-reverse"},
-                      true,
-                      "old.pas",
-                      false,
-                      {"quorvel", "-platform", "xcb", "-reverse"}},
-        ArgumentsCase{"AttachedFileMayStartWithADash",
-                      {"quorvel", "--edit=-x.pas"},
-                      true,
-                      "-x.pas",
-                      false,
-                      {"quorvel"}},
-        ArgumentsCase{"LongerNameIsNotOurs",
-                      {"quorvel", "--editor"},
-                      false,
-                      "-",
-                      false,
-                      {"quorvel", "--editor"}},
-        ArgumentsCase{
-            "Repeated", {"quorvel", "--edit", "a", "--edit"}, true, "a", true, {"quorvel"}}),
-    [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -8,13 +8,15 @@
 #     dynamic linker reports (LD_DEBUG=files);
 #   - where Qt has no SVG plug-ins at all, as on a machine without libqt6svg6, the
 #     pictures test passes and the application paints its window.
-# Needs a display: run under tests/run-in-x.
-#   no_svg_at_run_time.sh QT_PLUGIN_DIR QUORVEL TST_PICTURES [OTHER-PROGRAM...]
+# Needs a display: run under tests/run-in-x. FIRST_PAINT_HOOK is the library that, preloaded,
+# ends the application right after its first paint.
+#   no_svg_at_run_time.sh QT_PLUGIN_DIR FIRST_PAINT_HOOK QUORVEL TST_PICTURES [OTHER-PROGRAM...]
 set -euo pipefail
 plugins=$1
-app=$2
-pictures=$3
-shift
+hook=$2
+app=$3
+pictures=$4
+shift 2
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -28,7 +30,7 @@ done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-QUORVEL_EXIT_AFTER_FIRST_PAINT=1 LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld" timeout 60 "$app" ||
+LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld" timeout 60 env LD_PRELOAD="$hook" "$app" ||
     fail "the application did not paint its window and end (status $?)"
 loaded=$(cat "$tmp"/ld.* | sed -n 's/^[[:space:]]*[0-9]*:[[:space:]]*file=\([^ ]*\) .*/\1/p' |
          sort -u)
@@ -60,7 +62,7 @@ printf '[Paths]\nPlugins = %s\n' "$tmp/plugins" >"$tmp/bin/qt.conf"
 QT_QPA_PLATFORM=offscreen "$tmp/bin/$(basename "$pictures")" ||
     fail "the pictures do not hold without Qt's SVG plug-ins"
 rm -f "$tmp"/ld.*
-QUORVEL_EXIT_AFTER_FIRST_PAINT=1 LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld" timeout 60 \
+LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld" timeout 60 env LD_PRELOAD="$hook" \
     "$tmp/bin/$(basename "$app")" ||
     fail "without Qt's SVG plug-ins the application did not paint its window (status $?)"
 # Nothing of SVG was loaded (where the full plug-in folder holds the SVG image plug-in,

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// quorvel's command line. The program's own options are --edit [FILE], --help and --version;
+// Qt's standard options (those QApplication and the X11 platform plug-in take, such as
+// -platform NAME, -style NAME or -style=NAME, with one dash or two) stay in argv for
+// QApplication. Anything else is a usage error: an unknown option, or an argument that is
+// neither an option, an option's value nor --edit's FILE. "--" ends the options; no
+// argument may follow it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel::app {
+
+inline constexpr std::string_view kProgram = "quorvel";
+
+struct CommandLine {
+    enum class Action {
+        Run,     // open the window
+        Help,    // print the usage
+        Version, // print the version
+        Usage,   // a bad command line: error says what is wrong
+    };
+    Action action = Action::Run;
+    std::string error;                   // with Action::Usage, e.g. "unknown option '--bogus'"
+    bool edit = false;                   // --edit came
+    std::string path = "-";              // its FILE, the last one given; "-" is standard input
+    std::optional<std::string> platform; // the last -platform's value
+    std::optional<std::string> display;  // the last -display's value
+};
+
+// Reads argv and takes the program's own arguments out of it, leaving the program's name
+// and Qt's options, with their values, for QApplication. The first of --help, --version and
+// a usage error decides the action. --edit is looked for in every argument, also after a
+// usage error, so that an editor's filter can still give its input back.
+// FILE is the argument after --edit unless that one starts with '-' and is not "-" itself
+// (then it is an option); --edit=FILE takes any FILE.
+[[nodiscard]] CommandLine readCommandLine(int& argc, char** argv);
+
+// The --help text.
+[[nodiscard]] std::string usage();
+
+// The --version text: "quorvel VERSION" and a line break.
+[[nodiscard]] std::string version();
+
+} // namespace quorvel::app

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// quorvel's command line in-process: for each command line, what the program does, its
+// own options and the arguments it leaves to QApplication.
+
+#include "app/commandline.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quorvel::app::CommandLine;
+using Action = CommandLine::Action;
+
+struct CommandLineCase {
+    std::string name;
+    std::vector<std::string> argv; // after the program's name
+    Action action;
+    std::string error;
+    bool edit;
+    std::string path;
+    std::vector<std::string> left; // what QApplication gets after the program's name
+    std::optional<std::string> platform = std::nullopt;
+    std::optional<std::string> display = std::nullopt;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadsCommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(ReadsCommandLine, TakesItsOwnAndLeavesQtsToQt) {
+    const CommandLineCase& c = GetParam();
+    std::vector<std::string> storage{"quorvel"};
+    storage.insert(storage.end(), c.argv.begin(), c.argv.end());
+    std::vector<char*> argv;
+    for (std::string& arg : storage) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(storage.size());
+
+    const CommandLine line = quorvel::app::readCommandLine(argc, argv.data());
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.error, c.error);
+    EXPECT_EQ(line.edit, c.edit);
+    EXPECT_EQ(line.path, c.path);
+    EXPECT_EQ(line.platform, c.platform);
+    EXPECT_EQ(line.display, c.display);
+    std::vector<std::string> left;
+    for (int i = 1; i < argc; ++i) {
+        left.emplace_back(argv[i]);
+    }
+    EXPECT_EQ(argv[0], std::string("quorvel"));
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(argv[argc], nullptr);
+}
+
+const std::vector<std::string> kNone;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadsCommandLine,
+    testing::Values(
+        CommandLineCase{"Nothing", {}, Action::Run, "", false, "-", kNone},
+        // Qt's options in the forms Qt reads: the value after them, whatever it looks like.
+        CommandLineCase{
+            "QtOptionsStay",
+            {"-style", "fusion", "--style=windows", "-reverse", "--qwindowtitle", "--help",
+             "-stylesheet=a.qss", "--qmljsdebugger", "port:1", "-widgetcount"},
+            Action::Run,
+            "",
+            false,
+            "-",
+            {"-style", "fusion", "--style=windows", "-reverse", "--qwindowtitle", "--help",
+             "-stylesheet=a.qss", "--qmljsdebugger", "port:1", "-widgetcount"}},
+        CommandLineCase{
+            "LastPlatformAndDisplayCount",
+            {"-platform", "xcb", "--display", ":1", "--platform", "offscreen", "-display", ":2"},
+            Action::Run,
+            "",
+            false,
+            "-",
+            {"-platform", "xcb", "--display", ":1", "--platform", "offscreen", "-display", ":2"},
+            "offscreen",
+            ":2"},
+        CommandLineCase{"EditReadsStandardInput", {"--edit"}, Action::Run, "", true, "-", kNone},
+        CommandLineCase{"EditDash", {"--edit", "-"}, Action::Run, "", true, "-", kNone},
+        CommandLineCase{"EditFile", {"--edit", "old.pas"}, Action::Run, "", true, "old.pas", kNone},
+        CommandLineCase{"AttachedFileMayStartWithADash",
+                        {"--edit=-x.pas"},
+                        Action::Run,
+                        "",
+                        true,
+                        "-x.pas",
+                        kNone},
+        CommandLineCase{"QtOptionAfterEditIsNoFile",
+                        {"--edit", "-platform", "xcb", "-reverse"},
+                        Action::Run,
+                        "",
+                        true,
+                        "-",
+                        {"-platform", "xcb", "-reverse"},
+                        "xcb"},
+        CommandLineCase{"EndOfOptions", {"--edit", "--"}, Action::Run, "", true, "-", kNone},
+        CommandLineCase{
+            "Help", {"-reverse", "--help", "--bogus"}, Action::Help, "", false, "-", {"-reverse"}},
+        CommandLineCase{"Version", {"--version", "--help"}, Action::Version, "", false, "-", kNone},
+        // The first error counts; --edit and its FILE are still found after it.
+        CommandLineCase{"UnknownLongOption",
+                        {"--bogus", "--help", "--edit", "old.pas"},
+                        Action::Usage,
+                        "unknown option '--bogus'",
+                        true,
+                        "old.pas",
+                        kNone},
+        CommandLineCase{"UnknownShortOption",
+                        {"-z", "--bogus"},
+                        Action::Usage,
+                        "unknown option '-z'",
+                        false,
+                        "-",
+                        kNone},
+        CommandLineCase{"LongerNameThanOurs",
+                        {"--editor"},
+                        Action::Usage,
+                        "unknown option '--editor'",
+                        false,
+                        "-",
+                        kNone},
+        CommandLineCase{"QtOptionWithEqualsWhereQtTakesNone",
+                        {"-platform=xcb"},
+                        Action::Usage,
+                        "unknown option '-platform=xcb'",
+                        false,
+                        "-",
+                        kNone},
+        CommandLineCase{"QtOptionWithoutItsValue",
+                        {"-reverse", "--style"},
+                        Action::Usage,
+                        "option '--style' needs a value",
+                        false,
+                        "-",
+                        {"-reverse", "--style"}},
+        CommandLineCase{"OurFlagWithValue",
+                        {"--help=all"},
+                        Action::Usage,
+                        "option '--help' takes no value",
+                        false,
+                        "-",
+                        kNone},
+        CommandLineCase{"StrayArgument",
+                        {"--edit", "a.pas", "b.pas"},
+                        Action::Usage,
+                        "unexpected argument 'b.pas'",
+                        true,
+                        "a.pas",
+                        kNone},
+        CommandLineCase{"StrayArgumentWithoutEdit",
+                        {"old.pas"},
+                        Action::Usage,
+                        "unexpected argument 'old.pas'",
+                        false,
+                        "-",
+                        kNone},
+        CommandLineCase{
+            "DashAlone", {"-"}, Action::Usage, "unexpected argument '-'", false, "-", kNone},
+        CommandLineCase{"ArgumentAfterEndOfOptions",
+                        {"--", "-reverse"},
+                        Action::Usage,
+                        "unexpected argument '-reverse'",
+                        false,
+                        "-",
+                        kNone},
+        CommandLineCase{"EditTwice",
+                        {"--edit", "a.pas", "--edit"},
+                        Action::Usage,
+                        "--edit may be given only once",
+                        true,
+                        "a.pas",
+                        kNone}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Answers, UsageAndVersion) {
+    const std::string usage = quorvel::app::usage();
+    EXPECT_TRUE(usage.starts_with("quorvel [--edit [FILE]] [QT-OPTION]...\n")) << usage;
+    for (const char* part : {"--edit [FILE]", "--help", "--version", "Qt's standard options",
+                             "at most 256 MiB", "Exit status:"}) {
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(usage.find('{'), std::string::npos) << usage;
+    EXPECT_EQ(quorvel::app::version(), "quorvel " QUORVEL_VERSION "\n");
+}
+
+} // namespace
