@@ -10,7 +10,8 @@
 // time as a multiple of its copy's and each plain form's time as a multiple of the core's.
 //
 // For ratios from one run with the load of the machine spread alike over all of them:
-//   bench_generate --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
+//   bench_generate --benchmark_repetitions=8 --benchmark_min_time=0.2
+//                  --benchmark_enable_random_interleaving=true
 
 #include "core/generator.h"
 
