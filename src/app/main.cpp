@@ -8,7 +8,6 @@
 #include "editfilter.h"
 #include "forms/reMainForm.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,8 +97,6 @@ int main(int argc, char* argv[]) {
                      display ? named : " (DISPLAY is not set", display ? display : "", ")");
         return edit.handBack(1);
     }
-    // The font configuration is read meanwhile on a thread of its own.
-    quorvel::platform::startReadingFontConfiguration();
     QApplication app(argc, argv);
     quorvel::platform::initializeApplication();
 

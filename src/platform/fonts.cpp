@@ -11,9 +11,6 @@
 #include <QRawFont>
 #include <QtEndian>
 #include <cmath>
-#include <fontconfig/fontconfig.h>
-#include <future>
-#include <system_error>
 
 namespace quorvel::platform {
 
@@ -42,33 +39,13 @@ void loadFontFiles(const QString& dir, const QStringList& files) {
     }
 }
 
-std::future<void>& fontConfigurationRead() {
-    static std::future<void> reading;
-    return reading;
-}
-
 int roundedScaled(int units, double pixelSize, int unitsPerEm) {
     return static_cast<int>(std::lround(units * pixelSize / unitsPerEm));
 }
 
 } // namespace
 
-void startReadingFontConfiguration() {
-    std::future<void>& reading = fontConfigurationRead();
-    if (reading.valid()) {
-        return;
-    }
-    try {
-        reading = std::async(std::launch::async, [] { FcInit(); });
-    } catch (const std::system_error&) {
-        // No thread: Qt reads the configuration itself when the fonts are first asked for.
-    }
-}
-
 void installFontSubstitutes(const QString& fontDir) {
-    if (std::future<void>& reading = fontConfigurationRead(); reading.valid()) {
-        reading.get();
-    }
     const QString tahoma = QStringLiteral("Tahoma");
     if (!hasFamily(tahoma)) {
         loadFontFiles(fontDir, {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")});

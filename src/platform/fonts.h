@@ -15,13 +15,6 @@ namespace quorvel::platform {
 // Where Debian's fonts-wine puts its Tahoma (not registered with fontconfig).
 inline constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
 
-// Has the system's font configuration (fontconfig's configuration files and font caches)
-// read on a thread of its own, so that it is ready when the fonts are first asked for:
-// call it before the QApplication is made, which connects to the display meanwhile. The
-// thread touches no Qt object; installFontSubstitutes waits for it. Where no thread can
-// be started, the configuration is read when first needed, as it would be anyway.
-void startReadingFontConfiguration();
-
 // Registers the substitutions; call once after the QApplication exists. "Tahoma" is
 // loaded from fontDir when the system has no face of that name, else replaced by a close
 // sans face; "Courier New" becomes "Liberation Mono", "Times New Roman" "Liberation Serif".

@@ -51,7 +51,6 @@ class TestFonts : public QObject {
 
 private slots:
     void missingTahomaGetsCloseSansFace();
-    void configurationReadAheadGivesTheSameSubstitutes();
     void substitutes_data();
     void substitutes();
     void tahomaKeepsTheDesignTextHeight();
@@ -86,22 +85,6 @@ void TestFonts::missingTahomaGetsCloseSansFace() {
     QCOMPARE(QFont::substitutes(QStringLiteral("Tahoma")), QStringList{expected.toLower()});
     if (QFontDatabase::families().contains(expected)) {
         QCOMPARE(QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family(), expected);
-    }
-}
-
-// The font configuration read ahead on a thread of its own (as the program has it read
-// while its application object is made) leaves the substitutes as they are without it.
-void TestFonts::configurationReadAheadGivesTheSameSubstitutes() {
-    const FontsAsInitialized restore;
-    QList<QStringList> before;
-    for (const QString& face : kAskedFaces) {
-        before << QFont::substitutes(face);
-    }
-    removeFontSubstitutes();
-    startReadingFontConfiguration();
-    installFontSubstitutes();
-    for (qsizetype i = 0; i < kAskedFaces.size(); ++i) {
-        QCOMPARE(QFont::substitutes(kAskedFaces[i]), before[i]);
     }
 }
 
