@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Instructions that programs execute from their start to their first paint, counted by
 # callgrind (all threads together), each program ending at its first paint
-# (QUORVEL_EXIT_AFTER_FIRST_PAINT). Unlike wall time, the count hardly moves with the
+# (libquorvel_exit_after_first_paint.so from the program's folder, preloaded). Unlike wall time, the count hardly moves with the
 # machine's load; it does not see what threads save by running side by side. Each program
 # runs RUNS times (default 3), in turn; the median count is printed. Runs on its own X
 # server with a window manager.
@@ -32,12 +32,18 @@ done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export XDG_RUNTIME_DIR=$tmp
-export QUORVEL_EXIT_AFTER_FIRST_PAINT=1
+# The library that ends a program at its first paint, from the program's own build.
+hook_of() {
+    local hook
+    hook=$(cd "$(dirname "$1")" && pwd)/libquorvel_exit_after_first_paint.so
+    [ -e "$hook" ] || { echo "startup-instructions.sh: $hook is not built" >&2; exit 2; }
+    echo "$hook"
+}
 
 for run in $(seq "$runs"); do
     i=0
     for program in "$@"; do
-        valgrind --tool=callgrind --callgrind-out-file="$tmp/out" "$program" 2>"$tmp/log" ||
+        LD_PRELOAD=$(hook_of "$program") valgrind --tool=callgrind --callgrind-out-file="$tmp/out" "$program" 2>"$tmp/log" ||
             { cat "$tmp/log" >&2; exit 1; }
         # The program's own count: a child that it forks (D-Bus looking for a session bus
         # where there is none) reports one of its own.

@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Start-up to the first paint of two builds of a program side by side: the wall time of
 # each run from process start to its end, the program ending at its first paint
-# (QUORVEL_EXIT_AFTER_FIRST_PAINT). The two run in pairs, the order turning from one pair
+# (libquorvel_exit_after_first_paint.so from the program's folder, preloaded). The two run in pairs, the order turning from one pair
 # to the next, so that a machine whose speed drifts slows both alike; the ratio A / B is
 # taken pair by pair, and the median of those ratios is the figure, with the quartiles
 # beside it to show the spread. Runs on its own X server with a window manager.
@@ -28,17 +28,26 @@ done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export XDG_RUNTIME_DIR=$tmp
-export QUORVEL_EXIT_AFTER_FIRST_PAINT=1
+# The library that ends a program at its first paint, from the program's own build.
+hook_of() {
+    local hook
+    hook=$(cd "$(dirname "$1")" && pwd)/libquorvel_exit_after_first_paint.so
+    [ -e "$hook" ] || { echo "startup-pair.sh: $hook is not built" >&2; exit 2; }
+    echo "$hook"
+}
 
-for program in "${programs[@]}"; do
-    timeout 30 "$program" || { echo "startup-pair.sh: $program did not end after its first paint" >&2; exit 1; }
+hooks=("$(hook_of "${programs[0]}")" "$(hook_of "${programs[1]}")")
+
+for i in 0 1; do
+    program=${programs[$i]}
+    timeout 30 env LD_PRELOAD="${hooks[$i]}" "$program" || { echo "startup-pair.sh: $program did not end after its first paint" >&2; exit 1; }
 done
 
 # The wall time in microseconds of one run of program number $1.
 run() {
     local start end
     start=${EPOCHREALTIME/./}
-    "${programs[$1]}"
+    LD_PRELOAD=${hooks[$1]} "${programs[$1]}"
     end=${EPOCHREALTIME/./}
     echo $((end - start))
 }
