@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/messagedlg_p.h"
 #include "platform/scaling.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -254,7 +255,8 @@ private slots:
     void initTestCase() {
         platform::installFontSubstitutes();
         if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() != QLatin1String("Tahoma")) {
-            QSKIP("no Tahoma face: the windows are scaled to another font's text height");
+            QUORVEL_SKIP_UNAVAILABLE(
+                "no Tahoma face: the windows are scaled to another font's text height");
         }
         dpi_ = qEnvironmentVariableIntValue("QUORVEL_EXPECT_DPI");
         ratio_ = qEnvironmentVariable("QUORVEL_EXPECT_RATIO", QStringLiteral("1")).toDouble();
@@ -361,9 +363,10 @@ private slots:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     quorvel::platform::initializeApplication();
+    const quorvel::testing::ModalWatch watch;
     TestScreens test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return quorvel::testing::exitStatus(QTest::qExec(&test, argc, argv), watch);
 }
 
 #include "tst_screens.moc"
