@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/synedit.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +87,7 @@ void answerModals(const std::function<void()>& action,
         }
     });
     timer.start();
+    const ModalsExpected expected;
     action();
 }
 

@@ -22,16 +22,25 @@ set_dpi() {
     fi
 }
 
+# A case that skipped for want of something the machine lacks ends with this status; the
+# whole run does, if no case failed.
+skipped_status=77
+
 failures=0
+skips=0
 cases=0
 # run NAME DPI RATIO [VAR=VALUE...]
 run() {
-    local name=$1 dpi=$2 ratio=$3
+    local name=$1 dpi=$2 ratio=$3 status=0
     shift 3
     cases=$((cases + 1))
     set_dpi "$dpi"
     echo "# $name"
-    if ! env QUORVEL_EXPECT_DPI="$dpi" QUORVEL_EXPECT_RATIO="$ratio" "$@" "$test"; then
+    env QUORVEL_EXPECT_DPI="$dpi" QUORVEL_EXPECT_RATIO="$ratio" "$@" "$test" || status=$?
+    if [ "$status" = "$skipped_status" ]; then
+        echo "SKIPPED: $name"
+        skips=$((skips + 1))
+    elif [ "$status" != 0 ]; then
         echo "FAIL: $name"
         failures=$((failures + 1))
     fi
@@ -42,5 +51,6 @@ run "144 dpi, Qt's high-dpi scaling off" 144 1 QT_ENABLE_HIGHDPI_SCALING=0
 run "144 dpi, Qt's scale factor rounded down to 1" 144 1 QT_SCALE_FACTOR_ROUNDING_POLICY=Floor
 run "144 dpi, scaled by Qt with a ratio of 1.5" 144 1.5 QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
 
-echo "$((cases - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+echo "$((cases - failures - skips)) passed, $skips skipped, $failures failed"
+[ "$failures" -eq 0 ] || exit 1
+[ "$skips" -eq 0 ] || exit "$skipped_status"

@@ -225,6 +225,10 @@ private slots:
                                          << "";
         QTest::newRow("seven after the zero") << "7"
                                               << "07";
+        QTest::newRow("every digit") << "0123456789"
+                                     << "0123456789";
+        QTest::newRow("every digit between other keys") << "9.8-7 6a5/4,3+2e1x0;"
+                                                        << "9876543210";
     }
     void helpContextKeyFilter() {
         QFETCH(QString, keys);

@@ -9,6 +9,7 @@
 #include "mainform_testing.h"
 #include "platform/controls.h"
 #include "platform/synedit.h"
+#include "testmain.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainFormEdit)
+QUORVEL_TEST_MAIN(TestMainFormEdit)
 #include "tst_mainform_edit.moc"

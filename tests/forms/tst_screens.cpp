@@ -16,6 +16,7 @@
 #include "platform/messagedlg_p.h"
 #include "platform/pictures.h"
 #include "platform/scaling.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -256,7 +257,8 @@ private slots:
     void initTestCase() {
         platform::installFontSubstitutes();
         if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() != QLatin1String("Tahoma")) {
-            QSKIP("no Tahoma face: the windows are scaled to another font's text height");
+            QUORVEL_SKIP_UNAVAILABLE(
+                "no Tahoma face: the windows are scaled to another font's text height");
         }
         dpi_ = qEnvironmentVariableIntValue("QUORVEL_EXPECT_DPI");
         ratio_ = qEnvironmentVariable("QUORVEL_EXPECT_RATIO", QStringLiteral("1")).toDouble();
@@ -427,9 +429,10 @@ private slots:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     quorvel::platform::initializeApplication();
+    const quorvel::testing::ModalWatch watch;
     TestScreens test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return quorvel::testing::exitStatus(QTest::qExec(&test, argc, argv), watch);
 }
 
 #include "tst_screens.moc"

@@ -232,7 +232,10 @@ private slots:
             }
         });
         poll.start();
-        guard([] { throw Exception("Aucune aide contextuelle n'est installée"); });
+        {
+            const quorvel::testing::ModalsExpected expected;
+            guard([] { throw Exception("Aucune aide contextuelle n'est installée"); });
+        }
         poll.stop();
         QVERIFY(seen.box);
         QVERIFY(seen.active);

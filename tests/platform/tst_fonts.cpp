@@ -68,7 +68,7 @@ void TestFonts::missingTahomaGetsCloseSansFace() {
     const FontsAsInitialized restore;
     removeFontSubstitutes();
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
-        QSKIP("the system has its own Tahoma");
+        QUORVEL_SKIP_UNAVAILABLE("the system has its own Tahoma");
     }
     // Without the font files a present sans face stands in: the first of these that the
     // machine has (the last one, as a name for the system's fallback, when it has none).
@@ -108,7 +108,7 @@ void TestFonts::substitutes() {
     QFETCH(bool, fixedPitch);
     if (asked == QLatin1String("Tahoma") &&
         !QFile::exists(QDir(QString::fromLatin1(kWineFontDir)).filePath("tahoma.ttf"))) {
-        QSKIP("fonts-wine is not installed");
+        QUORVEL_SKIP_UNAVAILABLE("fonts-wine is not installed");
     }
     const QStringList installed = QFont::substitutes(asked);
     const QString expected = installed.isEmpty() ? asked : substitute;
@@ -126,7 +126,7 @@ void TestFonts::substitutes() {
 
 void TestFonts::tahomaKeepsTheDesignTextHeight() {
     if (QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family() != QLatin1String("Tahoma")) {
-        QSKIP("no Tahoma face");
+        QUORVEL_SKIP_UNAVAILABLE("no Tahoma face");
     }
     QCOMPARE(textHeight(pixelFont(QStringLiteral("Tahoma"), 11)), kDesignTextHeight);
     // The window font at 144 dots per inch (11 px scaled to 17) asks for 21/13 of the layout.
@@ -253,7 +253,7 @@ void TestFonts::scaleByOneChangesNothing() {
 void TestFonts::scaleToScreenSetsTheStoredFontHeights() {
     installFontSubstitutes();
     if (QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family() != QLatin1String("Tahoma")) {
-        QSKIP("no Tahoma face");
+        QUORVEL_SKIP_UNAVAILABLE("no Tahoma face");
     }
     QWidget window;
     window.setFont(QFont(QStringLiteral("Tahoma")));
@@ -299,7 +299,7 @@ void TestFonts::styledBoxKeepsTheFonts() {
     QFETCH(bool, ownHeightInBox);
     installFontSubstitutes();
     if (QFontInfo(pixelFont(QStringLiteral("Tahoma"), 11)).family() != QLatin1String("Tahoma")) {
-        QSKIP("no Tahoma face");
+        QUORVEL_SKIP_UNAVAILABLE("no Tahoma face");
     }
     const int windowPixels = mulDiv(11, screenPixelsPerInch(), kDesignPixelsPerInch);
     const int m = textHeight(pixelFont(QStringLiteral("Tahoma"), windowPixels));

@@ -78,6 +78,7 @@ int runDialog(std::string_view message, std::uint8_t type, std::uint16_t buttons
         }
     });
     timer.start(0);
+    const quorvel::testing::ModalsExpected expected;
     const int result = MessageDlg(message, type, buttons, helpContext);
     if (!shown) {
         QTest::qFail("MessageDlg returned without showing a dialog", __FILE__, __LINE__);

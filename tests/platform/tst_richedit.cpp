@@ -5,6 +5,7 @@
 // field, its look and scroll bars, and long lines.
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -426,5 +427,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRichEdit)
+QUORVEL_TEST_MAIN(TestRichEdit)
 #include "tst_richedit.moc"
