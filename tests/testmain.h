@@ -8,7 +8,7 @@
 // machine has besides.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/look/appearance.h"
 
 #include <QTest>
 

@@ -7,8 +7,9 @@
 #include "editfilter.h"
 #include "firstpaint.h"
 #include "forms/reMainForm.h"
-#include "platform/application.h"
-#include "platform/fonts.h"
+#include "platform/look/appearance.h"
+#include "platform/look/fonts.h"
+#include "platform/runtime/application.h"
 
 #include <QApplication>
 #include <QDir>

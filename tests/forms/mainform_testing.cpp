@@ -3,9 +3,9 @@
 
 #include "mainform_testing.h"
 
-#include "platform/application.h"
-#include "platform/controls.h"
-#include "platform/synedit.h"
+#include "platform/runtime/application.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/synedit.h"
 
 #include <QAction>
 #include <QApplication>

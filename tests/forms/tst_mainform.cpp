@@ -6,12 +6,12 @@
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"
-#include "platform/application.h"
-#include "platform/clipboard.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/messagedlg_p.h"
-#include "platform/synedit.h"
+#include "platform/look/fonts.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/clipboard.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/messagedlg_p.h"
+#include "platform/widgets/synedit.h"
 #include "testmain.h"
 
 #include <QAbstractButton>

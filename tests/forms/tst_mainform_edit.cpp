@@ -7,8 +7,8 @@
 #include "core/callreader.h"
 #include "core/generator.h"
 #include "mainform_testing.h"
-#include "platform/controls.h"
-#include "platform/synedit.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/synedit.h"
 
 #include <QCheckBox>
 #include <QPushButton>

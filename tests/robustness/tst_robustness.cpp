@@ -6,10 +6,10 @@
 #include "core/generator.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"
-#include "platform/application.h"
-#include "platform/controls.h"
-#include "platform/messagedlg_p.h"
-#include "platform/synedit.h"
+#include "platform/runtime/application.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/messagedlg_p.h"
+#include "platform/widgets/synedit.h"
 #include "testmain.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "controls.h"
+#include "platform/widgets/controls.h"
 
-#include "application.h"
 #include "core/generator.h"
-#include "longlines.h"
-#include "scaling.h"
-#include "textconv.h"
+#include "platform/look/scaling.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/textconv.h"
+#include "platform/widgets/longlines.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

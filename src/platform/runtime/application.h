@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// The application object: its initialisation, the application title, the error box for an
-// exception that escapes an event handler, and the guard that every handler runs through.
+// The application object: the application title, the error box for an exception that
+// escapes an event handler, and the guard that every handler runs through. (How the
+// application looks is set up by initializeApplication: look/appearance.h.)
 #pragma once
 
 #include <QString>
@@ -11,13 +12,6 @@
 class QWidget;
 
 namespace quorvel::platform {
-
-// Initialises the application object: everything that decides how the program's windows
-// look and which desktop entry they belong to: the style, the window icon, the desktop
-// file name and the font substitutes (installFontSubstitutes). Call it once, right after
-// the QApplication exists: the program does, and so does every test that shows a window
-// (QUORVEL_TEST_MAIN), so that both see the same fonts and sizes.
-void initializeApplication();
 
 // The default application title for an executable path: the file name without its folder
 // and without everything from its first period on, every character after the first in

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // The clipboard service against a real X server, read back by another X client (xclip).
-#include "platform/clipboard.h"
+#include "platform/runtime/clipboard.h"
 #include "testmain.h"
 
 #include <QApplication>

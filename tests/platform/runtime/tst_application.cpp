@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 #include "core/convert.h"
-#include "platform/application.h"
+#include "platform/runtime/application.h"
 #include "testmain.h"
 
 #include <QApplication>

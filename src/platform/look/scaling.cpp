@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "scaling.h"
+#include "platform/look/scaling.h"
 
-#include "fonts.h"
+#include "platform/look/fonts.h"
 
 #include <QAbstractButton>
 #include <QDynamicPropertyChangeEvent>

@@ -3,8 +3,8 @@
 
 // The message field: the text it hands over, the keys and clipboard of a plain text
 // field, its look and scroll bars, and long lines.
-#include "platform/application.h"
-#include "platform/controls.h"
+#include "platform/runtime/application.h"
+#include "platform/widgets/controls.h"
 
 #include <QAction>
 #include <QApplication>

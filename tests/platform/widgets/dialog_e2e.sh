@@ -7,7 +7,7 @@
 # Usage: dialog_e2e.sh DIALOG_DRIVER
 set -euo pipefail
 driver=$1
-. "$(dirname "$0")/../x-wait.sh"
+. "$(dirname "$0")/../../x-wait.sh"
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 

@@ -4,7 +4,7 @@
 // The output pane: a read-only, monospaced text view on QScintilla.
 #pragma once
 
-#include "scaling.h"
+#include "platform/look/scaling.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <string>

@@ -3,8 +3,8 @@
 
 // Shows one message dialog and prints the result it returned:
 // dialog_driver MESSAGE DIALOG-TYPE BUTTON-BITS HELP-CONTEXT
-#include "platform/application.h"
-#include "platform/messagedlg.h"
+#include "platform/look/appearance.h"
+#include "platform/widgets/messagedlg.h"
 
 #include <QApplication>
 #include <cstdio>

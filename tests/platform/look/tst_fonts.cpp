@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // Font substitutes, text height and the scaling of a window's layout to it.
-#include "platform/fonts.h"
-#include "platform/scaling.h"
+#include "platform/look/fonts.h"
+#include "platform/look/scaling.h"
 #include "testmain.h"
 
 #include <QDir>

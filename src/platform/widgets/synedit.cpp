@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "synedit.h"
+#include "platform/widgets/synedit.h"
 
 #include "core/generator.h"
-#include "longlines.h"
-#include "textconv.h"
+#include "platform/runtime/textconv.h"
+#include "platform/widgets/longlines.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>

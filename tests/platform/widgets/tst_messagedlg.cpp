@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "platform/application.h"
-#include "platform/clipboard.h"
-#include "platform/messagedlg.h"
-#include "platform/messagedlg_p.h"
-#include "platform/placement.h"
+#include "platform/look/placement.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/clipboard.h"
+#include "platform/widgets/messagedlg.h"
+#include "platform/widgets/messagedlg_p.h"
 #include "testmain.h"
 
 #include <QApplication>

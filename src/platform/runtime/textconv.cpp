@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "textconv.h"
+#include "platform/runtime/textconv.h"
 
 namespace quorvel::platform {
 

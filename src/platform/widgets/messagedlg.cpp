@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "messagedlg.h"
+#include "platform/widgets/messagedlg.h"
 
-#include "application.h"
-#include "clipboard.h"
 #include "core/vocabulary.h"
-#include "messagedlg_p.h"
-#include "placement.h"
-#include "scaling.h"
-#include "textconv.h"
+#include "platform/look/placement.h"
+#include "platform/look/scaling.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/clipboard.h"
+#include "platform/runtime/textconv.h"
+#include "platform/widgets/messagedlg_p.h"
 
 #include <QApplication>
 #include <QBoxLayout>
