@@ -9,9 +9,11 @@
 #include "platform/look/scaling.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/clipboard.h"
-#include "platform/widgets/controls.h"
 #include "platform/widgets/messagedlg.h"
-#include "platform/widgets/synedit.h"
+#include "platform/widgets/tcombobox.h"
+#include "platform/widgets/tedit.h"
+#include "platform/widgets/trichedit.h"
+#include "platform/widgets/tsynedit.h"
 #include "reFormAbout.h"
 #include "ui_reMainForm.h"
 

@@ -4,8 +4,10 @@
 #include "mainform_testing.h"
 
 #include "platform/runtime/application.h"
-#include "platform/widgets/controls.h"
-#include "platform/widgets/synedit.h"
+#include "platform/widgets/tcombobox.h"
+#include "platform/widgets/tedit.h"
+#include "platform/widgets/trichedit.h"
+#include "platform/widgets/tsynedit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,9 +9,11 @@
 #include "platform/look/fonts.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/clipboard.h"
-#include "platform/widgets/controls.h"
-#include "platform/widgets/messagedlg_p.h"
-#include "platform/widgets/synedit.h"
+#include "platform/widgets/tcombobox.h"
+#include "platform/widgets/tedit.h"
+#include "platform/widgets/tmessageform.h"
+#include "platform/widgets/trichedit.h"
+#include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
 #include <QAbstractButton>

@@ -14,7 +14,7 @@
 #include "platform/look/appearance.h"
 #include "platform/look/fonts.h"
 #include "platform/look/scaling.h"
-#include "platform/widgets/messagedlg_p.h"
+#include "platform/widgets/tmessageform.h"
 
 #include <QApplication>
 #include <QCheckBox>

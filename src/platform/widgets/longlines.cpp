@@ -153,15 +153,4 @@ void LongLines::styleUpTo(long position) {
     }
 }
 
-QByteArrayView bufferText(const QsciScintillaBase& editor) {
-    const long length = editor.SendScintilla(Sci::SCI_GETLENGTH);
-    if (length <= 0) {
-        return {};
-    }
-    // Read by its length, not up to a NUL.
-    const auto* bytes =
-        static_cast<const char*>(editor.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
-    return QByteArrayView(bytes, static_cast<qsizetype>(length));
-}
-
 } // namespace quorvel::platform

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// Long lines and large texts in the QScintilla controls: kept cheap to lay out, read
-// without a copy.
+// Long lines in the QScintilla controls, kept cheap to lay out.
 #pragma once
 
-#include <QByteArrayView>
 #include <QObject>
 
 class QsciScintillaBase;
@@ -39,9 +37,5 @@ private:
 
     QsciScintillaBase* editor_;
 };
-
-// The editor's whole text as its buffer holds it (UTF-8, NUL characters included), read
-// in place: valid until the text changes.
-QByteArrayView bufferText(const QsciScintillaBase& editor);
 
 } // namespace quorvel::platform

@@ -5,7 +5,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
-#include "platform/widgets/messagedlg_p.h"
+#include "platform/widgets/tmessageform.h"
 #include "testmain.h"
 
 #include <QApplication>

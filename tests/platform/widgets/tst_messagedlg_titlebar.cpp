@@ -4,7 +4,7 @@
 // The message dialog under a real window manager: however little it holds, its title bar
 // shows the whole title. The title as the window manager draws it on a wide dialog is
 // found, pixel for pixel, in the title bar of the narrow one; an elided title is not.
-#include "platform/widgets/messagedlg_p.h"
+#include "platform/widgets/tmessageform.h"
 #include "testmain.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // The message field: the text it hands over, the keys and clipboard of a plain text
 // field, its look and scroll bars, and long lines.
 #include "platform/runtime/application.h"
-#include "platform/widgets/controls.h"
+#include "platform/widgets/trichedit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // The output pane: its line model, clearing, read-only keys, focus and copy keys.
-#include "platform/widgets/synedit.h"
+#include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
 #include <QApplication>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "platform/widgets/synedit.h"
+#include "platform/widgets/tsynedit.h"
 
 #include "core/generator.h"
 #include "platform/runtime/textconv.h"
-#include "platform/widgets/longlines.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -34,45 +33,32 @@ const QColor kSilver(192, 192, 192);
 } // namespace
 
 TSynEdit::TSynEdit(QWidget* parent)
-    : QsciScintilla(parent), textFontHeight_(kTextFontHeight), gutterFontHeight_(kGutterFontHeight),
+    : ScintillaView(parent), textFontHeight_(kTextFontHeight), gutterFontHeight_(kGutterFontHeight),
       gutterWidth_(kGutterWidth), textIndent_(kTextIndent) {
-    setUtf8(true);
-    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
-    setEolMode(EolWindows);
-    setEolVisibility(false);
-
     // A plain band along the left edge: no line numbers, no symbols.
     setMargins(1);
     setMarginType(0, SymbolMarginColor);
     setMarginSensitivity(0, false);
     setMarginMarkerMask(0, 0);
     setMarginBackgroundColor(0, palette().color(QPalette::Button));
-    setFolding(NoFoldStyle);
 
     // Plain monospaced text in the window colours, no colouring.
     applyMetrics();
     setColor(palette().color(QPalette::WindowText));
     setPaper(palette().color(QPalette::Base));
+    followDefaultStyle();
 
     setEdgeMode(EdgeLine);
     setEdgeColumn(kRightEdgeColumn);
     setEdgeColor(kSilver);
 
-    setWrapMode(WrapNone);
     setTabWidth(kTabWidth);
     setIndentationsUseTabs(true);
-    setAutoIndent(false);
-    setBraceMatching(NoBraceMatch);
-    setCaretLineVisible(false);
 
     // Both scroll bars always; a fixed horizontal range (applyMetrics).
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETHSCROLLBAR, 1);
-    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 0);
-
-    // Lines of any length stay cheap to lay out.
-    longLines_ = new LongLines(this);
 
     // A view, not an editor: no undo, no context menu, no drops.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
@@ -82,7 +68,6 @@ TSynEdit::TSynEdit(QWidget* parent)
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setReadOnly(true);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TSynEdit::changeScale(int numerator, int denominator) {
@@ -112,9 +97,7 @@ void TSynEdit::applyMetrics() {
     const long width =
         SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_DEFAULT), columns.c_str());
     SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(width + 1));
-    if (longLines_) {
-        longLines_->followDefaultStyle();
-    }
+    followDefaultStyle();
 }
 
 void TSynEdit::applyGutterFont() {
@@ -186,11 +169,11 @@ void TSynEdit::setLinesUtf8(QByteArrayView utf8) {
 }
 
 QString TSynEdit::wholeUnicodeText() const {
-    return QString::fromUtf8(bufferText(*this));
+    return QString::fromUtf8(bufferText());
 }
 
 std::string TSynEdit::wholeText() const {
-    const QByteArrayView bytes = bufferText(*this);
+    const QByteArrayView bytes = bufferText();
     if (bytes.isValidUtf8()) {
         // Every character the buffer holds has its bytes in UTF-8 already.
         return std::string(bytes.data(), static_cast<std::size_t>(bytes.size()));
@@ -205,11 +188,6 @@ int TSynEdit::lineCount() const {
         return 0;
     }
     return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
-}
-
-bool TSynEdit::focusNextPrevChild(bool next) {
-    // Tab and Shift+Tab move the focus on, as in any other control.
-    return QWidget::focusNextPrevChild(next);
 }
 
 void TSynEdit::keyPressEvent(QKeyEvent* event) {

@@ -5,18 +5,16 @@
 #pragma once
 
 #include "platform/look/scaling.h"
+#include "platform/widgets/scintillaview.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <string>
 #include <string_view>
 
 namespace quorvel::platform {
 
-class LongLines;
-
 // Its font, gutter and indent are given in pixels at the screen's dots per inch and scale
 // with its window.
-class TSynEdit : public QsciScintilla, public ScalableControl {
+class TSynEdit : public ScintillaView, public ScalableControl {
     Q_OBJECT
 public:
     explicit TSynEdit(QWidget* parent = nullptr);
@@ -38,7 +36,6 @@ public:
     int lineCount() const;
 
 protected:
-    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -56,7 +53,6 @@ private:
     int gutterFontHeight_;
     int gutterWidth_;
     int textIndent_;
-    LongLines* longLines_ = nullptr;
     bool gutterFontInForce_ = false;
 
     void replaceContent(QByteArrayView utf8);

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "platform/widgets/controls.h"
+#include "platform/widgets/trichedit.h"
 
 #include "core/generator.h"
 #include "platform/look/scaling.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/textconv.h"
-#include "platform/widgets/longlines.h"
 
-#include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -19,7 +16,6 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -111,26 +107,14 @@ bool plainTextCommand(int command) {
 
 } // namespace
 
-TRichEdit::TRichEdit(QWidget* parent) : QsciScintilla(parent), longLines_(new LongLines(this)) {
-    setUtf8(true);
-    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
-    // Enter gives CR LF, as every line break that comes in does (fromMimeData).
-    setEolMode(EolWindows);
-    setEolVisibility(false);
-
-    // Text only: no margins, no wrapping, no code editor's aids; a little room around the
-    // text, in its background colour.
+TRichEdit::TRichEdit(QWidget* parent) : ScintillaView(parent) {
+    // Text only: no margins; a little room around the text, in its background colour.
     setMargins(0);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, static_cast<long>(kTextMargin));
     SendScintilla(SCI_SETMARGINRIGHT, 0UL, static_cast<long>(kTextMargin));
     setViewportMargins(0, kTextMargin, 0, 0);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setWrapMode(WrapNone);
-    setFolding(NoFoldStyle);
-    setAutoIndent(false);
-    setBraceMatching(NoBraceMatch);
-    setCaretLineVisible(false);
     setAutoCompletionSource(AcsNone);
     setAutoCompletionThreshold(-1);
     // One selection of whole characters; no rectangles.
@@ -142,7 +126,6 @@ TRichEdit::TRichEdit(QWidget* parent) : QsciScintilla(parent), longLines_(new Lo
     // line (trackWidths).
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 0);
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int modificationType, const char*, int, int linesAdded) {
@@ -153,7 +136,6 @@ TRichEdit::TRichEdit(QWidget* parent) : QsciScintilla(parent), longLines_(new Lo
     QWidget::setFont(QFont());
     applyLook();
     keepPlainTextKeys();
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TRichEdit::applyLook() {
@@ -171,7 +153,7 @@ void TRichEdit::applyLook() {
     SendScintilla(SCI_STYLESETFORE, style, colours.color(QPalette::Text));
     SendScintilla(SCI_STYLESETBACK, style, colours.color(QPalette::Base));
     SendScintilla(SCI_STYLECLEARALL);
-    longLines_->followDefaultStyle();
+    followDefaultStyle();
     // Lines as high as the font's ascent and descent, as the platform's text documents
     // set them (Scintilla rounds each up).
     SendScintilla(SCI_SETEXTRADESCENT, 0L);
@@ -207,7 +189,7 @@ void TRichEdit::keepPlainTextKeys() {
 }
 
 std::string TRichEdit::Text() const {
-    return withCrLfBreaks(bufferText(*this));
+    return withCrLfBreaks(bufferText());
 }
 
 void TRichEdit::setPlainText(const QString& text) {
@@ -219,7 +201,7 @@ void TRichEdit::setPlainText(const QString& text) {
 }
 
 QString TRichEdit::toPlainText() const {
-    QString text = QString::fromUtf8(bufferText(*this));
+    QString text = QString::fromUtf8(bufferText());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
@@ -252,7 +234,7 @@ void TRichEdit::copySelection() {
     if (end <= start) {
         return; // without a selection the clipboard keeps what it holds
     }
-    std::unique_ptr<QMimeData> data = outgoingText(bufferText(*this).sliced(start, end - start));
+    std::unique_ptr<QMimeData> data = outgoingText(bufferText().sliced(start, end - start));
     QGuiApplication::clipboard()->setMimeData(data.release(), QClipboard::Clipboard);
 }
 
@@ -267,11 +249,6 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.constData());
     SendScintilla(SCI_ENDUNDOACTION);
     SendScintilla(SCI_SCROLLCARET);
-}
-
-bool TRichEdit::focusNextPrevChild(bool next) {
-    // Tab and Shift+Tab move the focus on, as in any other control.
-    return QWidget::focusNextPrevChild(next);
 }
 
 void TRichEdit::keyPressEvent(QKeyEvent* event) {
@@ -367,166 +344,6 @@ QMimeData* TRichEdit::toMimeData(const QByteArray& text, bool) const {
 
 void TRichEdit::SetText(std::string_view eightBit) {
     setPlainText(toUnicode(eightBit)); // which takes every kind of line break
-}
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max()); // no length limit (Qt's default is 32767)
-}
-
-std::string TEdit::Text() const {
-    return toEightBit(text());
-}
-
-void TEdit::SetText(std::string_view eightBit) {
-    setText(toUnicode(eightBit));
-}
-
-int TEdit::characterCode(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers mods =
-        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const int key = event.key();
-    if (mods == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return key - Qt::Key_A + 1; // Ctrl+A .. Ctrl+Z send codes 1 to 26
-    }
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
-    }
-    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return -1;
-    }
-    const QString text = event.text();
-    if (text.isEmpty() || text.at(0) == QChar(0x7F)) {
-        return -1; // Delete and keys without text send no character
-    }
-    const char16_t c = text.at(0).unicode();
-    return c < 256 ? c : '?'; // outside the 8-bit range: a character the field rejects
-}
-
-void TEdit::keyPressEvent(QKeyEvent* event) {
-    const int code = characterCode(*event);
-    if (code < 0 || !onKeyPress_) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    char key = static_cast<char>(code);
-    onKeyPress_(this, key);
-    if (key == 0 || key == '\t') {
-        event->accept(); // a single-line field inserts no tab
-        return;
-    }
-    if (key == static_cast<char>(code)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    // The handler swapped the character: the field receives the new one.
-    QKeyEvent swapped(event->type(), 0, Qt::NoModifier,
-                      QString(QChar(static_cast<unsigned char>(key))));
-    QLineEdit::keyPressEvent(&swapped);
-}
-
-namespace {
-
-// What a screen reader sees of the box. Qt's own interface for a combo box gives, on
-// desktops that label controls through relations, the text as the name; this one gives
-// the accessible name and keeps the text as the value, the list and the field as children.
-class ComboBoxAccessible : public QAccessibleWidget {
-public:
-    explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            return box()->currentText();
-        }
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) {
-            text = box()->currentText();
-        }
-        return text;
-    }
-    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
-    QAccessibleInterface* child(int index) const override {
-        if (index == 0) {
-            return QAccessible::queryAccessibleInterface(box()->view());
-        }
-        if (index == 1 && box()->lineEdit()) {
-            return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        }
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child->object() == box()->view()) {
-            return 0;
-        }
-        if (box()->lineEdit() && child->object() == box()->lineEdit()) {
-            return 1;
-        }
-        return -1;
-    }
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction()) {
-            box()->showPopup();
-        }
-    }
-
-private:
-    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
-};
-
-QAccessibleInterface* comboBoxAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(TComboBox::staticMetaObject.className())) {
-        return new ComboBoxAccessible(static_cast<QComboBox*>(object));
-    }
-    return nullptr;
-}
-
-} // namespace
-
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(comboBoxAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-}
-
-int TComboBox::ItemIndex() const {
-    const int current = currentIndex();
-    const QString text = currentText();
-    if (current >= 0 && itemText(current) == text) {
-        return current;
-    }
-    return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
-TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
-    auto follow = [this](bool checked) {
-        setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    connect(this, &QAbstractButton::toggled, this, follow);
-    follow(isChecked());
-}
-
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
-
-void TBitBtn::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->accept();
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 } // namespace quorvel::platform

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "platform/widgets/tbitbtn.h"
+
+#include <QKeyEvent>
+
+namespace quorvel::platform {
+
+TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
+
+void TBitBtn::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace quorvel::platform
