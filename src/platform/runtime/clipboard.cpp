@@ -18,8 +18,6 @@ namespace {
 
 const char* const kPlainText = "text/plain";
 
-bool heldElsewhere = false;
-
 #if QT_CONFIG(xcb)
 // Which X client owns the CLIPBOARD selection now, asked of the X server itself. Qt's own
 // record cannot tell: when another client took the selection later than the last event
@@ -79,7 +77,7 @@ void setClipboardText(std::string_view text) {
     QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                                 ? QGuiApplication::clipboard()
                                 : nullptr;
-    if (heldElsewhere || !clipboard) {
+    if (!clipboard) {
         throw EClipboardException();
     }
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
@@ -91,10 +89,6 @@ void setClipboardText(std::string_view text) {
     if (!holds(*clipboard, bytes)) {
         throw EClipboardException();
     }
-}
-
-void simulateClipboardHeldElsewhere(bool held) {
-    heldElsewhere = held;
 }
 
 } // namespace quorvel::platform

@@ -20,9 +20,4 @@ public:
 // Throws EClipboardException when the application could not take the clipboard.
 void setClipboardText(std::string_view text);
 
-// Test seam for tests without an X server, where no other program can hold the clipboard:
-// while held is true the clipboard counts as held by another program, so setClipboardText
-// cannot take it, changes nothing and throws EClipboardException.
-void simulateClipboardHeldElsewhere(bool held);
-
 } // namespace quorvel::platform

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
+#include "clipboardtaken.h"
 #include "platform/look/placement.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
 #include "platform/widgets/tmessageform.h"
 #include "testmain.h"
@@ -116,10 +116,7 @@ private slots:
         reported.clear();
         setErrorReporter([this](const QString& m) { reported << m; });
     }
-    void cleanup() {
-        setErrorReporter({});
-        simulateClipboardHeldElsewhere(false);
-    }
+    void cleanup() { setErrorReporter({}); }
 
     // The row follows the button bits, whatever the set; all buttons share one width and
     // the row is centred.
@@ -472,7 +469,7 @@ private slots:
 
     void copyToAHeldClipboardReportsAndStaysOpen() {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        simulateClipboardHeldElsewhere(true);
+        const quorvel::testing::ClipboardTakenBack taken;
         bool open = false;
         const int got = runDialog(kNotReady, 2, Yes | No, 0, [&](TMessageForm& form) {
             press(form, Qt::Key_C, Qt::ControlModifier);
