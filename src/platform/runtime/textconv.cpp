@@ -5,11 +5,11 @@
 
 namespace quorvel::platform {
 
-QString toUnicode(std::string_view eightBit) {
-    return QString::fromUtf8(eightBit.data(), static_cast<qsizetype>(eightBit.size()));
+QString toUnicode(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string toEightBit(QStringView text) {
+std::string toUtf8(QStringView text) {
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

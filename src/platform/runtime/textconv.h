@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// The crossings between the program's 8-bit text (UTF-8 bytes in std::string) and the
-// 16-bit text of Qt's widgets. Neither crossing fails: a byte sequence that is not UTF-8
+// The crossings between the program's UTF-8 text (bytes in std::string) and the UTF-16
+// text of Qt's widgets. Neither crossing fails: a byte sequence that is not UTF-8
 // becomes U+FFFD, and a lone surrogate, which UTF-8 cannot hold, becomes '?'.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace quorvel::platform {
 
-QString toUnicode(std::string_view eightBit);
-std::string toEightBit(QStringView text);
+QString toUnicode(std::string_view utf8);
+std::string toUtf8(QStringView text);
 
 } // namespace quorvel::platform

@@ -15,11 +15,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string TEdit::Text() const {
-    return toEightBit(text());
+    return toUtf8(text());
 }
 
-void TEdit::SetText(std::string_view eightBit) {
-    setText(toUnicode(eightBit));
+void TEdit::SetText(std::string_view utf8) {
+    setText(toUnicode(utf8));
 }
 
 int TEdit::characterCode(const QKeyEvent& event) {
@@ -48,7 +48,7 @@ int TEdit::characterCode(const QKeyEvent& event) {
         return -1; // Delete and keys without text send no character
     }
     const char16_t c = text.at(0).unicode();
-    return c < 256 ? c : '?'; // outside the 8-bit range: a character the field rejects
+    return c < 256 ? c : '?'; // beyond what a char holds: a character the field rejects
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -21,8 +21,8 @@ public:
 
     explicit TEdit(QWidget* parent = nullptr);
     std::string Text() const;
-    // Replaces the text by 8-bit text, as given; the key-press handler does not see it.
-    void SetText(std::string_view eightBit);
+    // Replaces the text by UTF-8 text, as given; the key-press handler does not see it.
+    void SetText(std::string_view utf8);
     void setOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
 
     // The character code a key event sends to the field, or -1 when it sends none.

@@ -214,8 +214,8 @@ std::string TMessageForm::copyText() const {
     }
     const QString rule = QLatin1String(kRule);
     const QString eol = QLatin1String(kLineBreak);
-    return toEightBit(rule + eol + windowTitle() + eol + rule + eol + message_ + eol + rule + eol +
-                      captions + eol + rule + eol);
+    return toUtf8(rule + eol + windowTitle() + eol + rule + eol + message_ + eol + rule + eol +
+                  captions + eol + rule + eol);
 }
 
 void TMessageForm::reject() {

@@ -34,7 +34,7 @@ public:
     QLabel* iconLabel() const { return icon_; }
     CaptionText* messageText() const { return text_; }
 
-    // The plain-text copy Ctrl+C puts on the clipboard, as 8-bit text.
+    // The plain-text copy Ctrl+C puts on the clipboard, as UTF-8 text.
     std::string copyText() const;
 
     void reject() override;

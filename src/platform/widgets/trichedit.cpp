@@ -342,8 +342,8 @@ QMimeData* TRichEdit::toMimeData(const QByteArray& text, bool) const {
     return data ? data.release() : new QMimeData;
 }
 
-void TRichEdit::SetText(std::string_view eightBit) {
-    setPlainText(toUnicode(eightBit)); // which takes every kind of line break
+void TRichEdit::SetText(std::string_view utf8) {
+    setPlainText(toUnicode(utf8)); // which takes every kind of line break
 }
 
 } // namespace quorvel::platform

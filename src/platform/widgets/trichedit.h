@@ -20,11 +20,11 @@ class TRichEdit : public ScintillaView {
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
-    // The lines as 8-bit text joined by CR LF.
+    // The lines as UTF-8 text joined by CR LF.
     std::string Text() const;
-    // Replaces the text by 8-bit text; every line break (CR LF, a lone CR or LF) starts a
+    // Replaces the text by UTF-8 text; every line break (CR LF, a lone CR or LF) starts a
     // new line, so that Text() hands the lines back joined by CR LF.
-    void SetText(std::string_view eightBit);
+    void SetText(std::string_view utf8);
     // Replaces the whole text; the caret and the view go to the start, and the undo
     // history starts afresh.
     void setPlainText(const QString& text);

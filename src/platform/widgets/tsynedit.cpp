@@ -139,13 +139,13 @@ void TSynEdit::clearLines() {
     SendScintilla(SCI_SETXOFFSET, 0UL);
 }
 
-void TSynEdit::setWholeText(std::string_view eightBit) {
-    const QByteArrayView bytes(eightBit.data(), static_cast<qsizetype>(eightBit.size()));
+void TSynEdit::setWholeText(std::string_view utf8) {
+    const QByteArrayView bytes(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (bytes.isValidUtf8()) {
         // Already what the pane holds: only the line breaks change.
         setLinesUtf8(bytes);
     } else {
-        setWholeText(toUnicode(eightBit)); // bad sequences become U+FFFD
+        setWholeText(toUnicode(utf8)); // bad sequences become U+FFFD
     }
 }
 
@@ -178,7 +178,7 @@ std::string TSynEdit::wholeText() const {
         // Every character the buffer holds has its bytes in UTF-8 already.
         return std::string(bytes.data(), static_cast<std::size_t>(bytes.size()));
     }
-    return toEightBit(wholeUnicodeText());
+    return toUtf8(wholeUnicodeText());
 }
 
 int TSynEdit::lineCount() const {

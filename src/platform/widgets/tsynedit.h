@@ -25,11 +25,12 @@ public:
     // the view to the top left, and the undo history is forgotten. On an empty pane it
     // changes nothing, caret and view included.
     void clearLines();
-    // Replaces the whole content by text (8-bit, converted), split into lines on CR, LF
-    // and U+2028. Moves neither the caret nor the view beyond what the clearing does.
-    void setWholeText(std::string_view eightBit);
+    // Replaces the whole content by text (UTF-8; a sequence that is not UTF-8 becomes
+    // U+FFFD), split into lines on CR, LF and U+2028. Moves neither the caret nor the view beyond
+    // what the clearing does.
+    void setWholeText(std::string_view utf8);
     void setWholeText(const QString& text);
-    // The lines joined by CR LF, nothing after the last, as 8-bit text.
+    // The lines joined by CR LF, nothing after the last, as UTF-8 text.
     std::string wholeText() const;
     QString wholeUnicodeText() const;
     // Number of lines of the line model (the empty pane has none).
