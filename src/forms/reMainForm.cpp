@@ -4,6 +4,7 @@
 #include "reMainForm.h"
 
 #include "core/convert.h"
+#include "core/texts.h"
 #include "platform/look/pictures.h"
 #include "platform/look/placement.h"
 #include "platform/look/scaling.h"

@@ -4,6 +4,7 @@
 #include "platform/runtime/application.h"
 
 #include "core/convert.h"
+#include "core/texts.h"
 #include "platform/runtime/textconv.h"
 
 #include <QApplication>
@@ -18,11 +19,6 @@
 namespace quorvel::platform {
 
 namespace {
-
-// What the error box says for an exception that carries no message of its own.
-const char* const kUnknownExceptionMessage = "Exception inconnue";
-// What it says when memory ran out, where the standard library's text says little.
-const char* const kOutOfMemoryMessage = "Mémoire insuffisante";
 
 ErrorReporter& currentReporter() {
     static ErrorReporter reporter;

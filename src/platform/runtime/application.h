@@ -40,7 +40,7 @@ void reportError(const QString& message);
 
 // Runs an event handler. An exception that escapes it ends the handler and is reported in
 // the error box; nothing crosses into Qt. Memory that ran out (std::bad_alloc) is reported
-// as "Mémoire insuffisante", and the program runs on.
+// as kOutOfMemoryMessage (core/texts.h), and the program runs on.
 void guard(const std::function<void()>& handler) noexcept;
 
 } // namespace quorvel::platform

@@ -3,6 +3,8 @@
 
 #include "platform/runtime/clipboard.h"
 
+#include "core/texts.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -71,7 +73,7 @@ bool holds(const QClipboard& clipboard, const QByteArray& bytes) {
 
 } // namespace
 
-EClipboardException::EClipboardException() : Exception("Impossible d'ouvrir le Presse-papiers") {}
+EClipboardException::EClipboardException() : Exception(kClipboardUnavailableMessage) {}
 
 void setClipboardText(std::string_view text) {
     QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())

@@ -10,7 +10,7 @@
 
 namespace quorvel::platform {
 
-// The clipboard could not be taken: "Impossible d'ouvrir le Presse-papiers".
+// The clipboard could not be taken (kClipboardUnavailableMessage).
 class EClipboardException : public Exception {
 public:
     EClipboardException();

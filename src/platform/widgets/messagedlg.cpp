@@ -3,6 +3,7 @@
 
 #include "platform/widgets/messagedlg.h"
 
+#include "core/texts.h"
 #include "platform/runtime/textconv.h"
 #include "platform/widgets/tmessageform.h"
 
@@ -11,8 +12,7 @@
 
 namespace quorvel::platform {
 
-EHelpSystemException::EHelpSystemException()
-    : Exception("Aucune aide contextuelle n'est installée") {}
+EHelpSystemException::EHelpSystemException() : Exception(kNoHelpMessage) {}
 
 int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
                std::int32_t helpContext) {

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/tmessageform.h"
 
+#include "core/texts.h"
 #include "core/vocabulary.h"
 #include "platform/look/placement.h"
 #include "platform/look/scaling.h"
@@ -38,10 +39,10 @@ struct DialogTypeLook {
 constexpr std::uint8_t kInformationCode = 2;
 
 const std::array<DialogTypeLook, kDialogTypeCount> kDialogTypeLooks{{
-    {0, "Avertissement", QStyle::SP_MessageBoxWarning},
-    {1, "Erreur", QStyle::SP_MessageBoxCritical},
-    {2, "Information", QStyle::SP_MessageBoxInformation},
-    {3, "Confirmation", QStyle::SP_MessageBoxQuestion},
+    {0, kWarningTitle, QStyle::SP_MessageBoxWarning},
+    {1, kErrorTitle, QStyle::SP_MessageBoxCritical},
+    {2, kInformationTitle, QStyle::SP_MessageBoxInformation},
+    {3, kConfirmationTitle, QStyle::SP_MessageBoxQuestion},
     {4, nullptr, std::nullopt},
 }};
 
@@ -55,17 +56,17 @@ struct ButtonLook {
 constexpr int kHelpBit = 10;
 
 constexpr std::array<ButtonLook, kButtonCount> kButtonLooks{{
-    {0, "&Oui", mrYes},
-    {1, "&Non", mrNo},
-    {2, "OK", mrOk},
-    {3, "Annuler", mrCancel},
-    {4, "&Abandonner", mrAbort},
-    {5, "&Retenter", mrRetry},
-    {6, "&Ignorer", mrIgnore},
-    {7, "&Tous", mrAll},
-    {8, "Non &pour tout", mrNoToAll},
-    {9, "O&ui pour tout", mrYesToAll},
-    {10, "&Aide", mrNone},
+    {0, kYesCaption, mrYes},
+    {1, kNoCaption, mrNo},
+    {2, kOkCaption, mrOk},
+    {3, kCancelCaption, mrCancel},
+    {4, kAbortCaption, mrAbort},
+    {5, kRetryCaption, mrRetry},
+    {6, kIgnoreCaption, mrIgnore},
+    {7, kAllCaption, mrAll},
+    {8, kNoToAllCaption, mrNoToAll},
+    {9, kYesToAllCaption, mrYesToAll},
+    {10, kHelpCaption, mrNone},
 }};
 
 constexpr bool buttonLooksCoverEveryButton() {
