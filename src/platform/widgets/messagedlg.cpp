@@ -3,7 +3,6 @@
 
 #include "platform/widgets/messagedlg.h"
 
-#include "core/texts.h"
 #include "platform/runtime/textconv.h"
 #include "platform/widgets/tmessageform.h"
 
@@ -11,8 +10,6 @@
 #include <QPointer>
 
 namespace quorvel::platform {
-
-EHelpSystemException::EHelpSystemException() : Exception(kNoHelpMessage) {}
 
 int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
                std::int32_t helpContext) {

@@ -11,7 +11,7 @@
 #include "platform/runtime/clipboard.h"
 #include "platform/runtime/textconv.h"
 #include "platform/widgets/captiontext.h"
-#include "platform/widgets/messagedlg.h"
+#include "platform/widgets/modalresult.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -109,6 +109,8 @@ QScreen* dialogScreen() {
 }
 
 } // namespace
+
+EHelpSystemException::EHelpSystemException() : Exception(kNoHelpMessage) {}
 
 TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::uint16_t buttons,
                            std::int32_t helpContext, QWidget* parent)
