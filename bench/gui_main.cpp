@@ -5,7 +5,7 @@
 // offscreen platform unless QT_QPA_PLATFORM says otherwise, initialised as the program
 // initialises it, then the benchmarks.
 
-#include "platform/application.h"
+#include "platform/look/appearance.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -9,8 +9,8 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "forms/reMainForm.h"
-#include "platform/controls.h"
-#include "platform/synedit.h"
+#include "platform/widgets/trichedit.h"
+#include "platform/widgets/tsynedit.h"
 
 #include <QApplication>
 #include <QPushButton>

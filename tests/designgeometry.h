@@ -8,7 +8,7 @@
 // out as another face, the expectation follows the window.
 #pragma once
 
-#include "platform/fonts.h"
+#include "platform/look/fonts.h"
 
 #include <QRect>
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #include "testmain.h"
 
-#include "platform/messagedlg_p.h"
+#include "platform/widgets/tmessageform.h"
 
 #include <QApplication>
 #include <QDialog>

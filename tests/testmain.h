@@ -13,7 +13,7 @@
 //   with kSkippedStatus, which ctest counts as skipped (QUORVEL_SKIP_UNAVAILABLE).
 #pragma once
 
-#include "platform/application.h"
+#include "platform/look/appearance.h"
 
 #include <QObject>
 #include <QTest>

@@ -7,7 +7,8 @@
 #include "commandline.h"
 #include "editfilter.h"
 #include "forms/reMainForm.h"
-#include "platform/application.h"
+#include "platform/look/appearance.h"
+#include "platform/runtime/application.h"
 
 #include <QApplication>
 #include <QDir>

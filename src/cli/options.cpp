@@ -5,6 +5,7 @@
 
 #include "core/callreader.h"
 #include "core/messagelimit.h"
+#include "core/texts.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>

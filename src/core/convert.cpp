@@ -3,6 +3,8 @@
 
 #include "convert.h"
 
+#include "texts.h"
+
 namespace quorvel {
 
 namespace {
@@ -75,9 +77,12 @@ std::optional<std::int32_t> tryStrToInt(std::string_view text) {
 }
 
 std::string convertErrorMessage(std::string_view text) {
-    std::string message = "'";
+    constexpr std::string_view pattern = kNotAnIntegerMessage;
+    constexpr std::size_t at = pattern.find("%1");
+    static_assert(at != std::string_view::npos, "the message names where the text stands");
+    std::string message(pattern.substr(0, at));
     message += text;
-    message += "' n'est pas une valeur entière correcte";
+    message += pattern.substr(at + 2);
     return message;
 }
 

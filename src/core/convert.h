@@ -24,7 +24,7 @@ private:
     std::string message_;
 };
 
-// A text that is not an integer: "'<text>' n'est pas une valeur entière correcte".
+// A text that is not an integer: kNotAnIntegerMessage (texts.h) with the text in it.
 class EConvertError : public Exception {
 public:
     using Exception::Exception;

@@ -128,7 +128,4 @@ constexpr const DialogType& dialogTypeFor(int itemIndex) {
 inline constexpr int kStartupDialogType = 3;
 inline constexpr std::string_view kStartupHelpContext = "0";
 
-// The message shown when a request is not complete enough for its call shape.
-inline constexpr std::string_view kNotReadyMessage = "You have not entered all the necessary data.";
-
 } // namespace quorvel

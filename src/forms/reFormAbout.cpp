@@ -3,8 +3,8 @@
 
 #include "reFormAbout.h"
 
-#include "platform/placement.h"
-#include "platform/scaling.h"
+#include "platform/look/placement.h"
+#include "platform/look/scaling.h"
 #include "ui_reFormAbout.h"
 
 #include <QKeyEvent>

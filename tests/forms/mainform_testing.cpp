@@ -3,9 +3,11 @@
 
 #include "mainform_testing.h"
 
-#include "platform/application.h"
-#include "platform/controls.h"
-#include "platform/synedit.h"
+#include "platform/runtime/application.h"
+#include "platform/widgets/tcombobox.h"
+#include "platform/widgets/tedit.h"
+#include "platform/widgets/trichedit.h"
+#include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // The About window: size, frame, caption, its five controls, keys that must not close it.
 #include "designgeometry.h"
 #include "forms/reFormAbout.h"
-#include "platform/fonts.h"
+#include "platform/look/fonts.h"
 #include "testmain.h"
 
 #include <QLabel>

@@ -2,16 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // The main window's start-up state, controls and commands, driven through its controls.
+#include "clipboardtaken.h"
 #include "designgeometry.h"
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"
-#include "platform/application.h"
-#include "platform/clipboard.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/messagedlg_p.h"
-#include "platform/synedit.h"
+#include "platform/look/fonts.h"
+#include "platform/runtime/application.h"
+#include "platform/widgets/tcombobox.h"
+#include "platform/widgets/tedit.h"
+#include "platform/widgets/tmessageform.h"
+#include "platform/widgets/trichedit.h"
+#include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
 #include <QAbstractButton>
@@ -364,9 +366,10 @@ private slots:
         typeInto(window->messageField(), QStringLiteral("Hello"));
         window->button("Button_MsgDlg_Start")->click();
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-        platform::simulateClipboardHeldElsewhere(true);
-        window->button("Button_MsgDlg_CopyToClipboard")->click();
-        platform::simulateClipboardHeldElsewhere(false);
+        {
+            const testing::ClipboardTakenBack taken;
+            window->button("Button_MsgDlg_CopyToClipboard")->click();
+        }
         QCOMPARE(errors, QStringList{"Impossible d'ouvrir le Presse-papiers"});
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
         QCOMPARE(window->pane()->lineCount(), 3);

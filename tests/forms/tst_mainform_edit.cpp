@@ -7,8 +7,10 @@
 #include "core/callreader.h"
 #include "core/generator.h"
 #include "mainform_testing.h"
-#include "platform/controls.h"
-#include "platform/synedit.h"
+#include "platform/widgets/tcombobox.h"
+#include "platform/widgets/tedit.h"
+#include "platform/widgets/trichedit.h"
+#include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
 #include <QCheckBox>

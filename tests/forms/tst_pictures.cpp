@@ -5,7 +5,7 @@
 // build time, at one and at two device pixels to the point, and not blank; and how the
 // program reads its picture files.
 #include "forms/reMainForm.h"
-#include "platform/pictures.h"
+#include "platform/look/pictures.h"
 #include "testmain.h"
 
 #include <QPushButton>

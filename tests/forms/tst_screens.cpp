@@ -11,11 +11,11 @@
 // QUORVEL_EXPECT_DPI and QUORVEL_EXPECT_RATIO name the case that was set up.
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"
-#include "platform/application.h"
-#include "platform/fonts.h"
-#include "platform/messagedlg_p.h"
-#include "platform/pictures.h"
-#include "platform/scaling.h"
+#include "platform/look/appearance.h"
+#include "platform/look/fonts.h"
+#include "platform/look/pictures.h"
+#include "platform/look/scaling.h"
+#include "platform/widgets/tmessageform.h"
 #include "testmain.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 // 16 MiB through the X clipboard: another client (xclip) receives every byte of what the
 // clipboard service placed, in Qt's incremental transfer, while the event loop serves it.
-#include "platform/clipboard.h"
+#include "platform/runtime/clipboard.h"
 #include "testmain.h"
 
 #include <QCryptographicHash>

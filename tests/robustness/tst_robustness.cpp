@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// No input breaks the main window: a 16 MiB message, characters that 8-bit text cannot
+// No input breaks the main window: a 16 MiB message, characters that UTF-8 cannot
 // hold, and every combination of the choices, which must give the bytes quorvel-gen gives.
 #include "core/generator.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"
-#include "platform/application.h"
-#include "platform/controls.h"
-#include "platform/messagedlg_p.h"
-#include "platform/synedit.h"
+#include "platform/runtime/application.h"
+#include "platform/widgets/tcombobox.h"
+#include "platform/widgets/tedit.h"
+#include "platform/widgets/tmessageform.h"
+#include "platform/widgets/trichedit.h"
+#include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -178,10 +180,10 @@ private slots:
     }
 
     // Characters beyond ASCII pass through Start and Copy unchanged; a lone surrogate,
-    // which 8-bit text cannot hold, becomes a question mark.
+    // which UTF-8 cannot hold, becomes a question mark.
     void charactersPassThrough_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QByteArray>("expected"); // the message as 8-bit text
+        QTest::addColumn<QByteArray>("expected"); // the message as UTF-8 text
         const QChar nul(0);
         QTest::newRow("NUL inside") << QString("a") + nul + "b" << QByteArray("a\0b", 3);
         QTest::newRow("lone high surrogate")

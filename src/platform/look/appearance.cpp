@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "platform/look/appearance.h"
+
+#include "platform/look/fonts.h"
+#include "platform/look/pictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace quorvel::platform {
+
+namespace {
+
+// A standard icon of the style, made when it is first drawn or measured rather than when
+// it is asked for.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which,
+                         const QStyleOption* option, const QWidget* widget)
+        : style_(style), widget_(widget), which_(which),
+          direction_(option ? option->direction : QGuiApplication::layoutDirection()) {}
+
+    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
+    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
+    // The style's pictures exist; whether they do is not worth making them for.
+    bool isNull() override { return false; }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, icon().pixmap(rect.size(), ratio, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+
+private:
+    const QIcon& icon() {
+        if (!made_) {
+            made_ = true;
+            if (style_) {
+                QStyleOption option;
+                option.direction = direction_;
+                icon_ = style_->standardIcon(which_, &option, widget_);
+            }
+        }
+        return icon_;
+    }
+
+    QPointer<const QStyle> style_;
+    QPointer<const QWidget> widget_;
+    QStyle::StandardPixmap which_;
+    Qt::LayoutDirection direction_;
+    bool made_ = false;
+    QIcon icon_;
+};
+
+// The platform's style, except that the pictures of the overflow buttons of menu bars and
+// tool bars are read when first drawn. Qt's menu bar asks for its overflow button's
+// picture when it is built, and reading it then probes every image plug-in installed
+// (SVG support among them), though the button shows only when the menu does not fit.
+class ApplicationStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton) {
+            return QIcon(new DeferredStandardIcon(baseStyle(), which, option, widget));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+void initializeApplication() {
+    if (!dynamic_cast<ApplicationStyle*>(QApplication::style())) {
+        QApplication::setStyle(new ApplicationStyle(QApplication::style()));
+    }
+    // The icon's pictures, one for each size it was rendered at.
+    QStringList icon;
+    for (const QFileInfo& picture :
+         QDir(QStringLiteral(":/application-icon")).entryInfoList(QDir::Files)) {
+        icon << picture.filePath();
+    }
+    QApplication::setWindowIcon(pictureIcon(icon));
+    // Ties the windows to the installed desktop entry (and so to its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+    installFontSubstitutes();
+}
+
+} // namespace quorvel::platform

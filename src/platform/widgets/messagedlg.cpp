@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "platform/widgets/messagedlg.h"
+
+#include "platform/runtime/textconv.h"
+#include "platform/widgets/tmessageform.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace quorvel::platform {
+
+int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
+               std::int32_t helpContext) {
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                       : QApplication::activeWindow();
+    QPointer<TMessageForm> form =
+        new TMessageForm(toUnicode(message), dlgType, buttons, helpContext, owner);
+    form->setWindowModality(Qt::ApplicationModal);
+    const int result = form->exec();
+    delete form.data();
+    return result;
+}
+
+} // namespace quorvel::platform
