@@ -159,7 +159,9 @@ inline bool endsInLineComment(std::string_view rest) {
     while (i < rest.size()) {
         if (isBlank(rest[i])) {
             ++i;
-        } else if (rest.substr(i).starts_with("//")) {
+            continue;
+        }
+        if (rest.substr(i).starts_with("//")) {
             return true; // it runs to the end of its line, and only layout follows
         } else if (rest[i] == '{') {
             i = rest.find('}', i);
