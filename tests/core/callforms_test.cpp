@@ -9,6 +9,7 @@
 #include "core/callreader.h"
 #include "core/generator.h"
 #include "core/pascalcode.h"
+#include "handback.h"
 #include "requests.h"
 
 #include <algorithm>
@@ -45,19 +46,7 @@ void expectReadsBackToItself(const std::string& text) {
     const quorvel::LeadingCall& call = std::get<quorvel::LeadingCall>(reading);
     const auto generated = quorvel::generate(call.request);
     ASSERT_TRUE(generated.has_value()) << text;
-    const std::size_t lineStart = text.find_last_of("\r\n", call.begin);
-    const std::size_t indentStart = lineStart == std::string::npos ? 0 : lineStart + 1;
-    const std::size_t indentEnd = text.find_first_not_of(" \t", indentStart);
-    const std::string indentation =
-        text.substr(indentStart, std::min(indentEnd, call.begin) - indentStart);
-    std::string handedBack = text.substr(0, call.begin);
-    for (char c : *generated) {
-        handedBack += c;
-        if (c == '\n') {
-            handedBack += indentation;
-        }
-    }
-    handedBack += text.substr(call.end);
+    const std::string handedBack = handBack(text, call, *generated);
     const quorvel::LeadingCallReading again = quorvel::readLeadingCall(handedBack);
     ASSERT_TRUE(std::holds_alternative<quorvel::LeadingCall>(again)) << handedBack;
     EXPECT_EQ(quorvel::generate(std::get<quorvel::LeadingCall>(again).request), generated)
