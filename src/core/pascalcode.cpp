@@ -37,6 +37,10 @@ std::optional<std::string> expressionProblem(std::string_view code) {
     pascal::Lexer lexer(code);
     std::string open; // the brackets not closed yet
     bool any = false;
+    // While the code so far is pieces of literal text: a name or number after them would
+    // stand there without an operator.
+    bool literalSoFar = true;
+    bool afterPiece = false;
     std::size_t lastEnd = 0;
     for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
         any = true;
@@ -44,6 +48,19 @@ std::optional<std::string> expressionProblem(std::string_view code) {
         if (t.kind == TokenKind::Unclosed) {
             return code[t.begin] == '\'' ? "a string is not closed before the end of its line"
                                          : "a comment is not closed";
+        }
+        if (literalSoFar) {
+            const std::string_view spelling = code.substr(t.begin, t.end - t.begin);
+            const bool piece = t.kind == TokenKind::String || t.kind == TokenKind::CharCode ||
+                               (t.kind == TokenKind::Name &&
+                                pascal::sameName(spelling, pascal::kLineBreakConstant));
+            if (afterPiece && !piece &&
+                (t.kind == TokenKind::Name || t.kind == TokenKind::Number)) {
+                return "'" + std::string(spelling) +
+                       "' follows the literal text without an operator";
+            }
+            literalSoFar = piece || isSymbol(code, t, '+');
+            afterPiece = piece;
         }
         if (isSymbol(code, t, '(') || isSymbol(code, t, '[')) {
             open += code[t.begin];
@@ -61,6 +78,9 @@ std::optional<std::string> expressionProblem(std::string_view code) {
     }
     if (!any) {
         return "it is empty";
+    }
+    if (trimmedCode(code).starts_with('*')) {
+        return "it starts with '*', which would open a comment after the call's '('";
     }
     if (!open.empty()) {
         return "a '" + std::string(1, open.back()) + "' is not closed";

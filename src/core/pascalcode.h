@@ -13,8 +13,9 @@ namespace quorvel {
 
 // Why code does not read as one expression that can stand in an argument's place, or
 // nothing when it does: it is empty (blanks and comments only), a string or comment in it
-// is not closed, its brackets do not pair, it holds a ',' or ';' outside brackets, or it
-// ends in a '//' comment, which would hide the rest of the call's line.
+// is not closed, its brackets do not pair, it holds a ',' or ';' outside brackets, a name
+// or number follows its leading literal text without an operator, it starts with '*', or
+// it ends in a '//' comment, which would hide the rest of the call's line.
 [[nodiscard]] std::optional<std::string> expressionProblem(std::string_view code);
 
 // What the preview's dialog shows for a code message: the literal pieces (quoted strings,

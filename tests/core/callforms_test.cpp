@@ -360,6 +360,9 @@ TEST(CodeText, IsOneExpressionOrSaysWhyNot) {
              Row{"A; B", "it holds a ';' outside brackets: more than one expression"},
              Row{"Msg // why", "it ends in a '//' comment, which would hide the rest of the line"},
              Row{"Msg // why\r\n + Tail", std::nullopt},
+             Row{"'Row ' + #9 Count", "'Count' follows the literal text without an operator"},
+             Row{"'a' sLineBreak 'b' + Name 'c'", std::nullopt},
+             Row{" *Count", "it starts with '*', which would open a comment after the call's '('"},
          }) {
         EXPECT_EQ(quorvel::expressionProblem(row.code), row.problem) << row.code;
     }
