@@ -23,6 +23,27 @@ namespace {
 
 using namespace pascal;
 
+constexpr int exactIndexOfButton(std::string_view identifier) {
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (kDialogButtons[i].identifier == identifier) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+constexpr bool setConstantsNameButtons() {
+    for (const ButtonSetConstant& set : kButtonSetConstants) {
+        for (std::string_view member : set.members) {
+            if (!member.empty() && exactIndexOfButton(member) < 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(setConstantsNameButtons(), "every member of a set constant is a dialog button");
+
 // ---------------------------------------------------------------------------------------
 // The reader
 

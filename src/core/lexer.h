@@ -75,27 +75,6 @@ template <typename Table> int indexOf(const Table& table, std::string_view name)
     return -1;
 }
 
-constexpr int exactIndexOfButton(std::string_view identifier) {
-    for (int i = 0; i < kButtonCount; ++i) {
-        if (kDialogButtons[i].identifier == identifier) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-constexpr bool setConstantsNameButtons() {
-    for (const ButtonSetConstant& set : kButtonSetConstants) {
-        for (std::string_view member : set.members) {
-            if (!member.empty() && exactIndexOfButton(member) < 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-static_assert(setConstantsNameButtons(), "every member of a set constant is a dialog button");
-
 inline void appendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
