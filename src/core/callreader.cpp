@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// A tokenizer for the little of Object Pascal that a call needs, and a recursive-descent
-// reader over its tokens. Every pass over the text is linear, whatever bytes it holds.
+// A recursive-descent reader over the tokens of a call. Every pass over the text is
+// linear, whatever bytes it holds.
 
 #include "callreader.h"
+
+#include "lexer.h"
+#include "pascalcode.h"
 
 #include <algorithm>
 #include <array>
@@ -18,61 +21,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The run-time library's line-break constant, usable in place of #13#10.
-constexpr std::string_view kLineBreakConstant = "sLineBreak";
-
-// ---------------------------------------------------------------------------------------
-// Characters
-
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-bool isLineBreak(char c) {
-    return c == '\r' || c == '\n';
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isHexDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// Letters, the underscore and every byte of a UTF-8 sequence: names may be in any script.
-bool isNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool isNameChar(char c) {
-    return isNameStart(c) || isDigit(c);
-}
-
-bool isUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-char lowered(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Names and keywords compare in any letter case.
-bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return lowered(x) == lowered(y); });
-}
-
-// Index of the entry of a vocabulary table whose identifier is name, or -1.
-template <typename Table> int indexOf(const Table& table, std::string_view name) {
-    for (int i = 0; i < static_cast<int>(std::size(table)); ++i) {
-        if (sameName(table[i].identifier, name)) {
-            return i;
-        }
-    }
-    return -1;
-}
+using namespace pascal;
 
 constexpr int exactIndexOfButton(std::string_view identifier) {
     for (int i = 0; i < kButtonCount; ++i) {
@@ -95,178 +44,16 @@ constexpr bool setConstantsNameButtons() {
 }
 static_assert(setConstantsNameButtons(), "every member of a set constant is a dialog button");
 
-void appendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | code >> 18);
-        out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// ---------------------------------------------------------------------------------------
-// Tokens
-
-enum class TokenKind {
-    Name,     // a name or a keyword
-    Number,   // 12, $1F
-    String,   // a quoted string, its apostrophes included
-    CharCode, // #13, #$0D
-    Symbol,   // punctuation of one or two characters, or any other single byte
-    Unclosed, // the opener of a string or comment that is never closed, alone
-    End,      // the end of the text
-};
-
-struct Token {
-    TokenKind kind = TokenKind::End;
-    std::size_t begin = 0; // byte offsets into the text
-    std::size_t end = 0;
-};
-
-// Splits the text into tokens, passing over blanks (every byte up to 32) and comments
-// ({ }, (* *), //). A string or comment that is not closed gives an Unclosed token of its
-// opener alone, and the tokens after it follow as if the opener were a plain character.
-class Lexer {
-public:
-    explicit Lexer(std::string_view text) : text_(text) {
-        if (text_.starts_with(kByteOrderMark)) {
-            pos_ = kByteOrderMark.size();
-        }
-    }
-
-    Token next() {
-        if (const auto unclosed = skipLayout()) {
-            return *unclosed;
-        }
-        const std::size_t begin = pos_;
-        if (pos_ == text_.size()) {
-            return {TokenKind::End, begin, begin};
-        }
-        const char c = text_[pos_];
-        if (isNameStart(c)) {
-            return take(TokenKind::Name, skipWhile(pos_ + 1, isNameChar));
-        }
-        if (isDigit(c)) {
-            return take(TokenKind::Number, skipWhile(pos_ + 1, isNameChar));
-        }
-        if (c == '$' && at(pos_ + 1, isHexDigit)) {
-            return take(TokenKind::Number, skipWhile(pos_ + 1, isNameChar));
-        }
-        if (c == '#' && at(pos_ + 1, isDigit)) {
-            return take(TokenKind::CharCode, skipWhile(pos_ + 1, isDigit));
-        }
-        if (c == '#' && text_.substr(pos_ + 1).starts_with('$') && at(pos_ + 2, isHexDigit)) {
-            return take(TokenKind::CharCode, skipWhile(pos_ + 2, isHexDigit));
-        }
-        if (c == '\'') {
-            return quotedString();
-        }
-        for (std::string_view pair : {":=", "<>", "<=", ">=", ".."}) {
-            if (text_.substr(pos_).starts_with(pair)) {
-                return take(TokenKind::Symbol, pos_ + 2);
-            }
-        }
-        return take(TokenKind::Symbol, pos_ + 1);
-    }
-
-private:
-    static constexpr std::size_t npos = std::string_view::npos;
-
-    bool at(std::size_t i, bool (*test)(char)) const { return i < text_.size() && test(text_[i]); }
-
-    std::size_t skipWhile(std::size_t i, bool (*test)(char)) const {
-        while (at(i, test)) {
-            ++i;
-        }
-        return i;
-    }
-
-    Token take(TokenKind kind, std::size_t end) {
-        const Token token{kind, pos_, end};
-        pos_ = end;
-        return token;
-    }
-
-    // Passes over blanks and comments; stops at an unclosed comment's opener and returns it.
-    std::optional<Token> skipLayout() {
-        while (pos_ < text_.size()) {
-            const std::string_view rest = text_.substr(pos_);
-            if (isBlank(rest[0])) {
-                ++pos_;
-            } else if (rest.starts_with("//")) {
-                pos_ = std::min(text_.find_first_of("\r\n", pos_), text_.size());
-            } else if (rest.starts_with('{')) {
-                if (!skipComment(1, "}", braceUnclosedFrom_)) {
-                    return take(TokenKind::Unclosed, pos_ + 1);
-                }
-            } else if (rest.starts_with("(*")) {
-                if (!skipComment(2, "*)", parenUnclosedFrom_)) {
-                    return take(TokenKind::Unclosed, pos_ + 2);
-                }
-            } else {
-                break;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Passes over the comment whose opener of openerSize bytes starts at pos_, if closed.
-    // Once no closer follows some point, none follows any later one: unclosedFrom keeps
-    // that point so that a text full of openers is searched once, not once per opener.
-    bool skipComment(std::size_t openerSize, std::string_view closer, std::size_t& unclosedFrom) {
-        const std::size_t from = pos_ + openerSize;
-        if (from >= unclosedFrom) {
-            return false;
-        }
-        const std::size_t close = text_.find(closer, from);
-        if (close == npos) {
-            unclosedFrom = from;
-            return false;
-        }
-        pos_ = close + closer.size();
-        return true;
-    }
-
-    // A quoted string: any bytes but line breaks, an apostrophe written twice. Scanning
-    // again after an unclosed one stays linear: every apostrophe after it on its line
-    // pairs with a neighbour, so each later string on the line closes within its run.
-    Token quotedString() {
-        std::size_t i = pos_ + 1;
-        while (true) {
-            i = text_.find_first_of("'\r\n", i);
-            if (i == npos || isLineBreak(text_[i])) {
-                return take(TokenKind::Unclosed, pos_ + 1);
-            }
-            if (i + 1 < text_.size() && text_[i + 1] == '\'') {
-                i += 2;
-            } else {
-                return take(TokenKind::String, i + 1);
-            }
-        }
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::size_t braceUnclosedFrom_ = npos;
-    std::size_t parenUnclosedFrom_ = npos;
-};
-
 // ---------------------------------------------------------------------------------------
 // The reader
 
-// Ends the reading: where, and what was found there.
+// Ends the reading: where, and what was found there. A failure inside the call's arguments
+// or at the value its result is compared with is committed: the text is refused. Any
+// other ends only the reading of the text as one of the three shapes.
 struct Failure {
     std::size_t at;
     std::string message;
+    bool committed;
 };
 
 // A name with the qualifiers before it: "Dialogs.MessageDlg" spans the whole, and its
@@ -304,31 +91,88 @@ std::string shown(std::string_view text) {
     return quoted(out);
 }
 
+// The blanks and tabs that begin the line on which offset stands, up to offset.
+std::string_view indentationAt(std::string_view text, std::size_t offset) {
+    const std::size_t lastBreak = text.substr(0, offset).find_last_of("\r\n");
+    const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    std::size_t end = lineStart;
+    while (end < offset && (text[end] == ' ' || text[end] == '\t')) {
+        ++end;
+    }
+    return text.substr(lineStart, end - lineStart);
+}
+
+// Source text as a request keeps it: every line break CR LF, and the continuation lines
+// without the indentation of the line on which the call starts, where they begin with it.
+std::string codeText(std::string_view raw, std::string_view indentation) {
+    const std::string normalized = normalizeLineBreaks(raw);
+    if (indentation.empty()) {
+        return normalized;
+    }
+    std::string out;
+    out.reserve(normalized.size());
+    const std::string_view text = normalized;
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t lineBreak = text.find("\r\n", pos);
+        std::string_view line = text.substr(
+            pos, lineBreak == std::string_view::npos ? std::string_view::npos : lineBreak - pos);
+        if (pos > 0 && line.starts_with(indentation)) {
+            line.remove_prefix(indentation.size());
+        }
+        out += line;
+        if (lineBreak == std::string_view::npos) {
+            return out;
+        }
+        out += "\r\n";
+        pos = lineBreak + 2;
+    }
+}
+
+std::string_view trimmedRight(std::string_view text) {
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 // Reads one call by recursive descent, one token ahead:
 //
 //   text      = call [";"] END
 //             | "if" condition "then" ...anything
-//             | "case" {"("} call {")"} "of" {branch} "end" [";"] END
-//   condition = {"("} call {")"} "=" returnValue {")"}      (the parentheses balanced)
-//   call      = name "(" message "," dialogType "," buttons "," helpContext ")"
-//   message   = piece {["+"] piece}           piece = STRING | CHARCODE | sLineBreak
+//             | "case" {"("} call {")"} "of" {branch} [else] "end" [";"] END
+//   condition = {"("} call {")"} compare returnValue {")"}      (the parentheses balanced)
+//             | {"("} returnValue compare {"("} call {")"} {")"}
+//   compare   = "=" | "<>"
+//   call      = name "(" [text ","] text "," dialogType "," buttons "," helpContext
+//               ["," button] ")"
+//   text      = piece {["+"] piece} | expression
+//   piece     = STRING | CHARCODE | sLineBreak
 //   buttons   = set {"+" set}                 set = "[" [button {"," button}] "]" | constant
 //   branch    = returnValue {"," returnValue} ":" statement [";"]
+//   else      = ("else" | "otherwise") {statement [";"]}
 //
 // where a name may carry qualifiers ("Dialogs.MessageDlg"), the help context is the raw
-// text up to the call's closing parenthesis and a statement is passed over whole. Where
-// text may follow the call, an END after a ';' stands for any text. The first token that
-// does not fit ends the reading with a Failure.
+// text up to the comma or parenthesis that ends it, statements are passed over whole and
+// kept as their text, and an expression is any text up to the argument's end. The call
+// takes a caption before the message when it has six arguments, or five whose third is a
+// dialog type. Where text may follow the call, an END after a ';' stands for any text.
+// The first token that does not fit ends the reading with a Failure.
+//
+// Text that is none of the three shapes may hold the call inside an expression or another
+// statement: readEmbedded reads its first MessageDlg call alone.
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text), lexer_(text) {
         advance();
         begin_ = token_.begin;
+        indentation_ = indentationAt(text_, begin_);
     }
 
-    // Reads the call. With textMayFollow, any text may follow the ';' that ends a plain
-    // call or a case; begin() and end() then say where the call's text lies.
-    DialogRequest read(bool textMayFollow) {
+    // Reads the text as one of the three shapes. With textMayFollow, any text may follow the
+    // ';' that ends a plain call or a case; begin() and end() then say where the call's text
+    // lies.
+    DialogRequest readShape(bool textMayFollow) {
         DialogRequest request;
         if (isKeyword("if")) {
             advance();
@@ -347,6 +191,7 @@ public:
             readCall(request);
             closeParentheses(open);
             expectKeyword("of", "after the call");
+            committed_ = true; // the branches' labels are the values compared with
             readBranches(request);
         } else {
             request.shape = CallShape::Message;
@@ -363,6 +208,42 @@ public:
                                      : "the end of the text after the call");
         }
         return request;
+    }
+
+    // The first MessageDlg call of the text, read as a plain call that stands inside an
+    // expression or another statement; nothing when the text holds no such call.
+    std::optional<DialogRequest> readEmbedded() {
+        std::size_t nameBegin = 0;
+        bool afterDot = false; // the current name qualifies by the one before
+        while (token_.kind != TokenKind::End) {
+            if (token_.kind != TokenKind::Name) {
+                afterDot = false;
+                advance();
+                continue;
+            }
+            if (!afterDot) {
+                nameBegin = token_.begin;
+            }
+            const bool dialogFunction = sameName(spelling(token_), kDialogFunction);
+            advance();
+            afterDot = isSymbol(".");
+            if (afterDot) {
+                advance();
+            } else if (dialogFunction && isSymbol("(")) {
+                begin_ = nameBegin;
+                indentation_ = indentationAt(text_, begin_);
+                DialogRequest request;
+                request.shape = CallShape::Message;
+                request.embedded = true;
+                advance();
+                readArguments(request);
+                end_ = consumedEnd_;
+                request.returnValues = returnValuesOfButtons(request);
+                refuseNumberComparedWith();
+                return request;
+            }
+        }
+        return std::nullopt;
     }
 
     std::size_t begin() const { return begin_; }
@@ -383,6 +264,9 @@ private:
 
     bool isSymbol(std::string_view symbol) const {
         return token_.kind == TokenKind::Symbol && spelling(token_) == symbol;
+    }
+    bool isAnySymbol(std::initializer_list<std::string_view> symbols) const {
+        return std::ranges::any_of(symbols, [this](auto s) { return isSymbol(s); });
     }
     bool isKeyword(std::string_view keyword) const {
         return token_.kind == TokenKind::Name && sameName(spelling(token_), keyword);
@@ -405,7 +289,7 @@ private:
     }
 
     [[noreturn]] void fail(std::size_t at, std::string message) const {
-        throw Failure{at, std::move(message)};
+        throw Failure{at, std::move(message), committed_};
     }
 
     [[noreturn]] void failExpecting(std::size_t at, std::string_view expectation,
@@ -448,6 +332,25 @@ private:
         return name;
     }
 
+    // The identifier of the current name with its qualifiers, read ahead without moving on;
+    // empty when the current token is no name.
+    std::string_view peekIdentifier() const {
+        if (token_.kind != TokenKind::Name) {
+            return {};
+        }
+        Lexer lexer = lexer_;
+        std::string_view identifier = spelling(token_);
+        for (Token t = lexer.next(); t.kind == TokenKind::Symbol && spelling(t) == ".";
+             t = lexer.next()) {
+            t = lexer.next();
+            if (t.kind != TokenKind::Name) {
+                break;
+            }
+            identifier = spelling(t);
+        }
+        return identifier;
+    }
+
     // The index of the vocabulary table's entry that the current name names. A name the
     // table does not hold fails as "'X' is not <entry> the window offers", or as
     // "expected <expectation>, found 'X'" when entry is empty; a token that is no name
@@ -485,7 +388,7 @@ private:
         }
     }
 
-    // MessageDlg(<message>, <dialog type>, <buttons>, <help context>)
+    // MessageDlg(<arguments>)
     void readCall(DialogRequest& request) {
         const std::string expectation = "a " + std::string(kDialogFunction) + " call";
         if (token_.kind != TokenKind::Name) {
@@ -496,7 +399,83 @@ private:
             unexpected(name, expectation);
         }
         expectSymbol("(", "after " + quoted(kDialogFunction));
-        readMessage(request);
+        readArguments(request);
+    }
+
+    // How many arguments the call holds, and whether its third is a dialog type, read
+    // ahead from its first token: the arguments are split at the commas outside
+    // parentheses and brackets, up to the parenthesis that closes the call.
+    struct ArgumentCount {
+        int count = 1;
+        bool thirdIsDialogType = false;
+    };
+
+    ArgumentCount countArguments() const {
+        ArgumentCount result;
+        Lexer lexer = lexer_;
+        std::size_t parentheses = 0;
+        std::size_t brackets = 0;
+        // The third argument, while it is a name with qualifiers: 1 after a name, 2 after a
+        // dot, 0 before anything, -1 once it is anything else.
+        int third = 0;
+        std::string_view identifier;
+        for (Token t = token_; t.kind != TokenKind::End; t = lexer.next()) {
+            const std::string_view s = spelling(t);
+            const bool symbol = t.kind == TokenKind::Symbol;
+            if (symbol && s == ")" && parentheses == 0) {
+                break;
+            }
+            if (symbol && s == "," && parentheses == 0 && brackets == 0) {
+                ++result.count;
+                continue;
+            }
+            if (symbol && s == "(") {
+                ++parentheses;
+            } else if (symbol && s == ")") {
+                --parentheses;
+            } else if (symbol && s == "[") {
+                ++brackets;
+            } else if (symbol && s == "]" && brackets > 0) {
+                --brackets;
+            }
+            if (result.count == 3 && third >= 0) {
+                if (t.kind == TokenKind::Name && third != 1) {
+                    third = 1;
+                    identifier = s;
+                } else if (symbol && s == "." && third == 1) {
+                    third = 2;
+                } else {
+                    third = -1;
+                }
+            }
+        }
+        result.thirdIsDialogType =
+            third == 1 && identifier.size() > 2 && sameName(identifier.substr(0, 2), "mt");
+        return result;
+    }
+
+    // <caption>, <message>, <dialog type>, <buttons>, <help context>, <default button>,
+    // the caption and the default button optional; then the closing parenthesis.
+    void readArguments(DialogRequest& request) {
+        committed_ = true;
+        const ArgumentCount arguments = countArguments();
+        if (arguments.count >= 6 || (arguments.count == 5 && arguments.thirdIsDialogType)) {
+            TextArgument caption = readText("caption");
+            request.caption = std::move(caption.text);
+            request.captionIsCode = caption.isCode;
+            expectSymbol(",", "after the caption");
+        }
+        TextArgument message = readText("message");
+        request.messageIsCode = message.isCode;
+        if (message.isCode) {
+            request.message = std::move(message.text);
+        } else {
+            request.message = normalizeLineBreaks(message.text);
+            if (request.message.empty()) {
+                request.message = " "; // generates '' again, where an empty field is refused
+            }
+            request.breakLines = request.message.find("\r\n") != std::string::npos;
+        }
         expectSymbol(",", "after the message");
         request.dialogTypeIndex =
             readEntryOf(kDialogTypes, "a dialog type such as 'mtInformation'", "a dialog type");
@@ -508,103 +487,191 @@ private:
         const std::size_t afterComma = token_.end;
         advance();
         readHelpContext(request, afterComma);
+        if (isSymbol(",")) {
+            advance();
+            request.defaultButton = readEntryOf(
+                kDialogButtons, "a button such as 'mbOk' as the default button", "a button");
+            if (!isSymbol(")")) {
+                unexpected("')' after the default button");
+            }
+        }
         advance(); // the closing parenthesis
+        committed_ = false;
     }
 
-    // (<call>) = <return value>, in any parentheses around the comparison or the call.
+    // (<call>) <compare> <return value>, in any parentheses around the comparison or the
+    // call; or <return value> <compare> <call>.
     void readCondition(DialogRequest& request) {
         std::size_t open = openParentheses();
-        readCall(request);
-        for (; open > 0 && isSymbol(")"); --open) {
-            advance();
+        int value = -1;
+        if (token_.kind == TokenKind::Name && !sameName(peekIdentifier(), kDialogFunction) &&
+            indexOf(kReturnValues, peekIdentifier()) >= 0) {
+            value = readReturnValue();
+            readComparison(request, "after the return value");
+            const std::size_t inner = openParentheses();
+            readCall(request);
+            closeParentheses(inner);
+        } else {
+            readCall(request);
+            for (; open > 0 && isSymbol(")"); --open) {
+                advance();
+            }
+            readComparison(request, "after the call");
+            committed_ = true;
+            value = readReturnValue();
+            committed_ = false;
         }
-        expectSymbol("=", "after the call");
         request.returnValues = {};
-        request.returnValues[readReturnValue()] = true;
+        request.returnValues[value] = true;
         closeParentheses(open);
     }
 
-    // --- The message
+    void readComparison(DialogRequest& request, std::string_view where) {
+        if (isSymbol("<>")) {
+            request.comparison = Comparison::NotEqual;
+        } else if (!isSymbol("=")) {
+            unexpected("'=' or '<>' " + std::string(where));
+        }
+        advance();
+    }
 
-    // The pieces of the literal text, with or without '+' between them, read as the
-    // message field would hand the text over.
-    void readMessage(DialogRequest& request) {
-        std::string text;
-        readPiece(text, "a literal text as the message");
-        while (true) {
-            if (isSymbol("+")) {
-                advance();
-                readPiece(text, "a literal text after '+'");
-            } else if (token_.kind == TokenKind::String || token_.kind == TokenKind::CharCode ||
-                       token_.kind == TokenKind::Name) {
-                readPiece(text, "',' after the message");
-            } else {
-                break;
+    // After an embedded call: a comparison of its result with a number cannot be expressed.
+    void refuseNumberComparedWith() {
+        while (isSymbol(")")) {
+            advance();
+        }
+        if (isAnySymbol({"=", "<>", "<", ">", "<=", ">="})) {
+            advance();
+            if (token_.kind == TokenKind::Number) {
+                committed_ = true;
+                unexpected("a return value such as 'mrOk'");
             }
         }
-        request.message = normalizeLineBreaks(text);
-        if (request.message.empty()) {
-            request.message = " "; // generates '' again, where an empty field is refused
+    }
+
+    // --- The message and the caption
+
+    struct TextArgument {
+        std::string text; // the literal's characters, or the code text
+        bool isCode = false;
+    };
+
+    bool atPiece() const {
+        return token_.kind == TokenKind::String || token_.kind == TokenKind::CharCode ||
+               sameName(peekIdentifier(), kLineBreakConstant);
+    }
+
+    bool atArgumentEnd() const { return isSymbol(",") || isSymbol(")"); }
+
+    // A message or caption: the pieces of a literal text, with or without '+' between them,
+    // or else any expression, kept as its code text.
+    TextArgument readText(std::string_view what) {
+        const std::size_t from = consumedEnd_; // just after the '(' or ','
+        if (atArgumentEnd()) {
+            unexpected("a " + std::string(what));
         }
-        request.breakLines = request.message.find("\r\n") != std::string::npos;
+        TextArgument argument;
+        if (atPiece()) {
+            readPiece(argument.text);
+            while (true) {
+                if (isSymbol("+") && nextIsPiece()) {
+                    advance();
+                    readPiece(argument.text);
+                } else if (atPiece()) {
+                    readPiece(argument.text);
+                } else if (atArgumentEnd()) {
+                    return argument;
+                } else if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
+                    unexpected("',' after the " + std::string(what));
+                } else {
+                    break;
+                }
+            }
+        }
+        // An expression: everything up to the comma or parenthesis that ends the argument.
+        std::size_t parentheses = 0;
+        std::size_t brackets = 0;
+        std::size_t lastEnd = token_.end;
+        while (!(parentheses == 0 && (isSymbol(")") || (brackets == 0 && isSymbol(","))))) {
+            if (token_.kind == TokenKind::End || token_.kind == TokenKind::Unclosed) {
+                unexpected("')' to close the call");
+            }
+            if (isSymbol("(")) {
+                ++parentheses;
+            } else if (isSymbol(")")) {
+                --parentheses;
+            } else if (isSymbol("[")) {
+                ++brackets;
+            } else if (isSymbol("]") && brackets > 0) {
+                --brackets;
+            }
+            lastEnd = token_.end;
+            advance();
+        }
+        std::size_t begin = from;
+        while (isBlank(text_[begin])) {
+            ++begin;
+        }
+        std::size_t end = token_.begin;
+        if (endsInLineComment(spelling(lastEnd, end))) {
+            end = lastEnd; // the comment would hide the rest of the call's line
+        }
+        argument.text = codeText(trimmedRight(spelling(begin, end)), indentation_);
+        argument.isCode = true;
+        if (const auto problem = expressionProblem(argument.text)) {
+            fail(begin, "the " + std::string(what) + " is not one expression: " + *problem);
+        }
+        return argument;
+    }
+
+    // Whether the token after the current one begins a piece of literal text.
+    bool nextIsPiece() const {
+        Lexer lexer = lexer_;
+        const Token next = lexer.next();
+        if (next.kind == TokenKind::String || next.kind == TokenKind::CharCode) {
+            return true;
+        }
+        if (next.kind != TokenKind::Name) {
+            return false;
+        }
+        std::string_view identifier = spelling(next);
+        for (Token t = lexer.next(); t.kind == TokenKind::Symbol && spelling(t) == ".";
+             t = lexer.next()) {
+            t = lexer.next();
+            if (t.kind != TokenKind::Name) {
+                return false;
+            }
+            identifier = spelling(t);
+        }
+        return sameName(identifier, kLineBreakConstant);
     }
 
     // One piece of the literal text: a quoted string, a character code or sLineBreak.
-    void readPiece(std::string& text, std::string_view expectation) {
+    void readPiece(std::string& text) {
         switch (token_.kind) {
         case TokenKind::String:
-            appendString(text, spelling(token_));
+            appendStringText(text, spelling(token_));
             advance();
             return;
         case TokenKind::CharCode:
             appendCharCode(text);
             advance();
             return;
-        case TokenKind::Name: {
-            const QualifiedName name = readName();
-            if (!sameName(name.identifier, kLineBreakConstant)) {
-                unexpected(name, expectation);
-            }
+        default:
+            readName(); // sLineBreak, as atPiece found
             text += "\r\n";
             return;
-        }
-        default:
-            unexpected(expectation);
-        }
-    }
-
-    // The characters of a quoted string: the text between its apostrophes, every
-    // doubled apostrophe once.
-    static void appendString(std::string& text, std::string_view quotedString) {
-        std::string_view rest = quotedString.substr(1, quotedString.size() - 2);
-        while (!rest.empty()) {
-            const std::size_t quote = rest.find('\'');
-            if (quote == std::string_view::npos) {
-                text += rest;
-                break;
-            }
-            text += rest.substr(0, quote + 1); // the first of the pair
-            rest.remove_prefix(quote + 2);
         }
     }
 
     // The character a code such as #39 or #$27 stands for, a Unicode code point.
     void appendCharCode(std::string& text) const {
-        std::string_view digits = spelling(token_).substr(1);
-        const bool hex = digits.starts_with('$');
-        if (hex) {
-            digits.remove_prefix(1);
+        const std::uint32_t code = charCodeValue(spelling(token_));
+        if (code > 0x10FFFF) {
+            fail(token_.begin,
+                 "character code " + shown(spelling(token_)) + " is beyond Unicode's range");
         }
-        std::uint32_t code = 0;
-        for (char c : digits) {
-            const std::uint32_t digit = isDigit(c) ? c - '0' : lowered(c) - 'a' + 10;
-            code = code * (hex ? 16 : 10) + digit;
-            if (code > 0x10FFFF) {
-                fail(token_.begin,
-                     "character code " + shown(spelling(token_)) + " is beyond Unicode's range");
-            }
-        }
-        if (code >= 0xD800 && code <= 0xDFFF) {
+        if (isSurrogate(code)) {
             fail(token_.begin, "character code " + shown(spelling(token_)) +
                                    " is half of a UTF-16 pair; write the character itself");
         }
@@ -652,24 +719,25 @@ private:
 
     // --- Help context
 
-    // The raw text from `from` (just after the comma) up to the call's closing
-    // parenthesis, which is left as the current token.
+    // The raw text from `from` (just after the comma) up to the call's closing parenthesis
+    // or the comma before a default button, which is left as the current token.
     void readHelpContext(DialogRequest& request, std::size_t from) {
-        std::size_t depth = 0;
+        std::size_t parentheses = 0;
+        std::size_t brackets = 0;
         std::size_t first = std::string_view::npos; // where the expression's first token begins
         std::size_t last = from;                    // and where its last one ends
-        while (depth > 0 || !isSymbol(")")) {
+        while (parentheses > 0 || !(isSymbol(")") || (brackets == 0 && isSymbol(",")))) {
             if (token_.kind == TokenKind::End) {
                 unexpected("')' to close the call");
             }
-            if (depth == 0 && isSymbol(",")) {
-                fail(token_.begin, "expected ')' after the help context, found ',': "
-                                   "a fifth argument cannot be expressed");
-            }
             if (isSymbol("(")) {
-                ++depth;
+                ++parentheses;
             } else if (isSymbol(")")) {
-                --depth;
+                --parentheses;
+            } else if (isSymbol("[")) {
+                ++brackets;
+            } else if (isSymbol("]") && brackets > 0) {
+                --brackets;
             }
             if (first == std::string_view::npos) {
                 first = token_.begin;
@@ -701,36 +769,85 @@ private:
         return readEntryOf(kReturnValues, "a return value such as 'mrOk'", "a return value");
     }
 
-    // <return value> [, <return value>...]: <statement>; ... end
+    // <return value> [, <return value>...]: <statement>; ... [else ...] end
     void readBranches(DialogRequest& request) {
         request.returnValues = {};
         while (!isKeyword("end")) {
             if (token_.kind == TokenKind::End) {
                 unexpected("'end' to close the case");
             }
-            if (isKeyword("else")) {
-                fail(token_.begin, "found 'else': a branch for the other results cannot be "
-                                   "expressed, only branches for return values");
+            if (isAnyKeyword({"else", "otherwise"})) {
+                readElsePart(request);
+                break;
             }
-            request.returnValues[readReturnValue()] = true;
-            while (isSymbol(",")) {
+            CaseBranch branch;
+            while (true) {
+                const std::size_t at = token_.begin;
+                const int value = readReturnValue();
+                if (request.returnValues[value]) {
+                    fail(at, quoted(kReturnValues[value].identifier) +
+                                 " labels an earlier branch of the case too");
+                }
+                branch.labels[value] = request.returnValues[value] = true;
+                if (!isSymbol(",")) {
+                    break;
+                }
                 advance();
-                request.returnValues[readReturnValue()] = true;
             }
             expectSymbol(":", "after the branch's return values");
+            const std::size_t colonEnd = consumedEnd_;
+            skipStatement();
+            const std::size_t statementEnd = std::max(colonEnd, consumedEnd_);
+            const bool semicolon = isSymbol(";");
+            if (semicolon) {
+                advance();
+            } else if (!isAnyKeyword({"end", "else", "otherwise"})) {
+                unexpected("';' or 'end' after the branch's statement");
+            }
+            branch.statement = statementText(colonEnd, semicolon ? consumedEnd_ : statementEnd,
+                                             semicolon, token_.begin);
+            request.branches.push_back(std::move(branch));
+        }
+        advance(); // 'end'
+    }
+
+    // The statement of a branch whose ':' ends at colonEnd and whose statement ends at
+    // statementEnd, its ';' included, with what follows up to next: the blanks after the
+    // ':' up to a line break dropped, a ';' added where the statement had none, and the
+    // layout at its end dropped.
+    std::string statementText(std::size_t colonEnd, std::size_t statementEnd, bool semicolon,
+                              std::size_t next) const {
+        std::size_t from = colonEnd;
+        while (from < next && (text_[from] == ' ' || text_[from] == '\t')) {
+            ++from;
+        }
+        const std::size_t end = std::max(from, statementEnd);
+        std::string raw(spelling(from, end));
+        if (!semicolon) {
+            raw += ';'; // so that the branch may stand before another
+        }
+        raw += spelling(end, std::max(end, next));
+        return codeText(trimmedRight(raw), indentation_);
+    }
+
+    // else <statement>; ... up to the case's 'end', kept from the keyword on.
+    void readElsePart(DialogRequest& request) {
+        const std::size_t from = token_.begin;
+        advance();
+        while (!isKeyword("end")) {
             skipStatement();
             if (isSymbol(";")) {
                 advance();
-            } else if (!isAnyKeyword({"end", "else"})) {
-                unexpected("';' or 'end' after the branch's statement");
+            } else if (!isKeyword("end")) {
+                unexpected("';' or 'end' after the statement");
             }
         }
-        advance();
+        request.elsePart = codeText(trimmedRight(spelling(from, token_.begin)), indentation_);
     }
 
-    // Passes over a branch's statement up to the ';', 'end' or 'else' that ends it. Blocks
-    // (begin, case, try, asm ... end; repeat ... until) are passed whole; an 'else' that
-    // completes an 'if' of the statement belongs to that 'if'.
+    // Passes over a statement up to the ';', 'end', 'else' or 'otherwise' that ends it.
+    // Blocks (begin, case, try, asm ... end; repeat ... until) are passed whole; an 'else'
+    // that completes an 'if' of the statement belongs to that 'if'.
     void skipStatement() {
         std::size_t depth = 0;
         std::size_t openIfs = 0;
@@ -739,7 +856,7 @@ private:
                 unexpected("'end' to close the case");
             }
             if (depth == 0) {
-                if (isSymbol(";") || isAnyKeyword({"end", "until"})) {
+                if (isSymbol(";") || isAnyKeyword({"end", "until", "otherwise"})) {
                     return;
                 }
                 if (isKeyword("else")) {
@@ -780,10 +897,37 @@ private:
     std::string_view text_;
     Lexer lexer_;
     Token token_;
-    std::size_t consumedEnd_ = 0; // where the token before the current one ends
-    std::size_t begin_ = 0;       // where the call's text begins
-    std::size_t end_ = 0;         // and where it ends, once read
+    std::size_t consumedEnd_ = 0;  // where the token before the current one ends
+    std::size_t begin_ = 0;        // where the call's text begins
+    std::size_t end_ = 0;          // and where it ends, once read
+    std::string_view indentation_; // of the line on which the call begins
+    bool committed_ = false;       // a failure now refuses the text
 };
+
+// The call the text holds, and where its text lies: the text read as one of the three
+// shapes, or else its first MessageDlg call as a call inside an expression or statement.
+struct Reading {
+    DialogRequest request;
+    std::size_t begin;
+    std::size_t end;
+};
+
+Reading readText(std::string_view text, bool textMayFollow) {
+    Reader shape(text);
+    try {
+        DialogRequest request = shape.readShape(textMayFollow);
+        return {std::move(request), shape.begin(), shape.end()};
+    } catch (const Failure& failure) {
+        if (failure.committed) {
+            throw;
+        }
+        Reader embedded(text);
+        if (std::optional<DialogRequest> request = embedded.readEmbedded()) {
+            return {std::move(*request), embedded.begin(), embedded.end()};
+        }
+        throw;
+    }
+}
 
 // Line and column of a byte offset: CR LF, a lone CR and a lone LF each end a line; a
 // column counts the characters before it on its line, bytes that continue a UTF-8
@@ -811,7 +955,7 @@ CallError errorAt(std::string_view text, std::size_t at, std::string message) {
 
 CallReading readCall(std::string_view text) {
     try {
-        return Reader(text).read(false);
+        return readText(text, false).request;
     } catch (Failure& failure) {
         return errorAt(text, failure.at, std::move(failure.message));
     }
@@ -819,9 +963,8 @@ CallReading readCall(std::string_view text) {
 
 LeadingCallReading readLeadingCall(std::string_view text) {
     try {
-        Reader reader(text);
-        DialogRequest request = reader.read(true);
-        return LeadingCall{std::move(request), reader.begin(), reader.end()};
+        Reading reading = readText(text, true);
+        return LeadingCall{std::move(reading.request), reading.begin, reading.end};
     } catch (Failure& failure) {
         return errorAt(text, failure.at, std::move(failure.message));
     }

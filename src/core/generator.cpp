@@ -3,11 +3,13 @@
 
 #include "generator.h"
 
+#include "pascalcode.h"
 #include "textscan.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace quorvel {
 
@@ -33,22 +35,120 @@ void appendFragment(std::string& out, const DialogRequest& request, bool forPrev
                     std::size_t after);
 
 // The call's first line and the start of its second, up to and including the help
-// context and the closing parenthesis: "<prefix>MessageDlg('<msg>',\r\n<indent><type>,
-// [<buttons>], <help>)".
+// context, the default button and the closing parenthesis: "<prefix>MessageDlg([<caption>,
+// ]'<msg>',\r\n<indent><type>, [<buttons>], <help>[, <default button>])".
 void appendCall(std::string& out, const DialogRequest& request, std::string_view prefix,
                 std::string_view indent) {
     out += prefix;
     out += kDialogFunction;
-    out += "('";
-    appendFragment(out, request, false, fixedPartsSize(request));
-    out += "',\r\n";
+    out += '(';
+    if (request.caption) {
+        out += captionCodeText(request);
+        out += ", ";
+    }
+    if (request.messageIsCode) {
+        out += trimmed(request.message);
+    } else {
+        out += '\'';
+        appendFragment(out, request, false, fixedPartsSize(request));
+        out += '\'';
+    }
+    out += ",\r\n";
     out += indent;
     out += dialogTypeFragment(request);
     out += ", [";
     out += buttonsFragment(request);
     out += "], ";
     out += request.helpContext;
+    if (request.defaultButton >= 0 && request.defaultButton < kButtonCount) {
+        out += ", ";
+        out += kDialogButtons[request.defaultButton].identifier;
+    }
     out += ')';
+}
+
+// The labels of a branch that are still ticked, in generation order: "mrYes, mrNo".
+void appendLabels(std::string& out, const CaseBranch& branch,
+                  const std::array<bool, kReturnValueCount>& ticked) {
+    bool first = true;
+    for (int i = 0; i < kReturnValueCount; ++i) {
+        if (branch.labels[i] && ticked[i]) {
+            out += first ? "" : ", ";
+            out += kReturnValues[i].identifier;
+            first = false;
+        }
+    }
+}
+
+// "<labels>: <statement>", or with the statement on the lines after the ':'.
+void appendBranch(std::string& out, const CaseBranch& branch,
+                  const std::array<bool, kReturnValueCount>& ticked) {
+    appendLabels(out, branch, ticked);
+    out += ':';
+    if (!branch.statement.starts_with("\r\n")) {
+        out += ' ';
+    }
+    out += branch.statement;
+}
+
+// The case's lines between "of" and "end;": for each ticked return value in generation
+// order the branch read that holds it, once, or a new empty one; then the else part.
+void appendBranches(std::string& out, const DialogRequest& request) {
+    std::vector<bool> written(request.branches.size());
+    for (int i = 0; i < kReturnValueCount; ++i) {
+        if (!request.returnValues[i]) {
+            continue;
+        }
+        const auto holder = std::ranges::find_if(
+            request.branches, [i](const CaseBranch& branch) { return branch.labels[i]; });
+        if (holder == request.branches.end()) {
+            out += "  ";
+            out += kReturnValues[i].identifier;
+            out += ": ;\r\n";
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(holder - request.branches.begin());
+        if (!written[index]) {
+            written[index] = true;
+            out += "  ";
+            appendBranch(out, *holder, request.returnValues);
+            out += "\r\n";
+        }
+    }
+    if (request.elsePart) {
+        out += "  ";
+        out += *request.elsePart;
+        out += "\r\n";
+    }
+}
+
+// The branches none of whose return values is ticked any more, after the case as comment
+// lines, labels and all: the code stays in the text, and the text still compiles.
+void appendUntickedBranches(std::string& out, const DialogRequest& request) {
+    const auto noneTicked = [&](const CaseBranch& branch) {
+        for (int i = 0; i < kReturnValueCount; ++i) {
+            if (branch.labels[i] && request.returnValues[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::array<bool, kReturnValueCount> all;
+    all.fill(true);
+    for (const CaseBranch& branch : request.branches) {
+        if (!noneTicked(branch)) {
+            continue;
+        }
+        std::string text;
+        appendBranch(text, branch, all);
+        out += "\r\n// ";
+        for (char c : text) {
+            out += c;
+            if (c == '\n') {
+                out += "// ";
+            }
+        }
+    }
 }
 
 } // namespace
@@ -64,7 +164,9 @@ bool anyReturnValueChecked(const DialogRequest& request) {
 std::uint8_t readinessLevel(const DialogRequest& request) {
     const bool buttons = anyButtonChecked(request);
     const bool returns = anyReturnValueChecked(request);
-    if (request.message.empty()) {
+    // Code that cannot stand in an argument's place counts as no message at all.
+    if (request.message.empty() || (request.messageIsCode && expressionProblem(request.message)) ||
+        (request.caption && request.captionIsCode && expressionProblem(*request.caption))) {
         return 0;
     }
     if (buttons && returns) {
@@ -73,8 +175,17 @@ std::uint8_t readinessLevel(const DialogRequest& request) {
     return buttons ? 2 : returns ? 3 : 1;
 }
 
+namespace {
+
+// The shape written: an embedded call is always the plain call.
+CallShape writtenShape(const DialogRequest& request) {
+    return request.embedded ? CallShape::Message : request.shape;
+}
+
+} // namespace
+
 bool isReady(const DialogRequest& request) {
-    return readinessLevel(request) >= callShapeInfo(request.shape).readinessNeeded;
+    return readinessLevel(request) >= callShapeInfo(writtenShape(request)).readinessNeeded;
 }
 
 namespace {
@@ -164,33 +275,50 @@ std::string dialogTypeFragment(const DialogRequest& request) {
     return std::string(dialogTypeFor(request.dialogTypeIndex).identifier);
 }
 
+std::string messageCodeText(const DialogRequest& request) {
+    if (request.messageIsCode) {
+        return std::string(trimmed(request.message));
+    }
+    return '\'' + messageFragment(request, false) + '\'';
+}
+
+std::string captionCodeText(const DialogRequest& request) {
+    if (!request.caption) {
+        return {};
+    }
+    if (request.captionIsCode) {
+        return std::string(trimmed(*request.caption));
+    }
+    std::string out = "'";
+    appendReplaced<'\r', '\''>(out, normalizeLineBreaks(*request.caption), kCodeLineJoin, 1);
+    out += '\'';
+    return out;
+}
+
 std::optional<std::string> generate(const DialogRequest& request) {
     if (!isReady(request)) {
         return std::nullopt;
     }
     std::string out;
-    switch (request.shape) {
+    switch (writtenShape(request)) {
     case CallShape::Message:
         appendCall(out, request, "", "  ");
-        out += ';';
+        if (!request.embedded) {
+            out += ';';
+        }
         break;
     case CallShape::MessageThen:
         appendCall(out, request, "if ", "   ");
-        out += " = ";
+        out += request.comparison == Comparison::NotEqual ? " <> " : " = ";
         out += returnValueFragment(request);
         out += " \r\n   then";
         break;
     case CallShape::MessageCase:
         appendCall(out, request, "case ", "     ");
         out += " of\r\n";
-        for (int i = 0; i < kReturnValueCount; ++i) {
-            if (request.returnValues[i]) {
-                out += "  ";
-                out += kReturnValues[i].identifier;
-                out += ": ;\r\n";
-            }
-        }
+        appendBranches(out, request);
         out += "end;";
+        appendUntickedBranches(out, request);
         break;
     }
     return out;

@@ -11,8 +11,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvel {
+
+// How the if shape compares the call's result with its return value.
+enum class Comparison { Equal, NotEqual };
+
+// A branch of a case read from code: the return values it is labelled with and its
+// statement's source text.
+struct CaseBranch {
+    std::array<bool, kReturnValueCount> labels{}; // indexed as kReturnValues
+    // Everything after the labels' ':' up to the next label, the 'else' or the case's 'end':
+    // the statement as written with its ';', comments and layout. It starts with a line
+    // break where the statement starts on a line of its own; otherwise the generator puts
+    // one space before it. Source text ("code text") always has CR LF line breaks, and its
+    // continuation lines lack the indentation of the line on which the call starts.
+    std::string statement;
+};
 
 // The state of the main window's inputs, read when a command runs. Default-constructed,
 // it is the window's start-up state (message empty).
@@ -24,6 +40,26 @@ struct DialogRequest {
     std::string helpContext{kStartupHelpContext};       // raw, as typed
     bool breakLines = false;
     CallShape shape = CallShape::MessageThen;
+
+    // The message is Pascal source text (code text), written in the message's place as it
+    // stands: no quotes, and Break Lines does not apply.
+    bool messageIsCode = false;
+    // The caption of the form with a caption argument before the message; literal text,
+    // or code text with captionIsCode.
+    std::optional<std::string> caption;
+    bool captionIsCode = false;
+    // The default button, an index into kDialogButtons, written after the help context;
+    // -1 for none. It may name a button outside the set.
+    int defaultButton = -1;
+    // The if shape's operator.
+    Comparison comparison = Comparison::Equal;
+    // The call stands inside an expression or another statement: it is written as the plain
+    // call, without a ';' of its own, whatever the shape.
+    bool embedded = false;
+    // The code a case read from source holds: its branches in the order read, and its
+    // 'else' part from the keyword on (code text), when it has one.
+    std::vector<CaseBranch> branches;
+    std::optional<std::string> elsePart;
 
     DialogRequest() {
         buttons[0] = true;      // OK
@@ -41,7 +77,8 @@ struct DialogRequest {
 [[nodiscard]] bool isReady(const DialogRequest& request);
 
 // The message fragment: trimmed, CR LF replaced as Break Lines and forPreview say; in the
-// code variant every apostrophe of the message is doubled.
+// code variant every apostrophe of the message is doubled. A code message is not handled
+// here: see messageCodeText and codePreviewText.
 [[nodiscard]] std::string messageFragment(const DialogRequest& request, bool forPreview);
 // Appends the message fragment to out; generation writes straight into its result.
 void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview);
@@ -49,6 +86,14 @@ void appendMessageFragment(std::string& out, const DialogRequest& request, bool 
 [[nodiscard]] std::string buttonsFragment(const DialogRequest& request);
 [[nodiscard]] std::string returnValueFragment(const DialogRequest& request);
 [[nodiscard]] std::string dialogTypeFragment(const DialogRequest& request);
+
+// What stands in the message's place in the generated call: the code message trimmed, or
+// the literal message in quotes. Switching a plain message to code gives this text.
+[[nodiscard]] std::string messageCodeText(const DialogRequest& request);
+// What stands in the caption's place: the code caption as it is, or the literal caption in
+// quotes with every apostrophe doubled and every CR LF written as ' + #13#10 + '. Empty
+// without a caption.
+[[nodiscard]] std::string captionCodeText(const DialogRequest& request);
 
 // The generated call for the request's shape, or nothing when the request is refused.
 [[nodiscard]] std::optional<std::string> generate(const DialogRequest& request);

@@ -109,11 +109,11 @@ TEST(CallText, ReadsTheCallAtTheInputsStart) {
     EXPECT_EQ(call->request.shape, quorvel::CallShape::MessageThen);
     EXPECT_EQ(text.input(), kThenIn);
 
-    const CallText unreadable("MessageDlg(Msg, mtError, [mbOk], 0);");
+    const CallText unreadable("MessageDlg('Hi', mtError, Buttons, 0);");
     const auto* error = std::get_if<quorvel::CallError>(&unreadable.reading());
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(quorvel::describe(*error),
-              "1:12: expected a literal text as the message, found 'Msg'");
+              "1:27: expected '[' or a set of buttons such as 'mbYesNo', found 'Buttons'");
 }
 
 } // namespace

@@ -401,19 +401,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "if MessageDlg('Hi',\r\n   mtError, [mbOk], 0) = mrOk \r\n   then",
                      ""},
         FromCallCase{"UnreadableCall",
-                     "// ask\nMessageDlg(Msg, mtError, [mbOK], 0);",
-                     {"--from-call", "CALL", "-m", "Hello"},
+                     "// ask\nMessageDlg('Hi', mtError, Buttons, 0);",
+                     {"--from-call", "CALL", "-b", "ok"},
                      1,
                      "",
-                     "quorvel-gen: CALL:2:12: expected a literal text as the message, found "
-                     "'Msg'\n"},
+                     "quorvel-gen: CALL:2:27: expected '[' or a set of buttons such as "
+                     "'mbYesNo', found 'Buttons'\n"},
+        // Text around the call: the call inside it, written without a ';' of its own.
         FromCallCase{"TextAfterAPlainCall",
                      "MessageDlg('Hi', mtError, [mbOK], 0);\nClose;\n",
                      {"--from-call", "CALL"},
-                     1,
-                     "",
-                     "quorvel-gen: CALL:2:1: expected the end of the text after the call, found "
-                     "'Close'\n"},
+                     0,
+                     "MessageDlg('Hi',\r\n  mtError, [mbOk], 0)",
+                     ""},
         FromCallCase{"EmptyCallFile",
                      "",
                      {"--from-call", "CALL"},

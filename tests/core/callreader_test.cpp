@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
           "case MessageDlg('Q', mtWarning, mbYesAllNoAll, 0) of\r\n"
           "  mrYes, mrYesToAll: ;\r\n  mrNo,mrNoToAll:;\r\nend;",
           "case MessageDlg('Q',\r\n     mtWarning, [mbYes,mbNo,mbYesToAll,mbNoToAll], 0) of\r\n"
-          "  mrYes: ;\r\n  mrNo: ;\r\n  mrYesToAll: ;\r\n  mrNoToAll: ;\r\nend;"},
+          "  mrYes, mrYesToAll: ;\r\n  mrNo, mrNoToAll: ;\r\nend;"},
         H{"CaseStatements",
           "case MessageDlg('Q', mtWarning, mbYesNoCancel, 0) of\n"
           "  mrYes: begin Save; if Failed then Exit else Done := True; end;\n"
@@ -336,14 +336,17 @@ INSTANTIATE_TEST_SUITE_P(
           "  mrCancel: try Log('end; else'); { end } finally Close end\n"
           "end",
           "case MessageDlg('Q',\r\n     mtWarning, [mbCancel,mbYes,mbNo], 0) of\r\n"
-          "  mrCancel: ;\r\n  mrYes: ;\r\n  mrNo: ;\r\nend;"},
+          "  mrCancel: try Log('end; else'); { end } finally Close end;\r\n"
+          "  mrYes: begin Save; if Failed then Exit else Done := True; end;\r\n"
+          "  mrNo: case Kind of 1: Beep; else Halt end;\r\nend;"},
         H{"CaseStatementsWithoutSemicolons",
           "case MessageDlg('Q', mtWarning, mbYesNo, 0) of\n"
           "  mrYes: if A then if B then C else D else E;\n"
           "  mrNo: repeat Step; Step until Done\n"
           "end;",
           "case MessageDlg('Q',\r\n     mtWarning, [mbYes,mbNo], 0) of\r\n"
-          "  mrYes: ;\r\n  mrNo: ;\r\nend;"},
+          "  mrYes: if A then if B then C else D else E;\r\n"
+          "  mrNo: repeat Step; Step until Done;\r\nend;"},
         H{"CaseOfCallInParentheses", "case (MessageDlg('Q', mtError, [mbOk], 0)) of mrOk: end",
           "case MessageDlg('Q',\r\n     mtError, [mbOk], 0) of\r\n  mrOk: ;\r\nend;"}),
     [](const auto& info) { return info.param.name; });
@@ -416,16 +419,6 @@ INSTANTIATE_TEST_SUITE_P(
           "expected a MessageDlg call, found 'ShowMessage'"},
         R{"PositionedDialog", "  Dialogs.MessageDlgPos('Hi', mtError, [mbOK], 0, 10, 10);", 1, 3,
           "expected a MessageDlg call, found 'Dialogs.MessageDlgPos'"},
-        R{"Assignment", "Answer := MessageDlg('Hi', mtError, [mbOK], 0);", 1, 1,
-          "expected a MessageDlg call, found 'Answer'"},
-        R{"MessageVariable", "MessageDlg(Msg, mtError, [mbOK], 0)", 1, 12,
-          "expected a literal text as the message, found 'Msg'"},
-        R{"MessageFormatted", "MessageDlg(Format('%d', [N]), mtError, [mbOK], 0)", 1, 12,
-          "expected a literal text as the message, found 'Format'"},
-        R{"MessageNumber", "MessageDlg(42, mtError, [mbOK], 0)", 1, 12,
-          "expected a literal text as the message, found '42'"},
-        R{"MessageJoinedToAVariable", "MessageDlg('Hi ' + Name, mtError, [mbOK], 0)", 1, 20,
-          "expected a literal text after '+', found 'Name'"},
         R{"MissingComma", "MessageDlg('Hi' mtError, [mbOK], 0)", 1, 17,
           "expected ',' after the message, found 'mtError'"},
         R{"UnclosedString", "MessageDlg('Hi, mtError, [mbOK], 0);\r\nBeep;", 1, 12,
@@ -452,42 +445,35 @@ INSTANTIATE_TEST_SUITE_P(
           "expected '[' or a set of buttons such as 'mbYesNo', found 'Buttons'"},
         R{"ButtonRange", "MessageDlg('Hi', mtError, [mbYes..mbNo], 0)", 1, 33,
           "expected ',' or ']' after the button, found '..'"},
-        R{"FifthArgument", "MessageDlg('Hi', mtError, [mbYes, mbNo], 0, mbNo)", 1, 43,
-          "expected ')' after the help context, found ',': a fifth argument cannot be "
-          "expressed"},
         R{"ThreeArguments", "MessageDlg('Hi', mtError, [mbYes])", 1, 34,
           "expected ',' after the buttons, found ')'"},
+        R{"NoMessage", "MessageDlg(, mtError, [mbOK], 0)", 1, 12, "expected a message, found ','"},
+        R{"MessageNotOneExpression", "MessageDlg(Names[1, mtError, [mbOK], 0)", 1, 12,
+          "the message is not one expression: a '[' is not closed"},
+        R{"DefaultButtonUnknown", "MessageDlg('Hi', mtError, [mbOK], 0, mbClose)", 1, 38,
+          "'mbClose' is not a button the window offers"},
+        R{"DefaultButtonVariable", "MessageDlg('Hi', mtError, [mbOK], 0, DefaultBtn)", 1, 38,
+          "'DefaultBtn' is not a button the window offers"},
+        R{"SevenArguments", "MessageDlg('T', 'Hi', mtError, [mbOK], 0, mbOK, 1)", 1, 47,
+          "expected ')' after the default button, found ','"},
         R{"CallNotClosed", "MessageDlg('Hi', mtError, [mbYes], (0", 1, 38,
           "expected ')' to close the call, found the end of the text"},
-        R{"NotEqual", "if MessageDlg('Hi', mtError, [mbOK], 0) <> mrOk then", 1, 41,
-          "expected '=' after the call, found '<>'"},
-        R{"Greater", "if MessageDlg('Hi', mtError, [mbOK], 0) >= mrOk then", 1, 41,
-          "expected '=' after the call, found '>='"},
         R{"ComparedWithNumber", "if MessageDlg('Hi', mtError, [mbOK], 0) = 1 then", 1, 43,
           "expected a return value such as 'mrOk', found '1'"},
-        R{"NoThen", "if MessageDlg('Hi', mtError, [mbOK], 0) = mrOk and Ready then", 1, 48,
-          "expected 'then' after the comparison, found 'and'"},
-        R{"Negated", "if not (MessageDlg('Hi', mtError, [mbOK], 0) = mrOk) then", 1, 4,
-          "expected a MessageDlg call, found 'not'"},
+        R{"ComparedWithNumberInAnAssignment", "Ok := MessageDlg('Hi', mtError, [mbOK], 0) = 6;", 1,
+          46, "expected a return value such as 'mrOk', found '6'"},
+        R{"EmbeddedCallWithButtonsVariable", "Answer := MessageDlg(Msg, mtError, Buttons, 0);", 1,
+          36, "expected '[' or a set of buttons such as 'mbYesNo', found 'Buttons'"},
         R{"ReturnValueNone", "if MessageDlg('Hi', mtError, [mbOK], 0) = mrNone then", 1, 43,
           "'mrNone' is not a return value the window offers"},
-        R{"CaseElse",
-          "case MessageDlg('Hi', mtError, mbYesNo, 0) of\r\n  mrYes: ;\r\n  else Exit;\r\nend;", 3,
-          3,
-          "found 'else': a branch for the other results cannot be expressed, only branches for "
-          "return values"},
-        R{"CaseElseAfterStatement",
-          "case MessageDlg('Hi', mtError, mbYesNo, 0) of\r\n  mrYes: Beep else Exit;\r\nend;", 2,
-          15,
-          "found 'else': a branch for the other results cannot be expressed, only branches for "
-          "return values"},
+        R{"CaseLabelTwice",
+          "case MessageDlg('Hi', mtError, mbYesNo, 0) of\n  mrYes: ;\n  mrNo, mrYes: ;\nend;", 3, 9,
+          "'mrYes' labels an earlier branch of the case too"},
         R{"CaseLabelClose",
           "case MessageDlg('Hi', mtError, mbYesNo, 0) of\n  mrYes: ;\n  mrClose: ;\nend;", 3, 3,
           "'mrClose' is not a return value the window offers"},
         R{"CaseLabelNumber", "case MessageDlg('Hi', mtError, mbYesNo, 0) of\n  6: ;\nend;", 2, 3,
           "expected a return value such as 'mrOk', found '6'"},
-        R{"CaseWithoutOf", "case MessageDlg('Hi', mtError, mbYesNo, 0) do", 1, 44,
-          "expected 'of' after the call, found 'do'"},
         R{"CaseNotEnded", "case MessageDlg('Hi', mtError, mbYesNo, 0) of\n  mrYes: begin Beep;", 2,
           21, "expected 'end' to close the case, found the end of the text"},
         R{"CaseStatementsRunOn", "case MessageDlg('Hi', mtError, mbYesNo, 0) of mrYes: A; B; end",
@@ -495,12 +481,6 @@ INSTANTIATE_TEST_SUITE_P(
         R{"UnclosedStringInBranch",
           "case MessageDlg('Hi', mtError, mbYesNo, 0) of\n  mrYes: Log('oops);\nend;", 2, 14,
           "string not closed before the end of its line"},
-        R{"MoreAfterTheCall", "MessageDlg('Hi', mtError, [mbOK], 0); Beep;", 1, 39,
-          "expected the end of the text after the call, found 'Beep'"},
-        R{"TwoCalls", "MessageDlg('Hi', mtError, [mbOK], 0)\nMessageDlg('Hi', mtError, [mbOK], 0)",
-          2, 1, "expected the end of the text after the call, found 'MessageDlg'"},
-        R{"PlainCallInParentheses", "(MessageDlg('Hi', mtError, [mbOK], 0));", 1, 1,
-          "expected a MessageDlg call, found '('"},
         R{"ColumnsCountCharactersAndTabs", "MessageDlg('日本語',\r\n\t\tmtBogus, [mbOK], 0)", 2, 3,
           "'mtBogus' is not a dialog type the window offers"},
         R{"ColumnAfterWideCharacters", "MessageDlg('日本', mtBogus, [], 0)", 1, 18,
@@ -508,11 +488,11 @@ INSTANTIATE_TEST_SUITE_P(
         R{"LoneCrEndsALine", "MessageDlg('Hi',\r\r\n  mtBogus, [], 0)", 3, 3,
           "'mtBogus' is not a dialog type the window offers"},
         R{"FoundTextShownShortAndPlain",
-          "MessageDlg('Hi', mtError, [mbOK], 0); " + std::string(60, 'x'), 1, 39,
-          "expected the end of the text after the call, found "
+          "MessageDlg('Hi', mtError, [mbOK " + std::string(60, 'x') + "], 0);", 1, 33,
+          "expected ',' or ']' after the button, found "
           "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'"},
-        R{"ControlCharactersShownAsCodes", std::string("MessageDlg('Hi', mtError, [mbOK], 0)\x7f"),
-          1, 37, "expected the end of the text after the call, found '#127'"}),
+        R{"ControlCharactersShownAsCodes", std::string("MessageDlg('Hi', mtError, [mbOK\x7f], 0)"),
+          1, 32, "expected ',' or ']' after the button, found '#127'"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RefusedText, IsDescribedWithItsPosition) {

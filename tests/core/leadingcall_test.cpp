@@ -7,7 +7,9 @@
 #include "core/callreader.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -18,6 +20,8 @@ using quorvel::LeadingCall;
 
 void expectSameRequest(const DialogRequest& a, const DialogRequest& b) {
     EXPECT_EQ(a.message, b.message);
+    EXPECT_EQ(a.messageIsCode, b.messageIsCode);
+    EXPECT_EQ(a.embedded, b.embedded);
     EXPECT_EQ(a.buttons, b.buttons);
     EXPECT_EQ(a.returnValues, b.returnValues);
     EXPECT_EQ(a.dialogTypeIndex, b.dialogTypeIndex);
@@ -80,36 +84,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "case " + kCall + " of mrYes: ; end"}),
     [](const auto& info) { return info.param.name; });
 
-// Without the ';' a plain call or a case may be followed by layout alone: what follows
-// could still belong to the call's statement, and regenerating the call would cut it off.
-TEST(LeadingCallText, TextAfterACallWithoutSemicolonIsRefused) {
-    struct Refused {
-        std::string text;
-        int line;
-        int column;
-        std::string found;
-    };
-    for (const Refused& r : {
-             Refused{kCall + " = mrYes then", 1, 47, "'='"},
-             Refused{kCall + "\nClose;", 2, 1, "'Close'"},
-             Refused{"case " + kCall + " of mrYes: ; end\nend;", 2, 1, "'end'"},
+// Text that is none of the three shapes holds its first MessageDlg call inside an expression
+// or another statement: the reading places that call alone, from its name to its closing
+// parenthesis, and reads it as readCall reads the call alone, as an embedded call.
+TEST(LeadingCallText, CallInsideAnotherStatementIsPlacedAlone) {
+    const std::string qualified = "Dialogs." + kCall;
+    for (const auto& [text, call] : std::initializer_list<std::pair<std::string, std::string>>{
+             {kCall + " = mrYes then", kCall},
+             {kCall + "\nClose;", kCall},
+             {"  Answer := " + kCall + ";\n", kCall},
+             {"Result := " + qualified + " = mrYes;", qualified},
+             {"if not (" + kCall + " = mrYes) then Exit;", kCall},
+             {"while " + kCall + " = mrRetry do Work;", kCall},
+             {"if " + kCall + " in [mrYes, mrAll] then", kCall},
+             {"ShowMessage('MessageDlg(x)'); { MessageDlg( } " + kCall + ";", kCall},
          }) {
-        const quorvel::LeadingCallReading reading = quorvel::readLeadingCall(r.text);
-        ASSERT_TRUE(std::holds_alternative<CallError>(reading)) << r.text;
-        const CallError& error = std::get<CallError>(reading);
-        EXPECT_EQ(error.line, r.line) << r.text;
-        EXPECT_EQ(error.column, r.column) << r.text;
-        EXPECT_EQ(error.message,
-                  "expected ';' or the end of the text after the call, found " + r.found)
-            << r.text;
+        const quorvel::LeadingCallReading reading = quorvel::readLeadingCall(text);
+        ASSERT_TRUE(std::holds_alternative<LeadingCall>(reading)) << text;
+        const LeadingCall& read = std::get<LeadingCall>(reading);
+        EXPECT_EQ(text.substr(read.begin, read.end - read.begin), call) << text;
+        EXPECT_TRUE(read.request.embedded) << text;
+        EXPECT_EQ(read.request.shape, quorvel::CallShape::Message) << text;
+
+        const quorvel::CallReading alone = quorvel::readCall(text);
+        ASSERT_TRUE(std::holds_alternative<DialogRequest>(alone)) << text;
+        expectSameRequest(read.request, std::get<DialogRequest>(alone));
     }
 }
 
 // What readCall refuses inside the call, readLeadingCall refuses the same way.
 TEST(LeadingCallText, RefusesTheCallAsReadCallDoes) {
     for (const std::string text :
-         {"", "ShowMessage('Hi');", "MessageDlg(Msg, mtError, [mbOK], 0);",
-          "if MessageDlg('Hi', mtError, [mbOK], 0) <> mrOk then", "case MessageDlg('x'"}) {
+         {"", "ShowMessage('Hi');", "MessageDlg(Msg, mtError, Buttons, 0);",
+          "if MessageDlg('Hi', mtError, [mbOK], 0) <> 1 then", "case MessageDlg('x'",
+          "Ok := MessageDlg('Hi', mtError, [mbOK], 0) = 6;"}) {
         const quorvel::LeadingCallReading leading = quorvel::readLeadingCall(text);
         const quorvel::CallReading whole = quorvel::readCall(text);
         ASSERT_TRUE(std::holds_alternative<CallError>(leading)) << text;

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "pascalcode.h"
+
+#include "generator.h"
+#include "lexer.h"
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+using pascal::Token;
+using pascal::TokenKind;
+
+bool isSymbol(std::string_view code, const Token& token, char symbol) {
+    return token.kind == TokenKind::Symbol && token.end - token.begin == 1 &&
+           code[token.begin] == symbol;
+}
+
+std::string_view trimmedCode(std::string_view code) {
+    while (!code.empty() && pascal::isBlank(code.front())) {
+        code.remove_prefix(1);
+    }
+    while (!code.empty() && pascal::isBlank(code.back())) {
+        code.remove_suffix(1);
+    }
+    return code;
+}
+
+} // namespace
+
+std::optional<std::string> expressionProblem(std::string_view code) {
+    pascal::Lexer lexer(code);
+    std::string open; // the brackets not closed yet
+    bool any = false;
+    // While the code so far is pieces of literal text: a name or number after them would
+    // stand there without an operator.
+    bool literalSoFar = true;
+    bool afterPiece = false;
+    std::size_t lastEnd = 0;
+    for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
+        any = true;
+        lastEnd = t.end;
+        if (t.kind == TokenKind::Unclosed) {
+            return code[t.begin] == '\'' ? "a string is not closed before the end of its line"
+                                         : "a comment is not closed";
+        }
+        if (literalSoFar) {
+            const std::string_view spelling = code.substr(t.begin, t.end - t.begin);
+            const bool piece = t.kind == TokenKind::String || t.kind == TokenKind::CharCode ||
+                               (t.kind == TokenKind::Name &&
+                                pascal::sameName(spelling, pascal::kLineBreakConstant));
+            if (afterPiece && !piece &&
+                (t.kind == TokenKind::Name || t.kind == TokenKind::Number)) {
+                return "'" + std::string(spelling) +
+                       "' follows the literal text without an operator";
+            }
+            literalSoFar = piece || isSymbol(code, t, '+');
+            afterPiece = piece;
+        }
+        if (isSymbol(code, t, '(') || isSymbol(code, t, '[')) {
+            open += code[t.begin];
+        } else if (isSymbol(code, t, ')') || isSymbol(code, t, ']')) {
+            const char opener = code[t.begin] == ')' ? '(' : '[';
+            if (open.empty() || open.back() != opener) {
+                return "'" + std::string(1, code[t.begin]) + "' closes no '" +
+                       std::string(1, opener) + "'";
+            }
+            open.pop_back();
+        } else if (open.empty() && (isSymbol(code, t, ',') || isSymbol(code, t, ';'))) {
+            return "it holds a '" + std::string(1, code[t.begin]) +
+                   "' outside brackets: more than one expression";
+        }
+    }
+    if (!any) {
+        return "it is empty";
+    }
+    if (trimmedCode(code).starts_with('*')) {
+        return "it starts with '*', which would open a comment after the call's '('";
+    }
+    if (!open.empty()) {
+        return "a '" + std::string(1, open.back()) + "' is not closed";
+    }
+    if (pascal::endsInLineComment(code.substr(lastEnd))) {
+        return "it ends in a '//' comment, which would hide the rest of the line";
+    }
+    return std::nullopt;
+}
+
+std::string codePreviewText(std::string_view code) {
+    const std::string_view trimmed = trimmedCode(code);
+    if (expressionProblem(code)) {
+        return "\u00ab" + normalizeLineBreaks(trimmed) + "\u00bb";
+    }
+    // The operands of the top-level '+', each as its tokens.
+    std::vector<std::vector<Token>> operands(1);
+    std::size_t depth = 0;
+    pascal::Lexer lexer(code);
+    for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
+        if (isSymbol(code, t, '(') || isSymbol(code, t, '[')) {
+            ++depth;
+        } else if (isSymbol(code, t, ')') || isSymbol(code, t, ']')) {
+            --depth;
+        } else if (depth == 0 && isSymbol(code, t, '+')) {
+            operands.emplace_back();
+            continue;
+        }
+        operands.back().push_back(t);
+    }
+    std::string out;
+    for (const std::vector<Token>& operand : operands) {
+        if (operand.empty()) {
+            continue; // a unary '+'
+        }
+        std::string literal;
+        bool isLiteral = true;
+        for (const Token& t : operand) {
+            const std::string_view spelling = code.substr(t.begin, t.end - t.begin);
+            if (t.kind == TokenKind::String) {
+                pascal::appendStringText(literal, spelling);
+            } else if (t.kind == TokenKind::CharCode &&
+                       pascal::charCodeValue(spelling) <= 0x10FFFF &&
+                       !pascal::isSurrogate(pascal::charCodeValue(spelling))) {
+                pascal::appendUtf8(literal, pascal::charCodeValue(spelling));
+            } else if (t.kind == TokenKind::Name &&
+                       pascal::sameName(spelling, pascal::kLineBreakConstant)) {
+                literal += "\r\n";
+            } else {
+                isLiteral = false;
+                break;
+            }
+        }
+        if (isLiteral) {
+            out += literal;
+        } else {
+            out += "\u00ab";
+            out += code.substr(operand.front().begin, operand.back().end - operand.front().begin);
+            out += "\u00bb";
+        }
+    }
+    return normalizeLineBreaks(out);
+}
+
+} // namespace quorvel
