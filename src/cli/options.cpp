@@ -374,11 +374,14 @@ DialogRequest requestFor(const Options& options) {
     if (options.shape) {
         request.shape = *options.shape;
     }
+    // A message given as text replaces a call's message written as code.
     if (options.message) {
         request.message = *options.message;
+        request.messageIsCode = false;
     }
     if (options.messageFile) {
         request.message = normalizeLineBreaks(readFile(*options.messageFile, "message file"));
+        request.messageIsCode = false;
     }
     if (options.buttons) {
         request.buttons = *options.buttons;

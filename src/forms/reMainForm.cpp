@@ -4,6 +4,7 @@
 #include "reMainForm.h"
 
 #include "core/convert.h"
+#include "core/pascalcode.h"
 #include "core/texts.h"
 #include "platform/look/placement.h"
 #include "platform/look/scaling.h"
@@ -108,6 +109,14 @@ void TMainForm::bindHandlers() {
     ui->Edit_MsgDlg_HelpContext->setOnKeyPress([this](QObject* sender, char& key) {
         platform::guard([&] { MsgDlg_EditOnlyNums(sender, key); });
     });
+    // Unticking the default button leaves the call without one.
+    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
+        connect(ButtonBoxes[i], &QCheckBox::toggled, this, [this, i](bool checked) {
+            if (!checked && carried_.defaultButton == static_cast<int>(i)) {
+                carried_.defaultButton = -1;
+            }
+        });
+    }
 }
 
 // ---- Handlers ----------------------------------------------------------------------
@@ -160,7 +169,7 @@ DialogRequest TMainForm::Request() const {
 }
 
 DialogRequest TMainForm::Choices() const {
-    DialogRequest request;
+    DialogRequest request = carried_;
     for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
         request.buttons[i] = ButtonBoxes[i]->isChecked();
     }
@@ -175,6 +184,9 @@ DialogRequest TMainForm::Choices() const {
 }
 
 void TMainForm::setRequest(const DialogRequest& request) {
+    // A call inside another statement is written as the plain call alone.
+    ui->RB_MsgDlg_MessageThen->setEnabled(!request.embedded);
+    ui->RB_MsgDlg_MessageCase->setEnabled(!request.embedded);
     ui->MsgDlg_RichEdit1->SetText(request.message);
     for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
         ButtonBoxes[i]->setChecked(request.buttons[i]);
@@ -198,6 +210,9 @@ void TMainForm::setRequest(const DialogRequest& request) {
         ui->RB_MsgDlg_MessageCase->setChecked(true);
         break;
     }
+    // Last, so that the boxes unticked above do not clear its default button.
+    carried_ = request;
+    carried_.message.clear(); // the message field holds it
 }
 
 CallShape TMainForm::selectedShape() const {
@@ -233,7 +248,11 @@ void TMainForm::MsgDlg_MessageUserNotReady() {
 // ---- Fragments -----------------------------------------------------------------------
 
 std::string TMainForm::MsgDlg_GetText(bool ForPreview) const {
-    return messageFragment(Request(), ForPreview);
+    const DialogRequest request = Request();
+    if (request.messageIsCode) {
+        return ForPreview ? codePreviewText(request.message) : messageCodeText(request);
+    }
+    return messageFragment(request, ForPreview);
 }
 
 std::string TMainForm::MsgDlg_GetButtonsStr() const {

@@ -86,6 +86,10 @@ private:
     std::array<QCheckBox*, kButtonCount> ButtonBoxes{};
     std::array<QCheckBox*, kReturnValueCount> ReturnValueBoxes{};
     std::optional<std::string> generatedText_;
+    // What the window holds of the call last set without a control of its own: a message
+    // written as code, the caption, the default button, the comparison, a call inside
+    // another statement, a case's statements. Start keeps it until another call is set.
+    DialogRequest carried_;
 
     // The tests' one way in: the controls by name and the operations they drive.
     friend class TMainFormTesting;

@@ -380,6 +380,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "case MessageDlg('Gone',\r\n     mtWarning, [mbAbort,mbIgnore,mbRetry], 7) "
                      "of\r\n  mrAbort: ;\r\n  mrIgnore: ;\r\n  mrRetry: ;\r\nend;",
                      ""},
+        // A message given as text replaces one written as code, and is quoted again.
+        FromCallCase{"MessageReplacesCodeMessage",
+                     "MessageDlg(Format(SCannotOpen, [Name]), mtError, [mbOK], 0);",
+                     {"--from-call", "CALL", "-m", "Can't open"},
+                     0,
+                     "MessageDlg('Can''t open',\r\n  mtError, [mbOk], 0);",
+                     ""},
+        FromCallCase{"CodeMessageKeptAsWritten",
+                     "MessageDlg(Format(SCannotOpen, [Name]), mtError, [mbOK], 0);",
+                     {"--from-call", "CALL", "-s", "message"},
+                     0,
+                     "MessageDlg(Format(SCannotOpen, [Name]),\r\n  mtError, [mbOk], 0);",
+                     ""},
         FromCallCase{
             "LastCallFileCounts",
             kSaveCall,

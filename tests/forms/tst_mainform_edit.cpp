@@ -72,6 +72,19 @@ private slots:
         QTest::newRow("accents and a character code")
             << QByteArray("if MessageDlg('Caf\xc3\xa9 #' + #$263A, mtInformation, [mbYes], 0) "
                           "= mrYes then");
+        // What the window holds without a control of its own comes back as read.
+        QTest::newRow("message as code, caption, default button")
+            << QByteArray("MessageDlg(rsTitle, Format(rsCannotCopy, [Src, Dst]), mtError, "
+                          "[mbOK, mbCancel], 0, mbCancel);");
+        QTest::newRow("not equal, reversed, code help context")
+            << QByteArray("if mrYes <> MessageDlg('Quit?', mtConfirmation, mbYesNo, "
+                          "HelpBase + 2) then Exit;");
+        QTest::newRow("case with statements and else")
+            << QByteArray("case MessageDlg('Save?', mtConfirmation, mbYesNoCancel, 0) of\r\n"
+                          "  mrYes: begin\r\n      Save; // first\r\n    end;\r\n"
+                          "  mrNo, mrCancel: Discard;\r\nelse\r\n  Beep;\r\nend;");
+        QTest::newRow("call inside an assignment")
+            << QByteArray("Result := MessageDlg(SAsk, mtWarning, [mbYes, mbNo], 0) = mrYes;");
     }
     void startWritesTheCallTheRequestGenerates() {
         QFETCH(QByteArray, call);
@@ -111,6 +124,43 @@ private slots:
         QVERIFY(!window->radio("RB_MsgDlg_MessageThen")->isChecked());
         // The output pane is not the request's: it stays as it was.
         QCOMPARE(window->pane()->lineCount(), 0);
+    }
+
+    // A call inside another statement offers only the plain call; unticking the default
+    // button leaves the call without one; another call set drops what the last one held.
+    void carriedPartsFollowTheControls() {
+        form->setRequest(readRequest("Answer := MessageDlg('Go?', mtConfirmation, mbYesNo, 0, "
+                                     "mbNo) + 1;"));
+        QVERIFY(window->radio("RB_MsgDlg_Message")->isChecked());
+        QVERIFY(!window->radio("RB_MsgDlg_MessageThen")->isEnabled());
+        QVERIFY(!window->radio("RB_MsgDlg_MessageCase")->isEnabled());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("MessageDlg('Go?',\r\n  mtConfirmation, [mbYes,mbNo], 0, mbNo)"));
+
+        window->box("CB_MsgDlg_Btn_mbNo")->setChecked(false);
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("MessageDlg('Go?',\r\n  mtConfirmation, [mbYes], 0)"));
+
+        form->setRequest(readRequest("if MessageDlg('Plain', mtWarning, [mbOK], 0) = mrOk then"));
+        QVERIFY(window->radio("RB_MsgDlg_MessageThen")->isEnabled());
+        QVERIFY(window->radio("RB_MsgDlg_MessageCase")->isEnabled());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("if MessageDlg('Plain',\r\n   mtWarning, [mbOk], 0) = mrOk \r\n"
+                             "   then"));
+    }
+
+    // A message written as code shows its literal pieces in the preview, the rest between
+    // guillemets.
+    void codeMessagePreviewText() {
+        form->setRequest(readRequest("MessageDlg('File ' + FileName + ' exists.', mtWarning, "
+                                     "[mbOK], 0);"));
+        QCOMPARE(window->MsgDlg_GetText(true), std::string("File \xc2\xab"
+                                                           "FileName\xc2\xbb"
+                                                           " exists."));
+        QCOMPARE(window->MsgDlg_GetText(false), std::string("'File ' + FileName + ' exists.'"));
     }
 
     // What no call yields but a request may hold: no dialog type item, lone line breaks.
