@@ -78,6 +78,17 @@ void sizesAndBreakLines(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Copy)->Apply(sizes);
 BENCHMARK(BM_Generate)->Apply(sizesAndBreakLines);
 
+// Whether a run ended without a time: an error, or a skip where the library has skips.
+// The library's releases name this differently (a "skipped" state, or before it the flag
+// "error_occurred"); the one at hand is used.
+template <typename Run> bool endedWithoutTime(const Run& run) {
+    if constexpr (requires { run.skipped; }) {
+        return static_cast<int>(run.skipped) != 0;
+    } else {
+        return run.error_occurred;
+    }
+}
+
 // Collects the times as they are reported, for the summary of ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -85,7 +96,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         // One time per benchmark: its run, or with repetitions their median.
         for (const Run& run : runs) {
-            if (run.error_occurred) {
+            if (endedWithoutTime(run)) {
                 continue;
             }
             if (run.run_type == Run::RT_Iteration && !medians_.contains(run.run_name.str())) {
