@@ -12,8 +12,9 @@ class QFont;
 
 namespace quorvel::platform {
 
-// Where Debian's fonts-wine puts its Tahoma (not registered with fontconfig).
-inline constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
+// Where fonts-wine puts its Tahoma (not registered with fontconfig): the build's
+// QUORVEL_WINE_FONT_DIR.
+inline constexpr const char* kWineFontDir = QUORVEL_WINE_FONT_DIR;
 
 // Has the system's font configuration (fontconfig's configuration files and font caches)
 // read on a thread of its own, so that it is ready when the fonts are first asked for:
