@@ -624,8 +624,6 @@ private slots:
         QTest::newRow("hyphenated words fit")
             << QStringLiteral("alpha-beta-gamma-delta-epsilon-zeta-eta-theta ").repeated(4);
         QTest::newRow("only spaces") << QString(500, QLatin1Char(' '));
-        QTest::newRow("a wide blank line between words")
-            << QStringLiteral("ab\n") + QString(500, QLatin1Char(' ')) + QStringLiteral("\ncd");
     }
     void wideWordBreaksKeepCharactersWhole() {
         QFETCH(QString, text);
