@@ -22,7 +22,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QPushButton>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -61,9 +63,15 @@ quorvel::TMainForm& window() {
     static const std::unique_ptr<quorvel::TMainForm> form = [] {
         auto created = std::make_unique<quorvel::TMainForm>();
         created->show();
-        QApplication::setActiveWindow(created.get());
+        created->activateWindow();
         control<TRichEdit>(*created, "MsgDlg_RichEdit1")->setFocus();
+        // The window system makes the window active a moment later.
+        const QDeadlineTimer deadline(5000);
         QApplication::processEvents();
+        while (!created->isActiveWindow() && !deadline.hasExpired()) {
+            QThread::msleep(10);
+            QApplication::processEvents();
+        }
         return created;
     }();
     return *form;

@@ -258,6 +258,17 @@ BENCHMARK(BM_Normalize<coreNormalize>)->Name("BM_Normalize")->Apply(sizesAndLine
 BENCHMARK(BM_Normalize<normalizeByteLoop>)->Name("BM_NormalizeByteLoop")->Apply(sizesAndLineEnds);
 BENCHMARK(BM_Normalize<normalizeFind>)->Name("BM_NormalizeFind")->Apply(sizesAndLineEnds);
 
+// Whether a run ended without a time: an error, or a skip where the library has skips.
+// The library's releases name this differently (a "skipped" state, or before it the flag
+// "error_occurred"); the one at hand is used.
+template <typename Run> bool endedWithoutTime(const Run& run) {
+    if constexpr (requires { run.skipped; }) {
+        return static_cast<int>(run.skipped) != 0;
+    } else {
+        return run.error_occurred;
+    }
+}
+
 // Collects the times as they are reported, for the summary of ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -265,7 +276,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         // One time per benchmark: its run, or with repetitions their median.
         for (const Run& run : runs) {
-            if (run.error_occurred) {
+            if (endedWithoutTime(run)) {
                 continue;
             }
             if (run.run_type == Run::RT_Iteration && !medians_.contains(run.run_name.str())) {

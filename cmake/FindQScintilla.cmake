@@ -8,13 +8,20 @@
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
+# Debian keeps Qt 6's headers in a folder of the library architecture
+# (/usr/include/<architecture>/qt6), which CMake knows once the compiler is.
 get_target_property(_qsci_qt_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+set(_qsci_suffixes qt6)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    list(APPEND _qsci_suffixes ${CMAKE_LIBRARY_ARCHITECTURE}/qt6)
+endif()
 find_path(QScintilla_INCLUDE_DIR
     NAMES Qsci/qsciscintilla.h
     HINTS ${_qsci_qt_includes}
-    PATH_SUFFIXES qt6 x86_64-linux-gnu/qt6)
+    PATH_SUFFIXES ${_qsci_suffixes})
 find_library(QScintilla_LIBRARY NAMES qscintilla2_qt6 qscintilla2-qt6)
 unset(_qsci_qt_includes)
+unset(_qsci_suffixes)
 
 include(FindPackageHandleStandardArgs)
 find_package_handle_standard_args(QScintilla

@@ -56,7 +56,7 @@ public:
             // carry into the next; or-ing in the byte's own high bit leaves that bit
             // clear exactly for a zero byte.
             std::uint64_t found = 0;
-            ((found |= ~(((w ^ splat(Set)) & kLow7) + kLow7 | (w ^ splat(Set)))), ...);
+            ((found |= ~((((w ^ splat(Set)) & kLow7) + kLow7) | (w ^ splat(Set)))), ...);
             return found & kHigh;
         });
     }

@@ -72,16 +72,19 @@ inline constexpr std::array<DialogButton, kButtonCount> kDialogButtons{{
 // bracketed set of buttons: "mbYesNo" stands for [mbYes, mbNo].
 struct ButtonSetConstant {
     std::string_view identifier;
-    std::array<std::string_view, 4> members; // identifiers of kDialogButtons; the rest empty
+    // Identifiers of kDialogButtons, then empty ones up to the array's end. Every element
+    // is written out: some compilers cannot evaluate left-out trailing elements of a
+    // nested array at compile time.
+    std::array<std::string_view, 4> members;
 };
 
 inline constexpr std::array<ButtonSetConstant, 6> kButtonSetConstants{{
-    {"mbYesNo", {"mbYes", "mbNo"}},
-    {"mbYesNoCancel", {"mbYes", "mbNo", "mbCancel"}},
-    {"mbYesAllNoAll", {"mbYes", "mbYesToAll", "mbNo", "mbNoToAll"}},
-    {"mbOKCancel", {"mbOk", "mbCancel"}},
-    {"mbAbortRetryIgnore", {"mbAbort", "mbRetry", "mbIgnore"}},
-    {"mbAbortIgnore", {"mbAbort", "mbIgnore"}},
+    {"mbYesNo", {{"mbYes", "mbNo", "", ""}}},
+    {"mbYesNoCancel", {{"mbYes", "mbNo", "mbCancel", ""}}},
+    {"mbYesAllNoAll", {{"mbYes", "mbYesToAll", "mbNo", "mbNoToAll"}}},
+    {"mbOKCancel", {{"mbOk", "mbCancel", "", ""}}},
+    {"mbAbortRetryIgnore", {{"mbAbort", "mbRetry", "mbIgnore", ""}}},
+    {"mbAbortIgnore", {{"mbAbort", "mbIgnore", "", ""}}},
 }};
 
 inline constexpr std::array<ReturnValue, kReturnValueCount> kReturnValues{{

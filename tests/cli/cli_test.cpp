@@ -28,9 +28,10 @@ using namespace quorvel::testing_cli;
 // never ends fails its test instead of hanging the suite.
 constexpr auto kDeadline = std::chrono::seconds(20); // within the test's ctest timeout
 
+// Every member has its initialiser, so that a designated initialiser may name only some.
 struct Child {
-    std::vector<std::string> args;
-    std::string input;                    // fed to standard input, which then closes
+    std::vector<std::string> args{};
+    std::string input{};                  // fed to standard input, which then closes
     bool endlessInput = false;            // feed input over and over until the child stops
     std::optional<rlim_t> addressSpace{}; // RLIMIT_AS of the child, in bytes
 };

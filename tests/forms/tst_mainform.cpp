@@ -152,12 +152,12 @@ private slots:
     }
 
     void startupFocusIsInThePane() {
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->pane()));
     }
 
     void tabOrder() {
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         window->pane()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->pane()));
         const QStringList expected = {"PageControl1",

@@ -57,7 +57,7 @@ private slots:
         QFETCH(int, presses);
         auto* target = form->findChild<QPushButton*>(button);
         QVERIFY(target);
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         target->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
         QSignalSpy clicked(target, &QAbstractButton::clicked);
@@ -71,7 +71,7 @@ private slots:
     // Enter on Start and then on Copy, reached with Tab, do what the two buttons do.
     void enterRunsStartAndCopy() {
         QTest::keyClicks(control("MsgDlg_RichEdit1"), QStringLiteral("Hello"));
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         QWidget* start = control("Button_MsgDlg_Start");
         start->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), start);

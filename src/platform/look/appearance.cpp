@@ -42,9 +42,14 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().pixmap(size, mode, state);
     }
+    // QIcon asks for the size in device pixels before Qt 6.8, in logical pixels from then on.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return icon().pixmap(size, scale, mode, state);
+#else
         return icon().pixmap(size / scale, scale, mode, state);
+#endif
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().actualSize(size, mode, state);

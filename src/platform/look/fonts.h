@@ -12,8 +12,9 @@ class QFont;
 
 namespace quorvel::platform {
 
-// Where Debian's fonts-wine puts its Tahoma (not registered with fontconfig).
-inline constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
+// Where fonts-wine puts its Tahoma (not registered with fontconfig): the build's
+// QUORVEL_WINE_FONT_DIR.
+inline constexpr const char* kWineFontDir = QUORVEL_WINE_FONT_DIR;
 
 // Registers the substitutions; call once after the QApplication exists. "Tahoma" is
 // loaded from fontDir when the system has no face of that name, else replaced by a close

@@ -118,6 +118,38 @@ QString CaptionText::withWideWordsBroken(const QString& text) const {
     return out;
 }
 
+QString CaptionText::withWideBlankLinesEmptied(const QString& text) const {
+    // A line of blanks (spaces, no tabs) wider than the maximum width shows nothing either
+    // way, but Qt releases disagree on it: some measure it as wide as it is, others as no
+    // width, and they wrap it differently. It is measured and drawn as an empty line.
+    const QFontMetrics metrics = fontMetrics();
+    auto wideBlank = [&](QStringView line) {
+        return !line.isEmpty() && std::all_of(line.begin(), line.end(), [](QChar c) {
+            return c.isSpace() && c != QLatin1Char('\t');
+        }) && metrics.horizontalAdvance(line.toString()) > maxWidth_;
+    };
+    QString out;
+    bool emptied = false;
+    qsizetype copied = 0;
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+        if (lineEnd < 0) {
+            lineEnd = text.size();
+        }
+        if (wideBlank(QStringView(text).mid(lineStart, lineEnd - lineStart))) {
+            out += QStringView(text).mid(copied, lineStart - copied);
+            copied = lineEnd;
+            emptied = true;
+        }
+        lineStart = lineEnd + 1;
+    }
+    if (!emptied) {
+        return text;
+    }
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
 void CaptionText::layoutText() {
     // Word wrapping lays out every character it is given, and no screen shows more than a
     // few thousand characters of a message: a long text is laid out in growing leading
@@ -137,17 +169,20 @@ void CaptionText::layoutText() {
         }
         const QString part = text_.left(cut);
         const QString laidOut = withWideWordsBroken(part);
-        const QSize partSize = bounds(laidOut);
+        const QString drawn = withWideBlankLinesEmptied(laidOut);
+        const QSize partSize = bounds(drawn);
         if (partSize.height() > maxHeight_ + fontMetrics().lineSpacing()) {
             shown_ = part;
             laidOut_ = laidOut;
+            drawn_ = drawn;
             size_ = partSize;
             break;
         }
     }
     if (!size_.isValid()) {
         laidOut_ = withWideWordsBroken(text_);
-        size_ = bounds(laidOut_);
+        drawn_ = withWideBlankLinesEmptied(laidOut_);
+        size_ = bounds(drawn_);
     }
     size_.setHeight(std::min(size_.height(), maxHeight_));
 }
@@ -163,7 +198,7 @@ void CaptionText::changeEvent(QEvent* event) {
 void CaptionText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), kFlags, laidOut_);
+    painter.drawText(rect(), kFlags, drawn_);
 }
 
 } // namespace quorvel::platform

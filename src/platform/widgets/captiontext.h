@@ -23,7 +23,8 @@ public:
     // The leading part of the text that is laid out and drawn: the whole text unless it is
     // taller than the maximum height.
     QString shownText() const { return shown_; }
-    // The shown text as it is drawn: with a line break wherever a word had to be broken.
+    // The shown text as it is drawn: with a line break wherever a word had to be broken
+    // (a line of blanks wider than the maximum width is drawn empty).
     QString laidOutText() const { return laidOut_; }
     void setMaxHeight(int maxHeight);
     QSize sizeHint() const override { return size_; }
@@ -40,10 +41,12 @@ private:
     QSize bounds(const QString& text) const;
     QString withWideWordsBroken(const QString& text) const;
     QList<qsizetype> breaksInWord(QStringView word) const;
+    QString withWideBlankLinesEmptied(const QString& text) const;
 
     QString text_;
     QString shown_;
     QString laidOut_;
+    QString drawn_; // laidOut_ as measured and painted
     int maxWidth_;
     int maxHeight_;
     QSize size_;

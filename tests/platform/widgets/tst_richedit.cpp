@@ -46,7 +46,7 @@ struct Window {
         widget.setFont(font);
         field->setFixedSize(397, 84);
         widget.show();
-        QApplication::setActiveWindow(&widget);
+        widget.activateWindow();
         field->setFocus();
     }
     bool ready() { return QTest::qWaitForWindowActive(&widget) && field->hasFocus(); }
