@@ -25,20 +25,9 @@ if [ "${1:-}" = "--runs" ]; then
     shift 2
 fi
 [ $# -ge 1 ] || { echo "usage: startup-instructions.sh [--runs RUNS] PROGRAM..." >&2; exit 2; }
-for program in "$@"; do
-    [ -x "$program" ] || { echo "startup-instructions.sh: $program is not an executable" >&2; exit 2; }
-done
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export XDG_RUNTIME_DIR=$tmp
-# The library that ends a program at its first paint, from the program's own build.
-hook_of() {
-    local hook
-    hook=$(cd "$(dirname "$1")" && pwd)/libquorvel_exit_after_first_paint.so
-    [ -e "$hook" ] || { echo "startup-instructions.sh: $hook is not built" >&2; exit 2; }
-    echo "$hook"
-}
+programs=("$@")
+name=startup-instructions.sh
+source "$here/startup-common.sh"
 
 for run in $(seq "$runs"); do
     i=0

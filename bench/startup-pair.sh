@@ -21,20 +21,8 @@ fi
 [ $# -ge 2 ] || { echo "usage: startup-pair.sh PROGRAM_A PROGRAM_B [PAIRS]" >&2; exit 2; }
 programs=("$1" "$2")
 pairs=${3:-40}
-for program in "${programs[@]}"; do
-    [ -x "$program" ] || { echo "startup-pair.sh: $program is not an executable" >&2; exit 2; }
-done
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export XDG_RUNTIME_DIR=$tmp
-# The library that ends a program at its first paint, from the program's own build.
-hook_of() {
-    local hook
-    hook=$(cd "$(dirname "$1")" && pwd)/libquorvel_exit_after_first_paint.so
-    [ -e "$hook" ] || { echo "startup-pair.sh: $hook is not built" >&2; exit 2; }
-    echo "$hook"
-}
+name=startup-pair.sh
+source "$here/startup-common.sh"
 
 hooks=("$(hook_of "${programs[0]}")" "$(hook_of "${programs[1]}")")
 

@@ -27,17 +27,6 @@ std::string_view lineBreakOf(std::string_view text) {
     return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
 }
 
-// The blanks and tabs that begin the line on which offset stands, up to offset.
-std::string_view indentationAt(std::string_view text, std::size_t offset) {
-    const std::size_t lastBreak = text.substr(0, offset).find_last_of("\r\n");
-    const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
-    std::size_t end = lineStart;
-    while (end < offset && (text[end] == ' ' || text[end] == '\t')) {
-        ++end;
-    }
-    return text.substr(lineStart, end - lineStart);
-}
-
 bool writeAll(std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
            std::fflush(stdout) == 0;

@@ -91,17 +91,6 @@ std::string shown(std::string_view text) {
     return quoted(out);
 }
 
-// The blanks and tabs that begin the line on which offset stands, up to offset.
-std::string_view indentationAt(std::string_view text, std::size_t offset) {
-    const std::size_t lastBreak = text.substr(0, offset).find_last_of("\r\n");
-    const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
-    std::size_t end = lineStart;
-    while (end < offset && (text[end] == ' ' || text[end] == '\t')) {
-        ++end;
-    }
-    return text.substr(lineStart, end - lineStart);
-}
-
 // Source text as a request keeps it: every line break CR LF, and the continuation lines
 // without the indentation of the line on which the call starts, where they begin with it.
 std::string codeText(std::string_view raw, std::string_view indentation) {
@@ -589,25 +578,7 @@ private:
             }
         }
         // An expression: everything up to the comma or parenthesis that ends the argument.
-        std::size_t parentheses = 0;
-        std::size_t brackets = 0;
-        std::size_t lastEnd = token_.end;
-        while (!(parentheses == 0 && (isSymbol(")") || (brackets == 0 && isSymbol(","))))) {
-            if (token_.kind == TokenKind::End || token_.kind == TokenKind::Unclosed) {
-                unexpected("')' to close the call");
-            }
-            if (isSymbol("(")) {
-                ++parentheses;
-            } else if (isSymbol(")")) {
-                --parentheses;
-            } else if (isSymbol("[")) {
-                ++brackets;
-            } else if (isSymbol("]") && brackets > 0) {
-                --brackets;
-            }
-            lastEnd = token_.end;
-            advance();
-        }
+        const std::size_t lastEnd = passArgument(false).last.value_or(token_.end);
         std::size_t begin = from;
         while (isBlank(text_[begin])) {
             ++begin;
@@ -717,17 +688,22 @@ private:
         }
     }
 
-    // --- Help context
+    // Where an argument's tokens begin and end; nothing for an argument without tokens.
+    struct ArgumentTokens {
+        std::optional<std::size_t> first;
+        std::optional<std::size_t> last;
+    };
 
-    // The raw text from `from` (just after the comma) up to the call's closing parenthesis
-    // or the comma before a default button, which is left as the current token.
-    void readHelpContext(DialogRequest& request, std::size_t from) {
+    // Passes over the tokens of an argument up to the ',' or ')' that ends it, outside
+    // parentheses and brackets, which is left as the current token. With unclosedIsText a
+    // quote or comment opener that is never closed is a plain character of the argument.
+    ArgumentTokens passArgument(bool unclosedIsText) {
+        ArgumentTokens tokens;
         std::size_t parentheses = 0;
         std::size_t brackets = 0;
-        std::size_t first = std::string_view::npos; // where the expression's first token begins
-        std::size_t last = from;                    // and where its last one ends
         while (parentheses > 0 || !(isSymbol(")") || (brackets == 0 && isSymbol(",")))) {
-            if (token_.kind == TokenKind::End) {
+            if (token_.kind == TokenKind::End ||
+                (token_.kind == TokenKind::Unclosed && !unclosedIsText)) {
                 unexpected("')' to close the call");
             }
             if (isSymbol("(")) {
@@ -739,15 +715,24 @@ private:
             } else if (isSymbol("]") && brackets > 0) {
                 --brackets;
             }
-            if (first == std::string_view::npos) {
-                first = token_.begin;
+            if (!tokens.first) {
+                tokens.first = token_.begin;
             }
-            last = token_.end;
+            tokens.last = token_.end;
             advance();
         }
+        return tokens;
+    }
+
+    // --- Help context
+
+    // The raw text from `from` (just after the comma) up to the call's closing parenthesis
+    // or the comma before a default button, which is left as the current token.
+    void readHelpContext(DialogRequest& request, std::size_t from) {
+        const ArgumentTokens tokens = passArgument(true);
         const std::size_t close = token_.begin;
-        const std::size_t expressionBegin = std::min(first, close);
-        const std::size_t expressionEnd = first == std::string_view::npos ? close : last;
+        const std::size_t expressionBegin = tokens.first.value_or(close);
+        const std::size_t expressionEnd = tokens.last.value_or(close);
 
         const std::string_view before = spelling(from, expressionBegin);
         std::size_t begin = from;
@@ -968,6 +953,16 @@ LeadingCallReading readLeadingCall(std::string_view text) {
     } catch (Failure& failure) {
         return errorAt(text, failure.at, std::move(failure.message));
     }
+}
+
+std::string_view indentationAt(std::string_view text, std::size_t offset) {
+    const std::size_t lastBreak = text.substr(0, offset).find_last_of("\r\n");
+    const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    std::size_t end = lineStart;
+    while (end < offset && (text[end] == ' ' || text[end] == '\t')) {
+        ++end;
+    }
+    return text.substr(lineStart, end - lineStart);
 }
 
 std::string describe(const CallError& error) {

@@ -100,6 +100,11 @@ using LeadingCallReading = std::variant<LeadingCall, CallError>;
 // only the call's own text.
 [[nodiscard]] LeadingCallReading readLeadingCall(std::string_view text);
 
+// The blanks and tabs that begin the line on which offset stands, up to offset: what a
+// call's code text loses at the start of its continuation lines, and what the generated
+// lines get back when they take the call's place.
+[[nodiscard]] std::string_view indentationAt(std::string_view text, std::size_t offset);
+
 // "LINE:COLUMN: message"
 [[nodiscard]] std::string describe(const CallError& error);
 
