@@ -163,16 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------
 // Hand-written calls of each form
 
-struct HandWrittenCase {
-    std::string name;
-    std::string text;
-    std::string generated;
-};
-
-void PrintTo(const HandWrittenCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class NewFormReading : public testing::TestWithParam<HandWrittenCase> {};
 
 TEST_P(NewFormReading, GivesTheCallThatReadsBackToItself) {

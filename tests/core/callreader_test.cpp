@@ -185,16 +185,6 @@ TEST(GeneratedCall, LongMessageComesBackWhole) {
 
 // Each text, read and generated again, gives the call the window writes for it: every
 // field the text states shows there.
-struct HandWrittenCase {
-    std::string name;
-    std::string text;
-    std::string generated;
-};
-
-void PrintTo(const HandWrittenCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class HandWrittenCall : public testing::TestWithParam<HandWrittenCase> {};
 
 TEST_P(HandWrittenCall, ReadsAsTheRequestItExpresses) {

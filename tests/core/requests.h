@@ -7,6 +7,7 @@
 #include "core/generator.h"
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 namespace quorvel::test {
@@ -29,6 +30,17 @@ inline DialogRequest requestWith(std::string message, std::initializer_list<Butt
         r.returnValues[v] = true;
     }
     return r;
+}
+
+// A call written by hand and the text the window generates from what it reads.
+struct HandWrittenCase {
+    std::string name;
+    std::string text;
+    std::string generated;
+};
+
+inline void PrintTo(const HandWrittenCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 } // namespace quorvel::test
