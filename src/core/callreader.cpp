@@ -560,6 +560,7 @@ private:
             unexpected("a " + std::string(what));
         }
         TextArgument argument;
+        undecodable_.reset();
         if (atPiece()) {
             readPiece(argument.text);
             while (true) {
@@ -569,6 +570,9 @@ private:
                 } else if (atPiece()) {
                     readPiece(argument.text);
                 } else if (atArgumentEnd()) {
+                    if (undecodable_) {
+                        throw *undecodable_;
+                    }
                     return argument;
                 } else if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
                     unexpected("',' after the " + std::string(what));
@@ -636,17 +640,23 @@ private:
     }
 
     // The character a code such as #39 or #$27 stands for, a Unicode code point.
-    void appendCharCode(std::string& text) const {
+    // A code that stands for no character fails the text only if the text turns out to be
+    // literal pieces alone (undecodable_); as part of code it is kept as written.
+    void appendCharCode(std::string& text) {
         const std::uint32_t code = charCodeValue(spelling(token_));
-        if (code > 0x10FFFF) {
-            fail(token_.begin,
-                 "character code " + shown(spelling(token_)) + " is beyond Unicode's range");
+        if (code > 0x10FFFF && !undecodable_) {
+            undecodable_ =
+                Failure{token_.begin,
+                        "character code " + shown(spelling(token_)) + " is beyond Unicode's range",
+                        committed_};
+        } else if (isSurrogate(code) && !undecodable_) {
+            undecodable_ = Failure{token_.begin,
+                                   "character code " + shown(spelling(token_)) +
+                                       " is half of a UTF-16 pair; write the character itself",
+                                   committed_};
+        } else if (code <= 0x10FFFF && !isSurrogate(code)) {
+            appendUtf8(text, code);
         }
-        if (isSurrogate(code)) {
-            fail(token_.begin, "character code " + shown(spelling(token_)) +
-                                   " is half of a UTF-16 pair; write the character itself");
-        }
-        appendUtf8(text, code);
     }
 
     // --- Buttons
@@ -881,6 +891,8 @@ private:
 
     std::string_view text_;
     Lexer lexer_;
+    // The first character code of the text argument being read that stands for no character.
+    std::optional<Failure> undecodable_;
     Token token_;
     std::size_t consumedEnd_ = 0;  // where the token before the current one ends
     std::size_t begin_ = 0;        // where the call's text begins

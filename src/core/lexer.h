@@ -179,8 +179,12 @@ struct Token {
 // opener alone, and the tokens after it follow as if the opener were a plain character.
 class Lexer {
 public:
-    explicit Lexer(std::string_view text) : text_(text) {
-        if (text_.starts_with(kByteOrderMark)) {
+    // Whether the text is a whole file, whose byte order mark is no token, or a piece of
+    // code taken from inside one, where those bytes are part of a name as anywhere else.
+    enum class Text { File, Piece };
+
+    explicit Lexer(std::string_view text, Text kind = Text::File) : text_(text) {
+        if (kind == Text::File && text_.starts_with(kByteOrderMark)) {
             pos_ = kByteOrderMark.size();
         }
     }

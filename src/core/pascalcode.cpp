@@ -6,6 +6,7 @@
 #include "generator.h"
 #include "lexer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,16 +32,31 @@ std::string_view trimmedCode(std::string_view code) {
     return code;
 }
 
+// Why the character code token cannot stand for a character, or nothing when it can.
+std::optional<std::string> characterCodeProblem(std::string_view spelling) {
+    const std::uint32_t code = pascal::charCodeValue(spelling);
+    if (code > 0x10FFFF) {
+        return "the character code '" + std::string(spelling) + "' is beyond Unicode's range";
+    }
+    if (pascal::isSurrogate(code)) {
+        return "the character code '" + std::string(spelling) + "' is half of a UTF-16 pair";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> expressionProblem(std::string_view code) {
-    pascal::Lexer lexer(code);
+    pascal::Lexer lexer(code, pascal::Lexer::Text::Piece);
     std::string open; // the brackets not closed yet
     bool any = false;
     // While the code so far is pieces of literal text: a name or number after them would
     // stand there without an operator.
     bool literalSoFar = true;
     bool afterPiece = false;
+    // A character code that stands for no character: text of literal pieces alone cannot
+    // hold one, as it is read as the text it stands for.
+    std::optional<std::string> undecodable;
     std::size_t lastEnd = 0;
     for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
         any = true;
@@ -61,6 +77,9 @@ std::optional<std::string> expressionProblem(std::string_view code) {
             }
             literalSoFar = piece || isSymbol(code, t, '+');
             afterPiece = piece;
+            if (t.kind == TokenKind::CharCode && !undecodable) {
+                undecodable = characterCodeProblem(spelling);
+            }
         }
         if (isSymbol(code, t, '(') || isSymbol(code, t, '[')) {
             open += code[t.begin];
@@ -88,6 +107,9 @@ std::optional<std::string> expressionProblem(std::string_view code) {
     if (pascal::endsInLineComment(code.substr(lastEnd))) {
         return "it ends in a '//' comment, which would hide the rest of the line";
     }
+    if (literalSoFar && undecodable) {
+        return undecodable;
+    }
     return std::nullopt;
 }
 
@@ -99,7 +121,7 @@ std::string codePreviewText(std::string_view code) {
     // The operands of the top-level '+', each as its tokens.
     std::vector<std::vector<Token>> operands(1);
     std::size_t depth = 0;
-    pascal::Lexer lexer(code);
+    pascal::Lexer lexer(code, pascal::Lexer::Text::Piece);
     for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
         if (isSymbol(code, t, '(') || isSymbol(code, t, '[')) {
             ++depth;

@@ -366,6 +366,12 @@ TEST(CodeText, IsOneExpressionOrSaysWhyNot) {
              Row{"'Row ' + #9 Count", "'Count' follows the literal text without an operator"},
              Row{"'a' sLineBreak 'b' + Name 'c'", std::nullopt},
              Row{" *Count", "it starts with '*', which would open a comment after the call's '('"},
+             // Bytes that begin a file as its byte order mark are a name inside a call.
+             Row{"\xEF\xBB\xBF", std::nullopt},
+             // Literal pieces alone are read as the text they stand for.
+             Row{"'a' + #$110000", "the character code '#$110000' is beyond Unicode's range"},
+             Row{"#55296", "the character code '#55296' is half of a UTF-16 pair"},
+             Row{"#$110000 + Name", std::nullopt},
          }) {
         EXPECT_EQ(quorvel::expressionProblem(row.code), row.problem) << row.code;
     }
