@@ -28,15 +28,6 @@ using quorvel::DialogRequest;
 
 using namespace quorvel::test;
 
-DialogRequest read(std::string_view text) {
-    const quorvel::CallReading reading = quorvel::readCall(text);
-    if (const auto* error = std::get_if<CallError>(&reading)) {
-        ADD_FAILURE() << "not read: " << quorvel::describe(*error);
-        return {};
-    }
-    return std::get<DialogRequest>(reading);
-}
-
 // The call generated from text, and what is generated from the text with that call in the
 // place of the call read, its lines indented as the call's first line (as an editor's
 // filter hands it back): the same text again.

@@ -27,16 +27,6 @@ using namespace quorvel::test;
 // Dialog-type items.
 enum DialogTypeItem { tWarning, tError, tConfirmation, tInformation, tCustom };
 
-// The request read from text; fails the test with the error when there is none.
-DialogRequest read(std::string_view text) {
-    const quorvel::CallReading reading = quorvel::readCall(text);
-    if (const auto* error = std::get_if<CallError>(&reading)) {
-        ADD_FAILURE() << "not read: " << quorvel::describe(*error);
-        return {};
-    }
-    return std::get<DialogRequest>(reading);
-}
-
 // ---------------------------------------------------------------------------------------
 // Generated calls: read back, every one generates the same bytes again.
 

@@ -4,11 +4,15 @@
 // Dialog requests for the core's tests, built from the boxes ticked.
 #pragma once
 
+#include "core/callreader.h"
 #include "core/generator.h"
 
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace quorvel::test {
 
@@ -30,6 +34,16 @@ inline DialogRequest requestWith(std::string message, std::initializer_list<Butt
         r.returnValues[v] = true;
     }
     return r;
+}
+
+// The request read from text; fails the test with the error when there is none.
+inline DialogRequest read(std::string_view text) {
+    const CallReading reading = readCall(text);
+    if (const auto* error = std::get_if<CallError>(&reading)) {
+        ADD_FAILURE() << "not read: " << describe(*error);
+        return {};
+    }
+    return std::get<DialogRequest>(reading);
 }
 
 // A call written by hand and the text the window generates from what it reads.
