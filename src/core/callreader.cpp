@@ -321,24 +321,27 @@ private:
         return name;
     }
 
-    // The identifier of the current name with its qualifiers, read ahead without moving on;
-    // empty when the current token is no name.
-    std::string_view peekIdentifier() const {
-        if (token_.kind != TokenKind::Name) {
+    // The identifier of the name that begins with token first, its qualifiers read from
+    // lexer, which stands just after first; empty when first is no name, or when a '.' of
+    // its qualifiers has no name after it, which makes it no name either.
+    std::string_view qualifiedIdentifier(Token first, Lexer lexer) const {
+        if (first.kind != TokenKind::Name) {
             return {};
         }
-        Lexer lexer = lexer_;
-        std::string_view identifier = spelling(token_);
+        std::string_view identifier = spelling(first);
         for (Token t = lexer.next(); t.kind == TokenKind::Symbol && spelling(t) == ".";
              t = lexer.next()) {
             t = lexer.next();
             if (t.kind != TokenKind::Name) {
-                break;
+                return {};
             }
             identifier = spelling(t);
         }
         return identifier;
     }
+
+    // The identifier of the current name with its qualifiers, read ahead without moving on.
+    std::string_view peekIdentifier() const { return qualifiedIdentifier(token_, lexer_); }
 
     // The index of the vocabulary table's entry that the current name names. A name the
     // table does not hold fails as "'X' is not <entry> the window offers", or as
@@ -603,22 +606,8 @@ private:
     bool nextIsPiece() const {
         Lexer lexer = lexer_;
         const Token next = lexer.next();
-        if (next.kind == TokenKind::String || next.kind == TokenKind::CharCode) {
-            return true;
-        }
-        if (next.kind != TokenKind::Name) {
-            return false;
-        }
-        std::string_view identifier = spelling(next);
-        for (Token t = lexer.next(); t.kind == TokenKind::Symbol && spelling(t) == ".";
-             t = lexer.next()) {
-            t = lexer.next();
-            if (t.kind != TokenKind::Name) {
-                return false;
-            }
-            identifier = spelling(t);
-        }
-        return sameName(identifier, kLineBreakConstant);
+        return next.kind == TokenKind::String || next.kind == TokenKind::CharCode ||
+               sameName(qualifiedIdentifier(next, lexer), kLineBreakConstant);
     }
 
     // One piece of the literal text: a quoted string, a character code or sLineBreak.

@@ -65,11 +65,31 @@ std::optional<std::string> expressionProblem(std::string_view code) {
             return code[t.begin] == '\'' ? "a string is not closed before the end of its line"
                                          : "a comment is not closed";
         }
+        const std::string_view spelling = code.substr(t.begin, t.end - t.begin);
+        // A name with its qualifiers is one token here, known by its last identifier, as
+        // sLineBreak is a piece of literal text with or without its unit's name.
+        std::string_view identifier = spelling;
+        if (t.kind == TokenKind::Name) {
+            pascal::Lexer ahead = lexer;
+            for (Token dot = ahead.next(); isSymbol(code, dot, '.'); dot = ahead.next()) {
+                const Token name = ahead.next();
+                if (name.kind != TokenKind::Name) {
+                    return "a '.' has no name after it";
+                }
+                identifier = code.substr(name.begin, name.end - name.begin);
+                lastEnd = name.end;
+                lexer = ahead;
+            }
+        } else if (isSymbol(code, t, '.')) {
+            pascal::Lexer ahead = lexer;
+            if (ahead.next().kind != TokenKind::Name) {
+                return "a '.' has no name after it";
+            }
+        }
         if (literalSoFar) {
-            const std::string_view spelling = code.substr(t.begin, t.end - t.begin);
             const bool piece = t.kind == TokenKind::String || t.kind == TokenKind::CharCode ||
                                (t.kind == TokenKind::Name &&
-                                pascal::sameName(spelling, pascal::kLineBreakConstant));
+                                pascal::sameName(identifier, pascal::kLineBreakConstant));
             if (afterPiece && !piece &&
                 (t.kind == TokenKind::Name || t.kind == TokenKind::Number)) {
                 return "'" + std::string(spelling) +

@@ -356,6 +356,14 @@ TEST(CodeText, IsOneExpressionOrSaysWhyNot) {
              Row{"Msg // why\r\n + Tail", std::nullopt},
              Row{"'Row ' + #9 Count", "'Count' follows the literal text without an operator"},
              Row{"'a' sLineBreak 'b' + Name 'c'", std::nullopt},
+             // A name is known by its last identifier, as the call reader knows it.
+             Row{"'a' System.sLineBreak 'b'", std::nullopt},
+             Row{"'a' sLineBreak.Tail",
+                 "'sLineBreak' follows the literal text without an operator"},
+             Row{"E.Message + Self.Owner.Name + Items[0].Caption", std::nullopt},
+             Row{"sLineBreak. .", "a '.' has no name after it"},
+             Row{"Items[0]. Caption", std::nullopt},
+             Row{"Items[0].", "a '.' has no name after it"},
              Row{" *Count", "it starts with '*', which would open a comment after the call's '('"},
              // Bytes that begin a file as its byte order mark are a name inside a call.
              Row{"\xEF\xBB\xBF", std::nullopt},

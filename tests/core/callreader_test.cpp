@@ -430,6 +430,9 @@ INSTANTIATE_TEST_SUITE_P(
         R{"NoMessage", "MessageDlg(, mtError, [mbOK], 0)", 1, 12, "expected a message, found ','"},
         R{"MessageNotOneExpression", "MessageDlg(Names[1, mtError, [mbOK], 0)", 1, 12,
           "the message is not one expression: a '[' is not closed"},
+        // A name that ends in a '.' is no sLineBreak, however it begins.
+        R{"MessageDotWithoutName", "MessageDlg(sLineBreak. ., mtError, [mbOK], 0)", 1, 12,
+          "the message is not one expression: a '.' has no name after it"},
         R{"DefaultButtonUnknown", "MessageDlg('Hi', mtError, [mbOK], 0, mbClose)", 1, 38,
           "'mbClose' is not a button the window offers"},
         R{"DefaultButtonVariable", "MessageDlg('Hi', mtError, [mbOK], 0, DefaultBtn)", 1, 38,
