@@ -337,9 +337,9 @@ void edits(Builder& b) {
                                   "      Reached('cancel');\n"
                                   "  else\n"
                                   "    Reached('else');\n"
-                                  "  end;\n"
-                                  "  Reached('after');\n";
-    // No unticked and Abort ticked: the branch of No stays as comment lines after the case.
+                                  "  end; Reached('after'); { the way on }\n";
+    // No unticked and Abort ticked: the branch of No stays as comment lines after the case,
+    // and the statement after the case still runs.
     const auto untickNo = [](DialogRequest& r) {
         r.returnValues[mrNo] = false;
         r.returnValues[mrAbort] = true;
