@@ -27,6 +27,19 @@ std::string_view lineBreakOf(std::string_view text) {
     return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
 }
 
+// Whether the last line of text is a '//' comment: a case whose unticked branches stay as
+// comment lines after it.
+bool endsInLineComment(std::string_view text) {
+    const std::size_t at = text.find_last_of("\r\n");
+    return text.substr(at == std::string_view::npos ? 0 : at + 1).starts_with("//");
+}
+
+// Whether text holds nothing but blanks and tabs up to its first line break or its end.
+bool blankToLineEnd(std::string_view text) {
+    const std::size_t at = text.find_first_not_of(" \t");
+    return at == std::string_view::npos || text[at] == '\r' || text[at] == '\n';
+}
+
 bool writeAll(std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
            std::fflush(stdout) == 0;
@@ -64,7 +77,14 @@ std::string CallText::handBack(const std::optional<std::string>& generated) cons
         out += lineBreak;
         out += indentation;
     }
-    out += input.substr(call->end);
+    // Text after the call on its line goes on a line of its own where the generated text
+    // ends in a comment line, which would hide it.
+    const std::string_view after = input.substr(call->end);
+    if (endsInLineComment(text) && !blankToLineEnd(after)) {
+        out += lineBreak;
+        out += indentation;
+    }
+    out += after;
     return out;
 }
 

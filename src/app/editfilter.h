@@ -42,7 +42,9 @@ public:
     // or the input unchanged when nothing was generated or no call was read. The text
     // before and after the call stays as it is; generated's line breaks become the input's
     // (its first line break: CR LF, LF or a lone CR; LF when it has none), each followed by
-    // the indentation (blanks and tabs) of the line the call starts on.
+    // the indentation (blanks and tabs) of the line the call starts on. Where the generated
+    // text ends in a '//' comment line (a case's unticked branches) and text follows the
+    // call on its line, that text starts a new line, with the same indentation.
     [[nodiscard]] std::string handBack(const std::optional<std::string>& generated) const;
 
 private:

@@ -4,9 +4,11 @@
 # quorvel --edit as an editor runs it, on a real X server with a window manager: the call
 # comes on standard input, a person changes the message and ticks a button through the
 # keyboard, presses Start and closes the window with Alt+F4; standard output then holds the
-# new call in the old one's place. Closed without Start, the input comes back unchanged. A
-# call that cannot be read, or no display, opens nothing and gives the input back; a closed
-# standard output is an error status, and so is an input without end.
+# new call in the old one's place. A case gives its branches' statements and its else back,
+# and a call inside an assignment changes alone, the text around it kept byte for byte.
+# Closed without Start, the input comes back unchanged. A call that cannot be read, or no
+# display, opens nothing and gives the input back; a closed standard output is an error
+# status, and so is an input without end.
 # Usage: edit_e2e.sh PATH/TO/quorvel
 set -euo pipefail
 app=$1
@@ -22,6 +24,12 @@ fail() {
 # shellcheck source=../x-wait.sh
 source "$(dirname "$0")/../x-wait.sh"
 keys() { xdotool key --delay 30 "$@"; }
+# Presses Tab $1 times.
+tabs() {
+    local presses=()
+    for _ in $(seq "$1"); do presses+=(Tab); done
+    keys "${presses[@]}"
+}
 
 # Starts quorvel --edit with standard input from file $1 and the arguments after it,
 # standard output and error to files, and waits for its window to show and take the focus.
@@ -54,15 +62,82 @@ printf '  if MessageDlg('"'"'Save? Really'"'"',\n     mtConfirmation, [mbCancel,
 open_window "$tmp/then.pas"
 keys Tab Tab ctrl+End                       # the message field, at the end of its text
 xdotool type --delay 30 " Really"
-keys $(printf 'Tab %.0s' $(seq 13)) space   # ten return values, three buttons: Cancel
-keys $(printf 'Tab %.0s' $(seq 13)) space   # the other buttons and inputs, then Start
+tabs 13                                     # ten return values, three buttons: Cancel
+keys space
+tabs 13                                     # the other buttons and inputs, then Start
+keys space
 keys alt+F4
 wait_end "Alt+F4"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/then-expected.pas" "after Start"
 echo "ok - a changed call replaces the old one, indented, with LF line breaks"
 
-# 2. Closed without Start: the input (here with CR LF) comes back unchanged.
+# 2. A case with statements and an else: untick No and tick Abort. The kept branches come
+# back with their statements in the return values' order, Abort gets an empty branch, the
+# else stays last, and No's statements stay as comment lines after the case.
+cat >"$tmp/case.pas" <<'PAS'
+  case MessageDlg('Save ' + FileName + '?', mtConfirmation, mbYesNoCancel, 0) of
+    mrYes:
+      begin
+        SaveFile; // first save
+        Close;
+      end;
+    mrNo: { drop the edits }
+      Close;
+    mrCancel: ;
+  else
+    Beep;
+  end;
+  Done;
+PAS
+cat >"$tmp/case-expected.pas" <<'PAS'
+  case MessageDlg('Save ' + FileName + '?',
+       mtConfirmation, [mbCancel,mbYes,mbNo], 0) of
+    mrCancel: ;
+    mrAbort: ;
+    mrYes:
+      begin
+        SaveFile; // first save
+        Close;
+      end;
+    else
+    Beep;
+  end;
+  // mrNo: { drop the edits }
+  //     Close;
+  Done;
+PAS
+open_window "$tmp/case.pas"
+keys Tab Tab   # the message field
+tabs 1         # the return values, in screen order: Abort
+keys space
+tabs 3         # Cancel, Ignore, No
+keys space
+tabs 22        # the other return values, the buttons and inputs, then Start
+keys space alt+F4
+wait_end "Alt+F4"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+same_bytes "$tmp/out" "$tmp/case-expected.pas" "a case after Start"
+echo "ok - a case keeps its branches' statements and its else, and comments out an unticked branch"
+
+# 3. A call inside an assignment, with CR LF: tick Cancel. Only the call's text changes;
+# the lines before it, the assignment, the comparison and the comment after it stay.
+printf 'function TForm1.CanDelete: Boolean;\r\nbegin\r\n\tResult := Dialogs.MessageDlg(Format(SDelete, [Name]), mtWarning, mbYesNo, 0) = mrYes; // ask\r\nend;\r\n' \
+    >"$tmp/assign.pas"
+printf 'function TForm1.CanDelete: Boolean;\r\nbegin\r\n\tResult := MessageDlg(Format(SDelete, [Name]),\r\n\t  mtWarning, [mbCancel,mbYes,mbNo], 0) = mrYes; // ask\r\nend;\r\n' \
+    >"$tmp/assign-expected.pas"
+open_window "$tmp/assign.pas"
+keys Tab Tab
+tabs 13        # ten return values, three buttons: Cancel
+keys space
+tabs 13        # the other buttons and inputs, then Start
+keys space alt+F4
+wait_end "Alt+F4"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+same_bytes "$tmp/out" "$tmp/assign-expected.pas" "a call inside an assignment after Start"
+echo "ok - a call inside an assignment: only the call's text changes"
+
+# 4. Closed without Start: the input (here with CR LF) comes back unchanged.
 printf 'MessageDlg('"'"'Hi'"'"', mtError, [mbOk], 0);\r\nClose;\r\n' >"$tmp/plain.pas"
 open_window /dev/null "$tmp/plain.pas"
 keys alt+F4
@@ -71,7 +146,7 @@ wait_end "Alt+F4 without Start"
 same_bytes "$tmp/out" "$tmp/plain.pas" "closed without Start"
 echo "ok - closed without Start, the input comes back unchanged"
 
-# 3. A call that cannot be read opens nothing: the error names FILE, line and column.
+# 5. A call that cannot be read opens nothing: the error names FILE, line and column.
 printf '  ShowMessage('"'"'Hi'"'"');\n' >"$tmp/bad.pas"
 "$app" --edit "$tmp/bad.pas" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
@@ -85,7 +160,7 @@ same_bytes "$tmp/out" "$tmp/bad.pas" "an unreadable call"
     fail "an unreadable call said: $(cat "$tmp/err")"
 echo "ok - an unreadable call opens nothing and gives the input back"
 
-# 4. No display: one line on standard error, the input back, status 1.
+# 6. No display: one line on standard error, the input back, status 1.
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" --edit <"$tmp/then.pas" \
     >"$tmp/out" 2>"$tmp/err" || status=$?
@@ -95,7 +170,7 @@ same_bytes "$tmp/out" "$tmp/then.pas" "without a display"
     fail "without a display it said: $(cat "$tmp/err")"
 echo "ok - without a display the input comes back with one line of error"
 
-# 5. Standard output that cannot be written: a pipe whose reader is gone, a full device.
+# 7. Standard output that cannot be written: a pipe whose reader is gone, a full device.
 status=$(python3 -c '
 import os, subprocess, sys
 r, w = os.pipe()
@@ -110,7 +185,7 @@ grep -q '^quorvel: cannot write to standard output' "$tmp/err" ||
     fail "a full standard output said: $(cat "$tmp/err")"
 echo "ok - standard output that cannot be written is status 3"
 
-# 6. Endless input: reading stops past 256 MiB with status 4, and nothing is written.
+# 8. Endless input: reading stops past 256 MiB with status 4, and nothing is written.
 status=0
 yes | "$app" --edit >"$tmp/out" 2>"$tmp/err" || status=$?
 [ "$status" -eq 4 ] || fail "endless input gave status $status"
@@ -118,4 +193,4 @@ yes | "$app" --edit >"$tmp/out" 2>"$tmp/err" || status=$?
 [ "$(cat "$tmp/err")" = "quorvel: message larger than 256 MiB on standard input" ] ||
     fail "endless input said: $(cat "$tmp/err")"
 echo "ok - endless input stops at the limit with status 4"
-echo "6 passed, 0 failed"
+echo "8 passed, 0 failed"

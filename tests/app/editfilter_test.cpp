@@ -95,6 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "  mrYes: ;\r\n  mrNo: ;\r\nend;",
                      "case MessageDlg('Q',\n     mtError, [mbYes,mbNo], 0) of\n"
                      "  mrYes: ;\n  mrNo: ;\nend;\nClose;\n"},
+        // The branches no longer ticked stay as comment lines after the case: a statement
+        // after the case on its line goes on a line of its own, not into the comment.
+        HandBackCase{"StatementAfterUntickedBranchesOnALineOfItsOwn",
+                     "  case MessageDlg('Q', mtError, [mbYes, mbNo], 0) of mrYes: A; mrNo: B; "
+                     "end; Done; { x }\n  Next;\n",
+                     "case MessageDlg('Q',\r\n     mtError, [mbYes,mbNo], 0) of\r\n"
+                     "  mrYes: A;\r\nend;\r\n// mrNo: B;",
+                     "  case MessageDlg('Q',\n       mtError, [mbYes,mbNo], 0) of\n"
+                     "    mrYes: A;\n  end;\n  // mrNo: B;\n   Done; { x }\n  Next;\n"},
+        HandBackCase{"BlanksAfterUntickedBranchesStayOnTheirLine",
+                     "case MessageDlg('Q', mtError, [mbYes, mbNo], 0) of mrYes: A; mrNo: B; "
+                     "end; \t\r\nNext;",
+                     "case MessageDlg('Q',\r\n     mtError, [mbYes,mbNo], 0) of\r\n"
+                     "  mrYes: A;\r\nend;\r\n// mrNo: B;",
+                     "case MessageDlg('Q',\r\n     mtError, [mbYes,mbNo], 0) of\r\n"
+                     "  mrYes: A;\r\nend;\r\n// mrNo: B; \t\r\nNext;"},
         // A help context may hold line breaks of any kind: each is a line break of the input.
         HandBackCase{"EveryBreakOfTheGeneratedText", "  " + kPlainIn + "\r\n",
                      "MessageDlg('Hi',\r\n  mtError, [mbOk], a\rb\nc);",

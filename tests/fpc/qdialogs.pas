@@ -1,9 +1,11 @@
 { SPDX-License-Identifier: GPL-3.0-or-later
   SPDX-FileCopyrightText: 2026 The Quorvel developers }
 
-{ The message-dialog declarations that generated calls compile against. MessageDlg
+{ The message-dialog declarations that generated calls compile against: the Delphi form,
+  the form with a caption first and the forms with a default button last. MessageDlg
   shows nothing: it writes what it was called with, one line per call, so that the
-  test can check what the compiled call really passes. }
+  test can check what the compiled call really passes, and returns Answer, so that the
+  test can check which branch of the code around the call runs. }
 unit QDialogs;
 
 {$mode delphi}{$H+}
@@ -32,29 +34,84 @@ const
 var
   { Number of the generated text being run, written before each call's record. }
   CallNumber: Integer;
+  { What the next MessageDlg returns; mrNone after each call. }
+  Answer: Integer;
 
-{ Writes "<call> <type> <buttons> <help context> <message bytes in hex>" and returns
-  mrNone. The type is its ordinal, the buttons one bit per ordinal. }
+{ Each writes "<call> <type> <buttons> <help context> <default button> <caption>
+  <message>" and returns Answer. The type and the default button are their ordinals (-1
+  for no default button), the buttons one bit per ordinal, the caption ("-" for none)
+  and the message their bytes in hex ("" for an empty text). }
 function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
-  Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer; overload;
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer; overload;
+function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer; overload;
+function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer; overload;
+
+{ Writes "<call> reached <Where>": the code around a call marks the way it took. }
+procedure Reached(const Where: string);
 
 implementation
 
-function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
-  Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer;
+function Hex(const Text: string): string;
+var
+  I: Integer;
+begin
+  Result := '"';
+  for I := 1 to Length(Text) do
+    Result := Result + HexStr(Ord(Text[I]), 2);
+  Result := Result + '"';
+end;
+
+function Report(HasCaption: Boolean; const Caption, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: Integer): Integer;
 var
   Button: TMsgDlgBtn;
-  Bits, I: Integer;
+  Bits: Integer;
 begin
   Bits := 0;
   for Button := Low(TMsgDlgBtn) to High(TMsgDlgBtn) do
     if Button in Buttons then
       Bits := Bits or (1 shl Ord(Button));
-  Write(CallNumber, ' ', Ord(DlgType), ' ', Bits, ' ', HelpCtx, ' ');
-  for I := 1 to Length(Msg) do
-    Write(HexStr(Ord(Msg[I]), 2));
-  WriteLn;
-  Result := mrNone;
+  Write(CallNumber, ' ', Ord(DlgType), ' ', Bits, ' ', HelpCtx, ' ', DefaultButton, ' ');
+  if HasCaption then
+    Write(Hex(Caption))
+  else
+    Write('-');
+  WriteLn(' ', Hex(Msg));
+  Result := Answer;
+  Answer := mrNone;
+end;
+
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer;
+begin
+  Result := Report(False, '', Msg, DlgType, Buttons, HelpCtx, -1);
+end;
+
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer;
+begin
+  Result := Report(False, '', Msg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer;
+begin
+  Result := Report(True, aCaption, aMsg, DlgType, Buttons, HelpCtx, -1);
+end;
+
+function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer;
+begin
+  Result := Report(True, aCaption, aMsg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+procedure Reached(const Where: string);
+begin
+  WriteLn(CallNumber, ' reached ', Where);
 end;
 
 end.

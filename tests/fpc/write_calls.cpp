@@ -3,40 +3,103 @@
 
 // Writes a Pascal program that holds the generated text of every request of a table,
 // each in its own procedure, and the lines its MessageDlg stand-in must print when the
-// program runs: what the compiled call passes must be what the preview would show.
+// program runs: what the compiled call passes must be what the preview would show, and
+// the code around the call must take the way its return value leads. A second table holds
+// source texts as an editor hands them to quorvel --edit: each is read, changed as a user
+// would change it, and given back the way --edit gives it back, and that text must compile
+// and run the same way.
 //
 // Usage: write_calls PROGRAM.pas EXPECTED.txt
 
+#include "core/callreader.h"
 #include "core/convert.h"
 #include "core/generator.h"
 
+#ifdef QUORVEL_WITH_EDIT_FILTER
+#include "app/editfilter.h"
+#endif
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
 
 using quorvel::CallShape;
+using quorvel::Comparison;
 using quorvel::DialogRequest;
 
 constexpr CallShape kShapes[] = {CallShape::Message, CallShape::MessageThen,
                                  CallShape::MessageCase};
 
-struct Builder {
-    std::vector<DialogRequest> requests;
+// Indices into kDialogButtons and kReturnValues.
+enum Button { mbOk = 0, mbCancel = 1, mbAbort = 2, mbHelp = 5, mbYes = 6, mbNo = 7 };
+enum ReturnValue { mrOk = 0, mrCancel = 1, mrAbort = 2, mrYes = 5, mrNo = 6 };
 
-    // Adds the request in all three shapes, with Break Lines ticked and unticked.
-    void everyForm(const DialogRequest& base) {
+// The declarations that code messages and captions use, and what they stand for.
+constexpr const char* kDeclarations = "const\r\n"
+                                      "  SFmt = 'File %s not found.';\r\n"
+                                      "  SAsk = 'Overwrite it?';\r\n\r\n"
+                                      "var\r\n"
+                                      "  Name: string = 'a.txt';\r\n\r\n"
+                                      "function Greeting(const Who: string): string;\r\n"
+                                      "begin\r\n"
+                                      "  Result := 'Hello, ' + Who + '!';\r\n"
+                                      "end;\r\n\r\n";
+
+// One procedure of the program: the text of a call in its place, and what running it
+// must print.
+struct Call {
+    DialogRequest request;
+    // What MessageDlg returns: a return value's name, or mrNone.
+    std::string answer = "mrNone";
+    // What a code message and a code caption evaluate to; a literal one is taken from the
+    // request.
+    std::string messageValue;
+    std::string captionValue;
+    // The body of the procedure, with one @ for the generated text; empty for the generated
+    // text alone (followed by a statement for the if shape). locals: its var section.
+    std::string around;
+    std::string locals;
+    // The marks of Reached after the call's record, in order. Without them, an if shape
+    // reaches "then" when its test holds, and nothing else is reached.
+    std::optional<std::vector<std::string>> reached;
+    // A source text given to --edit: the body is its text as given back, the request is
+    // what it reads as, changed by edit.
+    std::string editInput;
+    std::function<void(DialogRequest&)> edit;
+};
+
+struct Builder {
+    std::vector<Call> calls;
+
+    // Adds a call of the request and returns it, for the caller to fill in the rest.
+    Call& add(const DialogRequest& request) {
+        calls.emplace_back();
+        calls.back().request = request;
+        return calls.back();
+    }
+    // Adds the call in all three shapes, with Break Lines ticked and unticked.
+    void everyForm(const Call& base) {
         for (bool breakLines : {false, true}) {
             for (CallShape shape : kShapes) {
-                DialogRequest r = base;
-                r.breakLines = breakLines;
-                r.shape = shape;
-                requests.push_back(r);
+                Call c = base;
+                c.request.breakLines = breakLines;
+                c.request.shape = shape;
+                calls.push_back(c);
             }
         }
+    }
+    void everyForm(const DialogRequest& request) {
+        Call c;
+        c.request = request;
+        everyForm(c);
     }
 };
 
@@ -44,6 +107,22 @@ DialogRequest withMessage(std::string message) {
     DialogRequest r;
     r.message = quorvel::normalizeLineBreaks(message);
     return r;
+}
+
+DialogRequest yesNo(DialogRequest r) {
+    r.buttons = {};
+    r.returnValues = {};
+    r.buttons[mbYes] = r.buttons[mbNo] = true;
+    r.returnValues[mrYes] = r.returnValues[mrNo] = true;
+    return r;
+}
+
+Call withCode(std::string code, std::string value) {
+    Call c;
+    c.request.message = std::move(code);
+    c.request.messageIsCode = true;
+    c.messageValue = std::move(value);
+    return c;
 }
 
 std::string lines(int count, int width) {
@@ -61,15 +140,27 @@ std::string lines(int count, int width) {
     return text;
 }
 
-std::vector<DialogRequest> table() {
-    Builder b;
+// The request of a call read from source text.
+DialogRequest read(std::string_view text) {
+    auto reading = quorvel::readCall(text);
+    if (const auto* error = std::get_if<quorvel::CallError>(&reading)) {
+        std::fprintf(stderr, "cannot read %.*s: %s\n", static_cast<int>(text.size()), text.data(),
+                     quorvel::describe(*error).c_str());
+        std::exit(1);
+    }
+    return std::get<DialogRequest>(std::move(reading));
+}
+
+// What MessageDlg answers, and the marks the code around the call reaches then.
+struct Way {
+    const char* answer;
+    std::vector<std::string> reached;
+};
+
+void literalMessages(Builder& b) {
     b.everyForm(withMessage("Hello"));
 
-    DialogRequest save = withMessage("Save the changes?\nUnsaved edits are lost.");
-    save.buttons = {};
-    save.returnValues = {};
-    save.buttons[6] = save.buttons[7] = true;           // Yes, No
-    save.returnValues[5] = save.returnValues[6] = true; // Yes, No
+    DialogRequest save = yesNo(withMessage("Save the changes?\nUnsaved edits are lost."));
     save.dialogTypeIndex = 2;
     b.everyForm(save);
 
@@ -93,36 +184,267 @@ std::vector<DialogRequest> table() {
     DialogRequest none = withMessage("No buttons");
     none.buttons = {};
     none.shape = CallShape::Message;
-    b.requests.push_back(none);
+    b.add(none);
     none.returnValues = {};
-    b.requests.push_back(none);
+    b.add(none);
 
     DialogRequest blank = withMessage(" \n\t\n ");
     blank.shape = CallShape::Message;
-    b.requests.push_back(blank);
+    b.add(blank);
 
     for (int index : {-1, 0, 1, 2, 3, 4, 5}) {
         DialogRequest r = withMessage("Type " + std::to_string(index));
         r.dialogTypeIndex = index;
-        b.requests.push_back(r);
+        b.add(r);
     }
     for (const char* help :
          {"0", "42", "00042", "$2A", "-5", "+7", "2147483647", "-2147483648", "$7FFFFFFF"}) {
         DialogRequest r = withMessage(std::string("Help ") + help);
         r.helpContext = help;
-        b.requests.push_back(r);
+        b.add(r);
     }
-    return b.requests;
+}
+
+// Messages and captions as code, captions, default buttons, '<>', a case's statements and
+// its else, a call inside an expression.
+void newForms(Builder& b) {
+    b.everyForm(withCode("Format(SFmt, [Name])", "File a.txt not found."));
+    b.everyForm(withCode("SAsk", "Overwrite it?"));
+    b.everyForm(
+        withCode("Greeting(Name) { to whom }  +\r\n  ' ' +  SAsk", "Hello, a.txt! Overwrite it?"));
+
+    Call exists = withCode("'File ' + Name + ' exists.'", "File a.txt exists.");
+    exists.request = yesNo(exists.request);
+    exists.request.caption = "Overwrite?";
+    exists.request.defaultButton = mbNo;
+    b.everyForm(exists);
+
+    Call greeting = withCode("SFmt", "File %s not found.");
+    greeting.request.caption = "Greeting(UpperCase(Name))";
+    greeting.request.captionIsCode = true;
+    greeting.captionValue = "Hello, A.TXT!";
+    b.everyForm(greeting);
+    greeting.request.defaultButton = mbHelp; // outside the set, as a call read may have it
+    b.everyForm(greeting);
+
+    for (const char* caption : {"", "It's\ntwo 'lines'", "%s #13"}) {
+        DialogRequest r = withMessage("With a caption");
+        r.caption = caption;
+        r.breakLines = true;
+        b.add(r);
+        r.defaultButton = mbOk;
+        b.add(r);
+    }
+
+    // Every button as the default: its name and the button the call passes agree.
+    for (int i = 0; i < quorvel::kButtonCount; ++i) {
+        DialogRequest r = withMessage("Default button " + std::to_string(i));
+        r.buttons.fill(true);
+        r.defaultButton = i;
+        r.shape = CallShape::Message;
+        b.add(r);
+    }
+
+    // The if shape's test both ways, answered with its return value or another.
+    for (Comparison comparison : {Comparison::Equal, Comparison::NotEqual}) {
+        for (const char* answer : {"mrYes", "mrNo", "mrNone"}) {
+            DialogRequest r = yesNo(withMessage("Compare"));
+            r.returnValues[mrNo] = false;
+            r.comparison = comparison;
+            r.defaultButton = mbYes;
+            b.add(r).answer = answer;
+        }
+    }
+
+    // A case with statements and an else, as read from code; the answer picks the branch.
+    const std::string source = "case MessageDlg(Format(SFmt, [Name]), mtConfirmation,\r\n"
+                               "  [mbYes, mbNo, mbCancel, mbAbort], 0, mbCancel) of\r\n"
+                               "  mrYes:\r\n"
+                               "    begin\r\n"
+                               "      Reached('yes'); // first\r\n"
+                               "      Reached('yes again');\r\n"
+                               "    end;\r\n"
+                               "  mrNo, mrCancel: { either } Reached('no or cancel');\r\n"
+                               "else\r\n"
+                               "  Reached('else');\r\n"
+                               "  Reached('else again')\r\n"
+                               "end;";
+    for (const Way& way : std::initializer_list<Way>{{"mrYes", {"yes", "yes again"}},
+                                                     {"mrNo", {"no or cancel"}},
+                                                     {"mrCancel", {"no or cancel"}},
+                                                     {"mrAbort", {"else", "else again"}},
+                                                     {"mrNone", {"else", "else again"}}}) {
+        Call& c = b.add(read(source));
+        c.answer = way.answer;
+        c.reached = way.reached;
+        c.messageValue = "File a.txt not found.";
+    }
+    // No unticked and Abort ticked: the label list keeps mrCancel, mrAbort gets a new
+    // empty branch, and mrNo falls to the else.
+    for (const Way& way : std::initializer_list<Way>{
+             {"mrNo", {"else", "else again"}}, {"mrCancel", {"no or cancel"}}, {"mrAbort", {}}}) {
+        Call& c = b.add(read(source));
+        c.request.returnValues[mrNo] = false;
+        c.request.returnValues[mrAbort] = true;
+        c.answer = way.answer;
+        c.reached = way.reached;
+        c.messageValue = "File a.txt not found.";
+    }
+
+    // A call inside an expression is written without a ';' of its own.
+    for (const char* around : {"  Flag := @ = mrYes;\r\n  if Flag then Reached('flag');",
+                               "  if not (@ in [mrNo, mrCancel]) then\r\n    Reached('flag');",
+                               "  while @ <> mrYes do\r\n    Reached('again');\r\n"
+                               "  Reached('flag');"}) {
+        DialogRequest r = yesNo(withMessage("Inside"));
+        r.embedded = true;
+        r.caption = "Embedded";
+        Call& c = b.add(r);
+        c.answer = "mrYes";
+        c.around = around;
+        if (c.around.find("Flag") != std::string::npos) {
+            c.locals = "var\r\n  Flag: Boolean;\r\n";
+        }
+        c.reached = {{"flag"}};
+    }
+}
+
+#ifdef QUORVEL_WITH_EDIT_FILTER
+// Source texts as an editor hands them to quorvel --edit, with LF line breaks, and what
+// the user changes in the window.
+void edits(Builder& b) {
+    const auto edit = [&b](std::string input, std::function<void(DialogRequest&)> change,
+                           const Way& way, std::string messageValue) -> Call& {
+        Call& c = b.add(DialogRequest{});
+        c.editInput = std::move(input);
+        c.edit = std::move(change);
+        c.answer = way.answer;
+        c.reached = way.reached;
+        c.messageValue = std::move(messageValue);
+        return c;
+    };
+
+    const std::string caseInput = "  case MessageDlg('Question', 'Save ' + Name + '?',\n"
+                                  "         mtConfirmation, mbYesNoCancel, 0) of\n"
+                                  "    mrYes:\n"
+                                  "      begin\n"
+                                  "        Reached('yes'); // save first\n"
+                                  "      end;\n"
+                                  "    mrNo: { drop it } Reached('no');\n"
+                                  "    mrCancel:\n"
+                                  "      { keep editing\n"
+                                  "        for now }\n"
+                                  "      Reached('cancel');\n"
+                                  "  else\n"
+                                  "    Reached('else');\n"
+                                  "  end; Reached('after'); { the way on }\n";
+    // No unticked and Abort ticked: the branch of No stays as comment lines after the case,
+    // and the statement after the case still runs.
+    const auto untickNo = [](DialogRequest& r) {
+        r.returnValues[mrNo] = false;
+        r.returnValues[mrAbort] = true;
+        r.buttons[mbAbort] = true;
+    };
+    for (const Way& way : std::initializer_list<Way>{
+             {"mrYes", {"yes", "after"}}, {"mrNo", {"else", "after"}}, {"mrAbort", {"after"}}}) {
+        edit(caseInput, untickNo, way, "Save a.txt?");
+    }
+    // A branch whose statement starts on a line of its own, under a comment of two lines.
+    edit(
+        caseInput, [](DialogRequest& r) { r.returnValues[mrCancel] = false; },
+        {"mrCancel", {"else", "after"}}, "Save a.txt?");
+
+    // A call inside an assignment: only the call's text changes.
+    edit(
+        "  Flag := (Dialogs.MessageDlg('Delete ' + Name + '?', mtWarning, mbYesNo, 0) = "
+        "mrYes) { ask };\n"
+        "  if Flag then Reached('flag');\n",
+        [](DialogRequest& r) {
+            r.defaultButton = mbNo;
+            r.dialogTypeIndex = 1;
+        },
+        {"mrYes", {"flag"}}, "Delete a.txt?")
+        .locals = "var\r\n  Flag: Boolean;\r\n";
+
+    // A reversed '<>' comes back in the window's order.
+    edit(
+        "  if mrYes <> MessageDlg(Format(SFmt, [Name]), mtError,\n"
+        "    [mbYes, mbNo], 0, mbNo) then\n"
+        "    Reached('not yes');\n",
+        [](DialogRequest& r) { r.buttons[mbCancel] = true; }, {"mrNo", {"not yes"}},
+        "File a.txt not found.");
+}
+#endif
+
+std::vector<Call> table() {
+    Builder b;
+    literalMessages(b);
+    newForms(b);
+#ifdef QUORVEL_WITH_EDIT_FILTER
+    edits(b);
+#endif
+    return b.calls;
 }
 
 std::string hex(const std::string& bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
+    std::string out = "\"";
     for (unsigned char c : bytes) {
         out += kDigits[c >> 4];
         out += kDigits[c & 15];
     }
+    return out + '"';
+}
+
+// The procedure's statements: the generated text in its place, or the edited input.
+std::optional<std::string> body(Call& c) {
+#ifdef QUORVEL_WITH_EDIT_FILTER
+    if (!c.editInput.empty()) {
+        const quorvel::edit::CallText text(c.editInput);
+        const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());
+        if (!call) {
+            std::fprintf(stderr, "cannot read %s: %s\n", c.editInput.c_str(),
+                         quorvel::describe(std::get<quorvel::CallError>(text.reading())).c_str());
+            return std::nullopt;
+        }
+        c.request = call->request;
+        c.edit(c.request);
+        const auto generated = quorvel::generate(c.request);
+        if (!generated) {
+            return std::nullopt;
+        }
+        return text.handBack(generated);
+    }
+#endif
+    const auto generated = quorvel::generate(c.request);
+    if (!generated) {
+        return std::nullopt;
+    }
+    if (c.around.empty()) {
+        return c.request.shape == CallShape::MessageThen && !c.request.embedded
+                   ? *generated + " Reached('then');"
+                   : *generated;
+    }
+    std::string out;
+    for (char ch : c.around) {
+        out += ch == '@' ? *generated : std::string(1, ch);
+    }
     return out;
+}
+
+// The marks the procedure reaches when its call returns c.answer.
+std::vector<std::string> reached(const Call& c) {
+    if (c.reached) {
+        return *c.reached;
+    }
+    if (c.request.shape != CallShape::MessageThen || c.request.embedded) {
+        return {};
+    }
+    const bool equal = c.answer == quorvel::returnValueFragment(c.request);
+    if (equal == (c.request.comparison == Comparison::Equal)) {
+        return {"then"};
+    }
+    return {};
 }
 
 } // namespace
@@ -135,36 +457,41 @@ int main(int argc, char** argv) {
     std::ofstream program(argv[1], std::ios::binary);
     std::ofstream expected(argv[2], std::ios::binary);
 
-    program << "program QuorvelCalls;\r\n\r\n{$mode delphi}{$H+}\r\n\r\nuses QDialogs;\r\n\r\n";
-    const std::vector<DialogRequest> requests = table();
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        const DialogRequest& r = requests[i];
-        const auto text = quorvel::generate(r);
+    program << "program QuorvelCalls;\r\n\r\n{$mode delphi}{$H+}\r\n\r\nuses SysUtils, "
+               "QDialogs;\r\n\r\n"
+            << kDeclarations;
+    std::vector<Call> calls = table();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        Call& c = calls[i];
+        const std::optional<std::string> text = body(c);
         if (!text) {
             std::fprintf(stderr, "request %zu was refused\n", i + 1);
             return 1;
         }
-        program << "procedure Call" << i + 1 << ";\r\n";
-        if (r.shape == CallShape::MessageThen) {
-            program << "var\r\n  Taken: Boolean;\r\n";
-        }
-        program << "begin\r\n";
-        if (r.shape == CallShape::MessageThen) {
-            program << "  Taken := False;\r\n";
-        }
-        program << *text;
-        if (r.shape == CallShape::MessageThen) {
-            program << " Taken := True;\r\n  if Taken then Exit;";
-        }
-        program << "\r\nend;\r\n\r\n";
+        const DialogRequest& r = c.request;
+        program << "procedure Call" << i + 1 << ";\r\n"
+                << c.locals << "begin\r\n"
+                << *text << "\r\nend;\r\n\r\n";
 
+        const int defaultButton =
+            r.defaultButton >= 0 ? quorvel::kDialogButtons[r.defaultButton].bit : -1;
+        const std::string caption = !r.caption ? "-"
+                                    : r.captionIsCode
+                                        ? hex(c.captionValue)
+                                        : hex(quorvel::normalizeLineBreaks(*r.caption));
+        const std::string message =
+            r.messageIsCode ? c.messageValue : quorvel::messageFragment(r, true);
         expected << i + 1 << ' ' << int(quorvel::previewDialogTypeCode(r.dialogTypeIndex)) << ' '
                  << quorvel::previewButtons(r) << ' ' << quorvel::strToInt(r.helpContext) << ' '
-                 << hex(quorvel::messageFragment(r, true)) << '\n';
+                 << defaultButton << ' ' << caption << ' ' << hex(message) << '\n';
+        for (const std::string& mark : reached(c)) {
+            expected << i + 1 << " reached " << mark << '\n';
+        }
     }
     program << "begin\r\n";
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        program << "  CallNumber := " << i + 1 << ";\r\n  Call" << i + 1 << ";\r\n";
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        program << "  CallNumber := " << i + 1 << ";\r\n  Answer := " << calls[i].answer
+                << ";\r\n  Call" << i + 1 << ";\r\n";
     }
     program << "end.\r\n";
     program.close();
