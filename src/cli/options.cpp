@@ -5,6 +5,7 @@
 
 #include "core/callreader.h"
 #include "core/messagelimit.h"
+#include "core/pascalcode.h"
 #include "core/texts.h"
 #include "core/vocabulary.h"
 
@@ -82,6 +83,10 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
   -m, --message TEXT        the message text                            (default {message})
   -f, --message-file FILE   read the message text from FILE; - reads standard input;
                             at most {limit}
+      --message-code EXPR   the message as a Pascal expression, written as it stands;
+                            of -m, -f and --message-code the last one counts
+      --caption TEXT        a caption before the message (the Lazarus form)
+      --caption-code EXPR   the caption as a Pascal expression
   -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:
                             {buttons};
                             an empty LIST ticks none                    (default {ticked})
@@ -90,6 +95,8 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
                             or the list's item index as a number (-1: no item selected)
                                                                         (default {type})
   -c, --help-context TEXT   the help-context field's text, used as typed (default {help})
+      --default-button NAME the dialog's default, one of its buttons    (default none)
+      --compare OP          eq | ne: the then shape's = or <>            (default eq)
   -l, --break-lines         tick Break Lines
   -h, --help                usage;  --version
 Long options may be shortened to a prefix that names one option alone.
@@ -103,6 +110,32 @@ void fill(std::string& text, std::string_view place, std::string_view value) {
          at = text.find(place, at + value.size())) {
         text.replace(at, place.size(), value);
     }
+}
+
+// One button's name, any case; "none" is -1.
+int parseDefaultButton(std::string_view text) {
+    const std::string name = lowered(text);
+    if (name == "none") {
+        return -1;
+    }
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (name == buttonName(i)) {
+            return i;
+        }
+    }
+    throw UsageError{"unknown button '" + std::string(text) + "' in --default-button (known: " +
+                     joinedNames(kButtonCount, buttonName, " ") + ", or none)"};
+}
+
+Comparison parseComparison(std::string_view text) {
+    const std::string name = lowered(text);
+    if (name == "eq") {
+        return Comparison::Equal;
+    }
+    if (name == "ne") {
+        return Comparison::NotEqual;
+    }
+    throw UsageError{"unknown comparison '" + std::string(text) + "' (known: eq ne)"};
 }
 
 // A comma-separated list of names, any case; an empty list ticks nothing.
@@ -180,12 +213,17 @@ int parseType(std::string_view text) {
 // option alone returns a code past every character.
 constexpr int kFromCall = 256;
 constexpr int kVersion = 257;
+constexpr int kMessageCode = 258;
+constexpr int kCaption = 259;
+constexpr int kCaptionCode = 260;
+constexpr int kDefaultButton = 261;
+constexpr int kCompare = 262;
 
 // '+' stops at the first argument that is not an option, where GNU getopt would move it to
 // the end and go on; ':' tells a missing value apart from an unknown option.
 constexpr const char* kShortOptions = "+:s:m:f:b:r:t:c:lh";
 
-constexpr std::array<option, 12> kLongOptions{{
+constexpr std::array<option, 17> kLongOptions{{
     {"shape", required_argument, nullptr, 's'},
     {"message", required_argument, nullptr, 'm'},
     {"message-file", required_argument, nullptr, 'f'},
@@ -197,6 +235,11 @@ constexpr std::array<option, 12> kLongOptions{{
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
     {"from-call", required_argument, nullptr, kFromCall},
+    {"message-code", required_argument, nullptr, kMessageCode},
+    {"caption", required_argument, nullptr, kCaption},
+    {"caption-code", required_argument, nullptr, kCaptionCode},
+    {"default-button", required_argument, nullptr, kDefaultButton},
+    {"compare", required_argument, nullptr, kCompare},
     {nullptr, 0, nullptr, 0},
 }};
 
@@ -240,10 +283,22 @@ bool take(Options& options, int code, std::string_view value) {
     case 'm':
         options.message = normalizeLineBreaks(value);
         options.messageFile.reset();
+        options.messageCode.reset();
         break;
     case 'f':
         options.messageFile = std::string(value);
         options.message.reset();
+        options.messageCode.reset();
+        break;
+    case kMessageCode:
+        options.messageCode = normalizeLineBreaks(value);
+        options.message.reset();
+        options.messageFile.reset();
+        break;
+    case kCaption:
+    case kCaptionCode:
+        options.caption = normalizeLineBreaks(value);
+        options.captionIsCode = code == kCaptionCode;
         break;
     case 'b':
         options.buttons = parseList<kButtonCount>("--buttons", value, buttonName);
@@ -256,6 +311,12 @@ bool take(Options& options, int code, std::string_view value) {
         break;
     case 'c':
         options.helpContext = std::string(value);
+        break;
+    case kDefaultButton:
+        options.defaultButton = parseDefaultButton(value);
+        break;
+    case kCompare:
+        options.comparison = parseComparison(value);
         break;
     case 'l':
         options.breakLines = true;
@@ -294,6 +355,25 @@ DialogRequest requestOfCallFile(const std::string& path) {
         throw UnreadableCall{sourceName(path) + ":" + describe(*error)};
     }
     return std::get<DialogRequest>(std::move(reading));
+}
+
+// Why the message or the caption written as code cannot stand in its place: a line for
+// each, or nothing.
+std::string codeProblems(const DialogRequest& request) {
+    std::string out;
+    const auto add = [&out](std::string_view what, std::string_view code) {
+        if (const auto problem = expressionProblem(code)) {
+            out += std::string(kProgram) + ": the " + std::string(what) +
+                   " code is not one expression: " + *problem + "\n";
+        }
+    };
+    if (request.messageIsCode) {
+        add("message", request.message);
+    }
+    if (request.caption && request.captionIsCode) {
+        add("caption", *request.caption);
+    }
+    return out;
 }
 
 } // namespace
@@ -383,8 +463,32 @@ DialogRequest requestFor(const Options& options) {
         request.message = normalizeLineBreaks(readFile(*options.messageFile, "message file"));
         request.messageIsCode = false;
     }
+    if (options.messageCode) {
+        request.message = *options.messageCode;
+        request.messageIsCode = true;
+    }
+    if (options.caption) {
+        request.caption = *options.caption;
+        request.captionIsCode = options.captionIsCode;
+    }
     if (options.buttons) {
+        // Leaving out the call's default button, one its set held, takes it away, as
+        // unticking it in the window does; one the call wrote outside its set stays.
+        const int kept = request.defaultButton;
+        if (kept >= 0 && kept < kButtonCount && request.buttons[kept] &&
+            !(*options.buttons)[kept]) {
+            request.defaultButton = -1;
+        }
         request.buttons = *options.buttons;
+    }
+    if (options.defaultButton) {
+        const int button = *options.defaultButton;
+        if (button >= 0 && !request.buttons[button]) {
+            throw UsageError{"--default-button '" + buttonName(button) +
+                             "' is not one of the dialog's buttons (" +
+                             tickedNames(request.buttons, buttonName) + ")"};
+        }
+        request.defaultButton = button;
     }
     if (options.returnValues) {
         request.returnValues = *options.returnValues;
@@ -397,6 +501,18 @@ DialogRequest requestFor(const Options& options) {
     }
     if (options.breakLines) {
         request.breakLines = true;
+    }
+    if (options.comparison) {
+        // The comparison is the if shape's; any other shape has none to set.
+        if (request.embedded) {
+            throw UsageError{"--compare applies only to the then shape; the call read stands "
+                             "inside a statement and is written as a plain call"};
+        }
+        if (request.shape != CallShape::MessageThen) {
+            throw UsageError{"--compare applies only to the then shape, not to the " +
+                             shapeName(callShapeInfo(request.shape)) + " shape"};
+        }
+        request.comparison = *options.comparison;
     }
     return request;
 }
@@ -412,9 +528,10 @@ Outcome execute(std::span<char* const> args) {
         case Action::Generate:
             break;
         }
-        std::optional<std::string> text = generate(requestFor(options));
+        const DialogRequest request = requestFor(options);
+        std::optional<std::string> text = generate(request);
         if (!text) {
-            return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n"};
+            return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n" + codeProblems(request)};
         }
         return {kExitOk, std::move(*text), {}};
     } catch (const UsageError& error) {

@@ -51,20 +51,28 @@ enum class Action { Generate, Help, Version };
 
 // What the command line asks for. Each input holds the value of the last option that set
 // it, already checked; an input no option set is left empty and keeps the starting
-// request's value. Of -m and -f the last one given counts: at most one of message and
-// messageFile is set.
+// request's value. Of -m, -f and --message-code the last one given counts: at most one of
+// message, messageFile and messageCode is set. Of --caption and --caption-code the last one
+// given counts too.
 struct Options {
     Action action = Action::Generate;
     std::optional<CallShape> shape; // -s
     // -m, its line breaks read as the message field's line breaks
     std::optional<std::string> message;
-    std::optional<std::string> messageFile;                          // -f
+    std::optional<std::string> messageFile; // -f
+    // --message-code: code text, written in the message's place as it stands
+    std::optional<std::string> messageCode;
+    std::optional<std::string> caption; // --caption, or --caption-code with captionIsCode
+    bool captionIsCode = false;
     std::optional<std::array<bool, kButtonCount>> buttons;           // -b
     std::optional<std::array<bool, kReturnValueCount>> returnValues; // -r
     std::optional<int> dialogTypeIndex;                              // -t
     std::optional<std::string> helpContext;                          // -c
-    bool breakLines = false;                                         // -l ticks Break Lines
-    std::optional<std::string> callFile; // --from-call: the starting request's call
+    // --default-button: an index into kDialogButtons, -1 for none ("none")
+    std::optional<int> defaultButton;
+    std::optional<Comparison> comparison; // --compare
+    bool breakLines = false;              // -l ticks Break Lines
+    std::optional<std::string> callFile;  // --from-call: the starting request's call
 };
 
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws
@@ -74,7 +82,9 @@ struct Options {
 
 // The request the options describe, with the call file and the message file read. Throws
 // UsageError when a file cannot be read, MessageTooLarge past the limit and UnreadableCall
-// when the call file holds no call the reader can read.
+// when the call file holds no call the reader can read. What depends on the call read is
+// checked here, also as UsageError: a default button the dialog does not show, and
+// --compare for a call that is not written in the if shape.
 [[nodiscard]] DialogRequest requestFor(const Options& options);
 
 // The --help text.

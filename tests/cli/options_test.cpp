@@ -119,7 +119,62 @@ INSTANTIATE_TEST_SUITE_P(
                    "MessageDlg('--help',\r\n  mtInformation, [mbOk], --);"},
         OutputCase{"UnambiguousPrefixes",
                    {"--sh", "message", "--ty=error", "--message", "T", "--break", "--ret="},
-                   "MessageDlg('T',\r\n  mtError, [mbOk], 0);"}),
+                   "MessageDlg('T',\r\n  mtError, [mbOk], 0);"},
+        // A code message stands as written: trimmed, line breaks as CR LF, apostrophes kept
+        // single, and Break Lines leaves it alone.
+        OutputCase{"MessageCode",
+                   {"-s", "message", "--message-code", "Format(SCannotOpen, [Name])"},
+                   "MessageDlg(Format(SCannotOpen, [Name]),\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"MessageCodeOverLines",
+                   {"-l", "-s", "message", "--message-code", " 'It''s ' +\n  Name\r{ who } "},
+                   "MessageDlg('It''s ' +\r\n  Name\r\n{ who },\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"TextAfterMessageCodeWins",
+                   {"-s", "message", "--message-code", "SHello", "-m", "it's"},
+                   "MessageDlg('it''s',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"MessageCodeAfterTextWins",
+                   {"-s", "message", "-m", "it's", "--message-code", "SHello"},
+                   "MessageDlg(SHello,\r\n  mtInformation, [mbOk], 0);"},
+        // The caption goes first, literal text quoted as a message is, with its line breaks
+        // always joined.
+        OutputCase{"Caption",
+                   {"-s", "message", "-m", "Hi", "--caption", "It's\nhere"},
+                   "MessageDlg('It''s' + #13#10 + 'here', 'Hi',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"EmptyCaption",
+                   {"-s", "message", "-m", "Hi", "--caption="},
+                   "MessageDlg('', 'Hi',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"CaptionCodeInCase",
+                   {"-s", "case", "-m", "Hi", "--caption-code", "Application.Title"},
+                   "case MessageDlg(Application.Title, 'Hi',\r\n     mtInformation, [mbOk], 0) "
+                   "of\r\n  mrOk: ;\r\nend;"},
+        OutputCase{"CaptionTextAfterCodeWins",
+                   {"-s", "message", "-m", "Hi", "--caption-code", "T", "--caption", "T"},
+                   "MessageDlg('T', 'Hi',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"CaptionCodeAfterTextWins",
+                   {"-s", "message", "-m", "Hi", "--caption", "T", "--caption-code", "T"},
+                   "MessageDlg(T, 'Hi',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"DefaultButton",
+                   {"-m", "Hi", "-b", "yes,no", "-r", "yes", "--default-button", "NO"},
+                   "if MessageDlg('Hi',\r\n   mtInformation, [mbYes,mbNo], 0, mbNo) = mrYes "
+                   "\r\n   then"},
+        // It is checked against the buttons the command line ends with.
+        OutputCase{"DefaultButtonBeforeItsButton",
+                   {"--default-button", "cancel", "-s", "message", "-m", "Hi", "-b", "ok,cancel"},
+                   "MessageDlg('Hi',\r\n  mtInformation, [mbOk,mbCancel], 0, mbCancel);"},
+        OutputCase{
+            "DefaultButtonNoneWins",
+            {"-s", "message", "-m", "Hi", "--default-button", "ok", "--default-button", "none"},
+            "MessageDlg('Hi',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"CompareNotEqual",
+                   {"-m", "Hello", "--compare", "ne"},
+                   "if MessageDlg('Hello',\r\n   mtInformation, [mbOk], 0) <> mrOk \r\n   then"},
+        OutputCase{
+            "CompareLastWins", {"-m", "Hello", "--compare", "NE", "--compare", "eq"}, kA_Then},
+        OutputCase{"EveryFormTogether",
+                   {"--caption-code", "SConfirm", "--message-code", "Format(SDelete, [Name])", "-b",
+                    "yes,no,cancel", "-r", "yes", "-c", "HelpID", "--default-button", "cancel",
+                    "--compare", "ne", "-t", "confirmation"},
+                   "if MessageDlg(SConfirm, Format(SDelete, [Name]),\r\n   mtConfirmation, "
+                   "[mbCancel,mbYes,mbNo], HelpID, mbCancel) <> mrYes \r\n   then"}),
     [](const auto& info) { return info.param.name; });
 
 struct FailureCase {
@@ -132,13 +187,15 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// An incomplete request: status 1, nothing written, the not-ready message and then, as
+// errorPart, why a message or caption given as code cannot stand in its place.
 class Refuses : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(Refuses, WritesNothingAndSaysWhy) {
     const Outcome r = run(GetParam().args);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, kNotReady);
+    EXPECT_EQ(r.err, kNotReady + GetParam().errorPart);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +203,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailureCase{"EmptyMessage", {}, ""},
                     FailureCase{"NoButtonForThen", {"-m", "x", "-b", ""}, ""},
                     FailureCase{"NoReturnForCase", {"-m", "x", "-r", "", "-s", "case"}, ""},
-                    FailureCase{"EmptyMessageForMessage", {"-s", "message", "-m", ""}, ""}),
+                    FailureCase{"EmptyMessageForMessage", {"-s", "message", "-m", ""}, ""},
+                    FailureCase{"EmptyMessageCode",
+                                {"--message-code", ""},
+                                "quorvel-gen: the message code is not one expression: it is "
+                                "empty\n"},
+                    FailureCase{"CommentAloneAsMessageCode",
+                                {"-s", "message", "--message-code", " { later }\n"},
+                                "quorvel-gen: the message code is not one expression: it is "
+                                "empty\n"},
+                    FailureCase{"UnclosedBracketInMessageCode",
+                                {"--message-code", "Format(S, [A]"},
+                                "quorvel-gen: the message code is not one expression: a '(' is "
+                                "not closed\n"},
+                    FailureCase{"TwoExpressionsAsMessageCode",
+                                {"--message-code", "A, B"},
+                                "quorvel-gen: the message code is not one expression: it holds "
+                                "a ',' outside brackets: more than one expression\n"},
+                    FailureCase{"OpenStringAsCaptionCode",
+                                {"-m", "Hi", "--caption-code", "'Title"},
+                                "quorvel-gen: the caption code is not one expression: a string "
+                                "is not closed before the end of its line\n"},
+                    FailureCase{"BothCodesBad",
+                                {"--caption-code", "A;", "--message-code", ")"},
+                                "quorvel-gen: the message code is not one expression: ')' "
+                                "closes no '('\nquorvel-gen: the caption code is not one "
+                                "expression: it holds a ';' outside brackets: more than one "
+                                "expression\n"},
+                    // Code that reads says nothing when something else is missing.
+                    FailureCase{"GoodCodeWithoutButton",
+                                {"--message-code", "SHello", "--caption-code", "SHi", "-b", ""},
+                                ""}),
     [](const auto& info) { return info.param.name; });
 
 // A bad command line: status 2, nothing written, the problem named on standard error after
@@ -201,15 +288,49 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CallAndMessageBothFromStandardInput",
                     {"-f", "-", "--from-call", "-"},
                     "cannot both come from standard input"},
-        FailureCase{"DirectoryAsFile", {"-f", "/"}, "'/'"}),
+        FailureCase{"DirectoryAsFile", {"-f", "/"}, "'/'"},
+        FailureCase{"AmbiguousCaptionPrefix", {"--cap=x"}, "'--cap' is ambiguous"},
+        FailureCase{"UnknownDefaultButton",
+                    {"-m", "x", "--default-button", "okay"},
+                    "unknown button 'okay' in --default-button"},
+        FailureCase{"DefaultButtonNotShown",
+                    {"-m", "x", "--default-button", "Cancel"},
+                    "--default-button 'cancel' is not one of the dialog's buttons (ok)\n"},
+        FailureCase{"DefaultButtonWithoutButtons",
+                    {"-m", "x", "--default-button", "ok", "-b", ""},
+                    "--default-button 'ok' is not one of the dialog's buttons (none)\n"},
+        FailureCase{"UnknownComparison", {"--compare", "<>"}, "unknown comparison '<>'"},
+        FailureCase{"CompareForCase",
+                    {"-m", "x", "-s", "case", "--compare", "ne"},
+                    "--compare applies only to the then shape, not to the case shape\n"},
+        FailureCase{"CompareEqForMessage",
+                    {"--compare", "eq", "-m", "x", "-s", "message"},
+                    "--compare applies only to the then shape, not to the message shape\n"}),
     [](const auto& info) { return info.param.name; });
 
 // Every option that takes a value, short and long, without it.
 std::vector<FailureCase> missingValues() {
     std::vector<FailureCase> cases;
-    for (const std::string option :
-         {"-s", "-m", "-f", "-b", "-r", "-t", "-c", "--shape", "--message", "--message-file",
-          "--buttons", "--returns", "--type", "--help-context", "--from-call"}) {
+    for (const std::string option : {"-s",
+                                     "-m",
+                                     "-f",
+                                     "-b",
+                                     "-r",
+                                     "-t",
+                                     "-c",
+                                     "--shape",
+                                     "--message",
+                                     "--message-file",
+                                     "--buttons",
+                                     "--returns",
+                                     "--type",
+                                     "--help-context",
+                                     "--from-call",
+                                     "--message-code",
+                                     "--caption",
+                                     "--caption-code",
+                                     "--default-button",
+                                     "--compare"}) {
         std::string name = option.substr(option.find_first_not_of('-'));
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
         cases.push_back({(option.starts_with("--") ? "Long_" : "Short_") + name,
@@ -233,6 +354,10 @@ TEST(Usage, HelpPrintsTheUsage) {
         "  -m, --message TEXT        the message text                            (default empty)\n"
         "  -f, --message-file FILE   read the message text from FILE; - reads standard input;\n"
         "                            at most 256 MiB\n"
+        "      --message-code EXPR   the message as a Pascal expression, written as it stands;\n"
+        "                            of -m, -f and --message-code the last one counts\n"
+        "      --caption TEXT        a caption before the message (the Lazarus form)\n"
+        "      --caption-code EXPR   the caption as a Pascal expression\n"
         "  -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:\n"
         "                            ok cancel abort ignore retry help yes no yestoall notoall "
         "all;\n"
@@ -244,6 +369,9 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                                                                        (default "
         "information)\n"
         "  -c, --help-context TEXT   the help-context field's text, used as typed (default 0)\n"
+        "      --default-button NAME the dialog's default, one of its buttons    (default "
+        "none)\n"
+        "      --compare OP          eq | ne: the then shape's = or <>            (default eq)\n"
         "  -l, --break-lines         tick Break Lines\n"
         "  -h, --help                usage;  --version\n"
         "Long options may be shortened to a prefix that names one option alone.\n"
@@ -427,6 +555,72 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      "MessageDlg('Hi',\r\n  mtError, [mbOk], 0)",
                      ""},
+        // The new forms' options replace what the call holds, and leaving a button out
+        // takes it away as the call's default button, as unticking it in the window does.
+        FromCallCase{"MessageCodeReplacesCodeMessage",
+                     "MessageDlg(Format(SCannotOpen, [Name]), mtError, [mbOK], 0);",
+                     {"--from-call", "CALL", "--message-code", "SCannotRead"},
+                     0,
+                     "MessageDlg(SCannotRead,\r\n  mtError, [mbOk], 0);",
+                     ""},
+        FromCallCase{"CaptionCodeReplacesCaption",
+                     "MessageDlg('Title', Msg, mtConfirmation, mbYesNo, 0);",
+                     {"--from-call", "CALL", "--caption-code", "Caption"},
+                     0,
+                     "MessageDlg(Caption, Msg,\r\n  mtConfirmation, [mbYes,mbNo], 0);",
+                     ""},
+        FromCallCase{"CompareReplacesNotEqual",
+                     "if MessageDlg('Hi', mtError, [mbOK], 0) <> mrOk then Exit;",
+                     {"--from-call", "CALL", "--compare", "eq"},
+                     0,
+                     "if MessageDlg('Hi',\r\n   mtError, [mbOk], 0) = mrOk \r\n   then",
+                     ""},
+        FromCallCase{"CompareOnReversedComparison",
+                     "if mrOk = MessageDlg('Hi', mtError, [mbOK], 0) then Exit;",
+                     {"--from-call", "CALL", "--compare", "ne"},
+                     0,
+                     "if MessageDlg('Hi',\r\n   mtError, [mbOk], 0) <> mrOk \r\n   then",
+                     ""},
+        FromCallCase{"DefaultButtonReplaced",
+                     "MessageDlg(Msg, mtWarning, [mbYes, mbNo], 0, mbNo);",
+                     {"--from-call", "CALL", "--default-button", "yes"},
+                     0,
+                     "MessageDlg(Msg,\r\n  mtWarning, [mbYes,mbNo], 0, mbYes);",
+                     ""},
+        FromCallCase{"DefaultButtonCheckedAgainstTheCallsButtons",
+                     "MessageDlg(Msg, mtWarning, [mbYes, mbNo], 0);",
+                     {"--from-call", "CALL", "--default-button", "cancel"},
+                     2,
+                     "",
+                     "quorvel-gen: --default-button 'cancel' is not one of the dialog's buttons "
+                     "(yes,no)\n" +
+                         kTryHelp},
+        FromCallCase{"DefaultButtonNone",
+                     "MessageDlg(Msg, mtWarning, [mbYes, mbNo], 0, mbNo);",
+                     {"--from-call", "CALL", "--default-button", "none"},
+                     0,
+                     "MessageDlg(Msg,\r\n  mtWarning, [mbYes,mbNo], 0);",
+                     ""},
+        FromCallCase{"ButtonsWithoutTheDefaultButtonDropIt",
+                     "MessageDlg(Msg, mtWarning, [mbYes, mbNo], 0, mbNo);",
+                     {"--from-call", "CALL", "-b", "yes,cancel"},
+                     0,
+                     "MessageDlg(Msg,\r\n  mtWarning, [mbCancel,mbYes], 0);",
+                     ""},
+        FromCallCase{"DefaultButtonOutsideTheCallsSetStays",
+                     "MessageDlg(Msg, mtWarning, [mbYes, mbNo], 0, mbCancel);",
+                     {"--from-call", "CALL", "-b", "yes"},
+                     0,
+                     "MessageDlg(Msg,\r\n  mtWarning, [mbYes], 0, mbCancel);",
+                     ""},
+        FromCallCase{"CompareOnCallInsideAStatement",
+                     "Result := MessageDlg('Hi', mtError, [mbOK], 0) = mrOk;",
+                     {"--from-call", "CALL", "--compare", "ne"},
+                     2,
+                     "",
+                     "quorvel-gen: --compare applies only to the then shape; the call read "
+                     "stands inside a statement and is written as a plain call\n" +
+                         kTryHelp},
         FromCallCase{"EmptyCallFile",
                      "",
                      {"--from-call", "CALL"},

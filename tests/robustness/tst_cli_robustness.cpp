@@ -157,6 +157,60 @@ private slots:
         }
     }
 
+    // Whatever code --message-code or --caption-code gives, the output is the call with
+    // that code in place, trimmed and with CR LF line breaks (status 0), or the refusal
+    // followed by why the code cannot stand there (status 1). The code is made of pieces
+    // that make it read as one expression or not.
+    void arbitraryCode() {
+        QRandomGenerator random(20261215);
+        // Pieces that keep one expression, twice as likely as those that may break it.
+        const QList<QByteArray> harmless{"'a'", "''''",  "+",          " ",    "Name",    "F(x)",
+                                         "#13", "#$0A",  "sLineBreak", "\n",   "\r\n",    "\r",
+                                         "\t",  "{ c }", "(* c *)",    "\x01", "\xc3\xa9"};
+        const QList<QByteArray> breaking{"'", "(", ")", "[", "]", ",", ";", "{", "// c", "*"};
+        const QList<QByteArray> pieces = harmless + harmless + breaking;
+        int refused = 0;
+        for (int i = 0; i < 400; ++i) {
+            QByteArray code;
+            for (int n = random.bounded(0, 8); n > 0; --n) {
+                code += pieces[random.bounded(pieces.size())];
+            }
+            // The caption's turn keeps M as the message; the message's turn has none besides.
+            const bool asCaption = i % 2;
+            QStringList args{"-s", "message", asCaption ? "--caption-code" : "--message-code",
+                             QString::fromUtf8(code)};
+            if (asCaption) {
+                args << "--message-code=M";
+            }
+            const Run run = gen(args);
+            QByteArray inPlace = code;
+            inPlace.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+            while (!inPlace.isEmpty() && static_cast<uchar>(inPlace.front()) <= 32) {
+                inPlace.remove(0, 1);
+            }
+            while (!inPlace.isEmpty() && static_cast<uchar>(inPlace.back()) <= 32) {
+                inPlace.chop(1);
+            }
+            const QByteArray context = "code " + QByteArray::number(i) + ": " + run.err;
+            if (run.status == 1) {
+                ++refused;
+                const QByteArray reason = QByteArray("You have not entered all the necessary "
+                                                     "data.\nquorvel-gen: the ") +
+                                          (asCaption ? "caption" : "message") +
+                                          " code is not one expression: ";
+                QVERIFY2(run.err.startsWith(reason), context.constData());
+                QVERIFY2(run.err.count('\n') == 2, context.constData());
+                QVERIFY2(run.out.isEmpty(), context.constData());
+                continue;
+            }
+            QVERIFY2(run.status == 0, context.constData());
+            const QByteArray call = "MessageDlg(" + inPlace + (asCaption ? ", M" : "");
+            QVERIFY2(run.out == call + ",\r\n  mtInformation, [mbOk], 0);", context.constData());
+        }
+        // Both answers come up.
+        QVERIFY2(refused > 40 && refused < 360, QByteArray::number(refused).constData());
+    }
+
     // A standard output that cannot be written: a full device, or a pipe whose reader has
     // gone; also for the usage and the version.
     void unwritableOutput_data() {
