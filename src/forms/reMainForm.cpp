@@ -302,7 +302,12 @@ void TMainForm::showCarriedNote() {
         // Cut short to what the note's width leaves it (the note measured whole, as drawn).
         // Beyond a few hundred characters no caption can show anyway.
         constexpr qsizetype kLongestShown = 512;
-        const QString caption = QString::fromUtf8(captionCodeText(carried_)).left(kLongestShown);
+        QString caption = QString::fromUtf8(captionCodeText(carried_)).left(kLongestShown);
+        if (!caption.isEmpty() && caption.back().isHighSurrogate()) {
+            caption.chop(1);
+        }
+        // A caption written as code may run over lines; the note has one.
+        caption.replace(QLatin1String("\r\n"), QLatin1String(" "));
         const QFontMetrics metrics(note->font());
         const auto partOf = [&](const QString& text) {
             return QString::fromUtf8(kCaptionNote).arg(text);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -368,15 +369,34 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
 
-    // A long caption is cut short in the note, which keeps to its place beside the label.
+    // A long caption is cut short and one over lines shown on one, in the note, which keeps
+    // to its place beside the label.
+    void carriedNoteKeepsItsPlace_data() {
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("long literal caption") << "if MessageDlg('" + QByteArray(300, 'W') +
+                                                     "', 'Msg', mtWarning, [mbOK], 0) <> mrOk then"
+                                              << "Caption 'WWW";
+        QTest::newRow("code caption over lines")
+            << QByteArray("if MessageDlg(rsTitle +\r\n  ' (2)', 'Msg', mtWarning, [mbOK], 0) "
+                          "<> mrOk then")
+            << "Caption rsTitle + ";
+        QTest::newRow("inside a statement") << "Ok := MessageDlg('" + QByteArray(300, 'W') +
+                                                   "', SAsk, mtWarning, [mbOK], 0) = mrOk;"
+                                            << "Caption 'WWW";
+    }
     void carriedNoteKeepsItsPlace() {
+        QFETCH(QByteArray, call);
+        QFETCH(QString, starts);
         QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
         const QRect place = note->geometry();
-        form->setRequest(readRequest("MessageDlg('" + QByteArray(200, 'W') +
-                                     "', 'Msg', mtWarning, [mbOK], 0) <> mrOk"));
+        form->setRequest(readRequest(call));
         QVERIFY(note->isVisible());
         QCOMPARE(note->geometry(), place);
-        QVERIFY(note->sizeHint().width() <= place.width());
+        const QString shown = QTextDocumentFragment::fromHtml(note->text()).toPlainText();
+        QVERIFY2(shown.startsWith(starts), qPrintable(shown));
+        QVERIFY2(!shown.contains(u'\n') && !shown.contains(u'\r'), qPrintable(shown));
+        QVERIFY2(note->fontMetrics().horizontalAdvance(shown) <= place.width(), qPrintable(shown));
         QVERIFY(!place.intersects(window->control<QWidget>("LabelMessageDlgText")->geometry()));
         QVERIFY(!place.intersects(window->messageField()->geometry()));
     }
