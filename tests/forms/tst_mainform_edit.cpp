@@ -429,6 +429,13 @@ private slots:
         QCOMPARE(text, QString::fromUtf8("Save \u00abName\u00bb?"));
         QCOMPARE(defaultButton, QStringLiteral("&Non"));
         QCOMPARE(focused, QStringLiteral("&Non"));
+
+        // Another call set shows what it holds, and no more.
+        form->setRequest(readRequest("MessageDlg('Plain', mtWarning, [mbYes, mbNo], 0);"));
+        QVERIFY(!window->messageField()->hasCodeLook());
+        QVERIFY(!window->control<QAction>("MenuMsgDlg_MessageIsCode")->isChecked());
+        QVERIFY(!window->box("CB_MsgDlg_Btn_mbNo")->font().bold());
+        QVERIFY(!defaultEntryOf(window->box("CB_MsgDlg_Btn_mbNo"))->isChecked());
     }
 
     // What no call yields but a request may hold: no dialog type item, lone line breaks.
