@@ -12,6 +12,18 @@ namespace quorvel {
 // Shown when a request is not complete enough for its call shape.
 inline constexpr char kNotReadyMessage[] = "You have not entered all the necessary data.";
 
+// The message field's context menu entry that switches the message between text and code.
+inline constexpr char kMessageIsCodeEntry[] = "Message is Pascal code";
+// A button box's context menu entry that makes its button the dialog's default.
+inline constexpr char kDefaultButtonEntry[] = "Default button";
+// The note on what the page holds of a call without a control of its own. %1 stands for
+// the caption as the call writes it.
+inline constexpr char kCaptionNote[] = "Caption %1";
+inline constexpr char kNotEqualNote[] = "Compares <>";
+inline constexpr char kEmbeddedNote[] = "Inside a statement";
+// The link after a part of the note that takes it away.
+inline constexpr char kClearLink[] = "clear";
+
 // ---- The platform's ---------------------------------------------------------------------
 
 // A text that does not convert to an integer; %1 stands for the text.

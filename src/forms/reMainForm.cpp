@@ -21,9 +21,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -75,6 +80,24 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ButtonBoxes = boxesOf<kButtonCount>(this, kDialogButtons);
     ReturnValueBoxes = boxesOf<kReturnValueCount>(this, kReturnValues);
 
+    // The entries for what has no control of its own: the message field's code switch,
+    // each button box's default-button entry, and the note on the rest, which shows only
+    // while there is something to note.
+    MessageIsCodeAction = new QAction(QString::fromUtf8(kMessageIsCodeEntry), this);
+    MessageIsCodeAction->setObjectName(QStringLiteral("MenuMsgDlg_MessageIsCode"));
+    MessageIsCodeAction->setCheckable(true);
+    ui->MsgDlg_RichEdit1->addAction(MessageIsCodeAction);
+    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
+        DefaultButtonActions[i] =
+            new QAction(QString::fromUtf8(kDefaultButtonEntry), ButtonBoxes[i]);
+        DefaultButtonActions[i]->setObjectName(QStringLiteral("MenuMsgDlg_DefaultButton"));
+        DefaultButtonActions[i]->setCheckable(true);
+        ButtonBoxes[i]->addAction(DefaultButtonActions[i]);
+        ButtonBoxes[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    ui->Label_MsgDlg_Carried->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    ui->Label_MsgDlg_Carried->hide();
+
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     menuBar()->setNativeMenuBar(false);
@@ -83,6 +106,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     platform::scaleToScreen(this, centralWidget());
     setFixedSize(centralWidget()->width(),
                  centralWidget()->height() + menuBar()->sizeHint().height());
+    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
+        buttonBoxWidths_[i] = ButtonBoxes[i]->width();
+    }
     platform::placeDesktopCenter(this);
 
     bindHandlers();
@@ -109,11 +135,19 @@ void TMainForm::bindHandlers() {
     ui->Edit_MsgDlg_HelpContext->setOnKeyPress([this](QObject* sender, char& key) {
         platform::guard([&] { MsgDlg_EditOnlyNums(sender, key); });
     });
-    // Unticking the default button leaves the call without one.
+    connect(MessageIsCodeAction, &QAction::triggered, this,
+            [this](bool checked) { platform::guard([&] { MsgDlg_MessageIsCodeClick(checked); }); });
+    connect(ui->Label_MsgDlg_Carried, &QLabel::linkActivated, this, [this](const QString& link) {
+        platform::guard([&] { MsgDlg_CarriedLinkClick(link); });
+    });
     for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
+        connect(DefaultButtonActions[i], &QAction::triggered, this, [this, i](bool checked) {
+            platform::guard([&] { MsgDlg_DefaultButtonClick(i, checked); });
+        });
+        // Unticking the default button leaves the call without one.
         connect(ButtonBoxes[i], &QCheckBox::toggled, this, [this, i](bool checked) {
             if (!checked && carried_.defaultButton == static_cast<int>(i)) {
-                carried_.defaultButton = -1;
+                platform::guard([&] { MsgDlg_DefaultButtonClick(i, false); });
             }
         });
     }
@@ -157,7 +191,143 @@ void TMainForm::Button_MsgDlg_PreviewClick(QObject*) {
     const std::uint8_t dlgType = MsgDlg_GetPreviewDlgType();
     const std::uint16_t buttons = MsgDlg_GetPreviewButtons();
     const std::int32_t helpContext = strToInt(ui->Edit_MsgDlg_HelpContext->Text());
-    platform::MessageDlg(message, dlgType, buttons, helpContext);
+    // The caption as the dialog's title, the default button as its default.
+    const DialogRequest request = Choices();
+    std::optional<std::string> caption;
+    if (request.caption) {
+        caption = request.captionIsCode ? codePreviewText(*request.caption) : *request.caption;
+    }
+    const int defaultButton = request.defaultButton >= 0 && request.defaultButton < kButtonCount
+                                  ? kDialogButtons[request.defaultButton].bit
+                                  : -1;
+    platform::MessageDlg(message, dlgType, buttons, helpContext, caption, defaultButton);
+}
+
+void TMainForm::MsgDlg_MessageIsCodeClick(bool checked) {
+    if (checked != carried_.messageIsCode) {
+        if (checked) {
+            // The literal that Start writes for the text, as code.
+            const std::string code = messageCodeText(Request());
+            ui->MsgDlg_RichEdit1->SetText(code);
+        }
+        carried_.messageIsCode = checked;
+    }
+    showMessageMode();
+}
+
+void TMainForm::MsgDlg_DefaultButtonClick(std::size_t i, bool chosen) {
+    if (chosen) {
+        carried_.defaultButton = static_cast<int>(i);
+        ButtonBoxes[i]->setChecked(true);
+    } else if (carried_.defaultButton == static_cast<int>(i)) {
+        carried_.defaultButton = -1;
+    }
+    showDefaultButton();
+}
+
+void TMainForm::MsgDlg_CarriedLinkClick(const QString& link) {
+    if (link == QLatin1String("caption")) {
+        carried_.caption.reset();
+        carried_.captionIsCode = false;
+    } else if (link == QLatin1String("comparison")) {
+        carried_.comparison = Comparison::Equal;
+    }
+    showCarriedNote();
+}
+
+void TMainForm::showMessageMode() {
+    MessageIsCodeAction->setChecked(carried_.messageIsCode);
+    if (carried_.messageIsCode != ui->MsgDlg_RichEdit1->hasCodeLook()) {
+        ui->MsgDlg_RichEdit1->setCodeLook(
+            carried_.messageIsCode ? std::optional<QFont>(ui->SynEdit1->font()) : std::nullopt);
+    }
+}
+
+void TMainForm::showDefaultButton() {
+    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
+        QCheckBox* box = ButtonBoxes[i];
+        const bool chosen = carried_.defaultButton == static_cast<int>(i);
+        DefaultButtonActions[i]->setChecked(chosen);
+        if (box->font().bold() == chosen) {
+            continue;
+        }
+        // The group's font, bold for the chosen box. (A default font set to have the group's
+        // again would give the box its class's application font instead.)
+        QFont font = box->parentWidget()->font();
+        font.setBold(chosen);
+        box->setFont(font);
+        // Bold needs more room: the box grows to its caption, within its group's border.
+        box->resize(buttonBoxWidths_[i], box->height());
+        if (chosen) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect text =
+                box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const int wanted = std::max(
+                box->sizeHint().width(),
+                box->width() + box->fontMetrics().horizontalAdvance(box->text()) - text.width());
+            const int room = box->parentWidget()->contentsRect().right() + 1 - box->x();
+            box->resize(std::clamp(wanted, box->width(), std::max(box->width(), room)),
+                        box->height());
+        }
+    }
+}
+
+void TMainForm::showCarriedNote() {
+    QLabel* note = ui->Label_MsgDlg_Carried;
+    const QString separator = QStringLiteral(" \u00b7 ");
+    const QString clearLink = QString::fromUtf8(kClearLink);
+    const auto withLink = [&](const QString& text, const char* link) {
+        return text.toHtmlEscaped() + QStringLiteral(" <a href=\"") + QLatin1String(link) +
+               QStringLiteral("\">") + clearLink.toHtmlEscaped() + QStringLiteral("</a>");
+    };
+    // Each part as shown (plain) and as marked up; the caption's text is filled in last.
+    QStringList plain;
+    QStringList parts;
+    if (carried_.caption) {
+        plain << QString();
+        parts << QString();
+    }
+    if (carried_.comparison == Comparison::NotEqual) {
+        const QString text = QString::fromUtf8(kNotEqualNote);
+        plain << text + QLatin1Char(' ') + clearLink;
+        parts << withLink(text, "comparison");
+    }
+    if (carried_.embedded) {
+        plain << QString::fromUtf8(kEmbeddedNote);
+        parts << plain.back().toHtmlEscaped();
+    }
+    if (carried_.caption) {
+        // Cut short to what the note's width leaves it (the note measured whole, as drawn).
+        // Beyond a few hundred characters no caption can show anyway.
+        constexpr qsizetype kLongestShown = 512;
+        QString caption = QString::fromUtf8(captionCodeText(carried_)).left(kLongestShown);
+        if (!caption.isEmpty() && caption.back().isHighSurrogate()) {
+            caption.chop(1);
+        }
+        // A caption written as code may run over lines; the note has one.
+        caption.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        const QFontMetrics metrics(note->font());
+        const auto partOf = [&](const QString& text) {
+            return QString::fromUtf8(kCaptionNote).arg(text);
+        };
+        plain[0] = partOf(QString()) + QLatin1Char(' ') + clearLink;
+        int room = note->width() - metrics.horizontalAdvance(plain.join(separator));
+        QString shown;
+        for (;;) {
+            shown = metrics.elidedText(caption, Qt::ElideRight, std::max(0, room));
+            plain[0] = partOf(shown) + QLatin1Char(' ') + clearLink;
+            const int excess = metrics.horizontalAdvance(plain.join(separator)) - note->width();
+            if (excess <= 0 || room <= 0) {
+                break;
+            }
+            room -= excess;
+        }
+        parts[0] = withLink(partOf(shown), "caption");
+    }
+    note->setText(parts.join(separator));
+    note->setVisible(!parts.isEmpty());
 }
 
 // ---- The request ---------------------------------------------------------------------
@@ -213,6 +383,9 @@ void TMainForm::setRequest(const DialogRequest& request) {
     // Last, so that the boxes unticked above do not clear its default button.
     carried_ = request;
     carried_.message.clear(); // the message field holds it
+    showMessageMode();
+    showDefaultButton();
+    showCarriedNote();
 }
 
 CallShape TMainForm::selectedShape() const {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+class QAction;
 class QCheckBox;
 
 namespace Ui {
@@ -73,6 +74,18 @@ private:
 
     void ShowFormAbout();
 
+    // What the window holds without a control of its own, shown and changed.
+    // Switches the message field between text and code: the text becomes the literal
+    // that Start would write; code stays as it is, now plain text.
+    void MsgDlg_MessageIsCodeClick(bool checked);
+    // Makes button i the default button (ticking its box), or, unchosen, leaves none.
+    void MsgDlg_DefaultButtonClick(std::size_t i, bool chosen);
+    // Takes away the part of the note a link names.
+    void MsgDlg_CarriedLinkClick(const QString& link);
+    void showMessageMode();
+    void showDefaultButton();
+    void showCarriedNote();
+
     // The controls' state as a request, read now; Choices leaves the message out.
     DialogRequest Request() const;
     DialogRequest Choices() const;
@@ -85,6 +98,12 @@ private:
     // The dialog-button and return-value boxes, in generation order.
     std::array<QCheckBox*, kButtonCount> ButtonBoxes{};
     std::array<QCheckBox*, kReturnValueCount> ReturnValueBoxes{};
+    // The message field's code switch and each button box's default-button entry, in the
+    // boxes' context menus.
+    QAction* MessageIsCodeAction = nullptr;
+    std::array<QAction*, kButtonCount> DefaultButtonActions{};
+    // A button box's width as laid out; the default button's box may be wider.
+    std::array<int, kButtonCount> buttonBoxWidths_{};
     std::optional<std::string> generatedText_;
     // What the window holds of the call last set without a control of its own: a message
     // written as code, the caption, the default button, the comparison, a call inside

@@ -6,17 +6,26 @@
 // last Start or Preview wrote stays available when the window closes.
 #include "core/callreader.h"
 #include "core/generator.h"
+#include "core/texts.h"
 #include "mainform_testing.h"
 #include "platform/widgets/tcombobox.h"
 #include "platform/widgets/tedit.h"
+#include "platform/widgets/tmessageform.h"
 #include "platform/widgets/trichedit.h"
 #include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <functional>
+#include <memory>
 #include <variant>
 
 using namespace quorvel;
@@ -45,6 +54,21 @@ void scramble(TMainFormTesting& window) {
     window.helpContextField()->setText(QStringLiteral("99"));
     window.box("CB_MsgDlg_BreakLines")->setChecked(true);
     window.radio("RB_MsgDlg_MessageCase")->setChecked(true);
+}
+
+// The message dialogs that open while action runs: their titles and texts.
+QStringList dialogsShown(const std::function<void()>& action) {
+    QStringList shown;
+    testing::answerModals(action, [&](QWidget* modal) {
+        const auto* dialog = qobject_cast<platform::TMessageForm*>(modal);
+        shown << modal->windowTitle() + u'|' + (dialog ? dialog->messageText()->text() : QString());
+        testing::rejectModal(modal);
+    });
+    return shown;
+}
+
+QAction* defaultEntryOf(const QCheckBox* box) {
+    return box->findChild<QAction*>(QStringLiteral("MenuMsgDlg_DefaultButton"));
 }
 
 } // namespace
@@ -161,6 +185,257 @@ private slots:
                                                            "FileName\xc2\xbb"
                                                            " exists."));
         QCOMPARE(window->MsgDlg_GetText(false), std::string("'File ' + FileName + ' exists.'"));
+    }
+
+    // The code switch in the message field's context menu: on, the text becomes the literal
+    // Start writes for it and shows as code; off, the code stays as plain text.
+    void messageCodeSwitchRoundTrip_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("breakLines");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("plain") << "Hello" << false << QByteArray("'Hello'");
+        QTest::newRow("apostrophe, blanks trimmed") << "  it's " << false << QByteArray("'it''s'");
+        QTest::newRow("two lines, Break Lines")
+            << "One\nTwo" << true << QByteArray("'One' + #13#10 + 'Two'");
+        QTest::newRow("empty") << "" << false << QByteArray("''");
+    }
+    void messageCodeSwitchRoundTrip() {
+        QFETCH(QString, text);
+        QFETCH(bool, breakLines);
+        QFETCH(QByteArray, code);
+        auto* field = window->messageField();
+        auto* entry = window->control<QAction>("MenuMsgDlg_MessageIsCode");
+        const std::unique_ptr<QMenu> menu(field->createContextMenu());
+        QVERIFY(menu->actions().contains(entry));
+        QCOMPARE(entry->text(), QString::fromUtf8(kMessageIsCodeEntry));
+        QVERIFY(!entry->isChecked());
+        const QColor plainBackground = field->palette().color(QPalette::Base);
+
+        field->setPlainText(text);
+        window->box("CB_MsgDlg_BreakLines")->setChecked(breakLines);
+        entry->trigger();
+        QVERIFY(entry->isChecked());
+        QCOMPARE(field->Text(), code.toStdString());
+        QVERIFY(field->hasCodeLook());
+        QCOMPARE(field->font().family(), window->pane()->font().family());
+        QVERIFY(field->palette().color(QPalette::Base) != plainBackground);
+
+        entry->trigger();
+        QVERIFY(!entry->isChecked());
+        QCOMPARE(field->Text(), code.toStdString());
+        QVERIFY(!field->hasCodeLook());
+        QCOMPARE(field->font(), form->font());
+        QCOMPARE(field->palette().color(QPalette::Base), plainBackground);
+    }
+
+    // Start writes a code message as it stands, whatever Break Lines says; an empty code
+    // message, or one that is not one expression, is refused as any incomplete request.
+    void codeMessageStart_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("expected"); // empty: refused
+        QTest::newRow("function call")
+            << "Format(rsCannotCopy, [Src, Dst])"
+            << QByteArray("MessageDlg(Format(rsCannotCopy, [Src, Dst]),\r\n  mtInformation, "
+                          "[mbOk], 0);");
+        QTest::newRow("two lines, comment")
+            << "'File ' + FileName + { name }\n  ' exists.'"
+            << QByteArray("MessageDlg('File ' + FileName + { name }\r\n  ' exists.',\r\n  "
+                          "mtInformation, [mbOk], 0);");
+        QTest::newRow("empty") << "" << QByteArray();
+        QTest::newRow("blanks and a comment") << "  { nothing } " << QByteArray();
+        QTest::newRow("open bracket") << "Format(rsAsk, [Name]" << QByteArray();
+        QTest::newRow("open string") << "'Delete " << QByteArray();
+        QTest::newRow("two arguments") << "SAsk, STitle" << QByteArray();
+    }
+    void codeMessageStart() {
+        QFETCH(QString, code);
+        QFETCH(QByteArray, expected);
+        window->control<QAction>("MenuMsgDlg_MessageIsCode")->trigger();
+        window->messageField()->setPlainText(code);
+        window->box("CB_MsgDlg_BreakLines")->setChecked(true);
+        window->radio("RB_MsgDlg_Message")->setChecked(true);
+        const QStringList shown =
+            dialogsShown([&] { window->button("Button_MsgDlg_Start")->click(); });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        if (expected.isEmpty()) {
+            QCOMPARE(shown, QStringList{QStringLiteral("Information|") +
+                                        QString::fromUtf8(kNotReadyMessage)});
+            QCOMPARE(window->pane()->lineCount(), 0);
+        } else {
+            QCOMPARE(shown, QStringList());
+            QCOMPARE(window->pane()->wholeText(), expected.toStdString());
+        }
+    }
+
+    // The default-button entry of a box's context menu ticks the box and shows it bold,
+    // its caption whole; another choice or unticking the box takes it away.
+    void defaultButtonEntry() {
+        window->messageField()->setPlainText(QStringLiteral("Hi"));
+        window->radio("RB_MsgDlg_Message")->setChecked(true);
+        QCheckBox* cancel = window->box("CB_MsgDlg_Btn_mbCancel");
+        QCheckBox* ok = window->box("CB_MsgDlg_Btn_mbOK");
+        const int width = cancel->width();
+        const QFont font = cancel->font();
+        QCOMPARE(cancel->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(cancel->actions(), QList<QAction*>{defaultEntryOf(cancel)});
+        QCOMPARE(defaultEntryOf(cancel)->text(), QString::fromUtf8(kDefaultButtonEntry));
+
+        defaultEntryOf(cancel)->trigger();
+        QVERIFY(cancel->isChecked());
+        QVERIFY(cancel->font().bold());
+        QVERIFY(defaultEntryOf(cancel)->isChecked());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("MessageDlg('Hi',\r\n  mtInformation, [mbOk,mbCancel], 0, "
+                             "mbCancel);"));
+
+        defaultEntryOf(ok)->trigger();
+        QVERIFY(ok->font().bold());
+        QVERIFY(!defaultEntryOf(cancel)->isChecked());
+        QCOMPARE(cancel->font(), font);
+        QCOMPARE(cancel->width(), width);
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("MessageDlg('Hi',\r\n  mtInformation, [mbOk,mbCancel], 0, mbOk);"));
+
+        // Chosen again, the entry takes the choice back; unticking the box does too.
+        defaultEntryOf(ok)->trigger();
+        QVERIFY(!ok->font().bold());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("MessageDlg('Hi',\r\n  mtInformation, [mbOk,mbCancel], 0);"));
+        defaultEntryOf(cancel)->trigger();
+        cancel->click();
+        QVERIFY(!cancel->isChecked());
+        QVERIFY(!cancel->font().bold());
+        QVERIFY(!defaultEntryOf(cancel)->isChecked());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("MessageDlg('Hi',\r\n  mtInformation, [mbOk], 0);"));
+    }
+
+    // Every box, chosen, shows its whole caption in bold within its group.
+    void defaultButtonCaptionWhole() {
+        for (int i = 0; i < kButtonCount; ++i) {
+            QCheckBox* box = window->buttonBox(i);
+            const std::string name(kDialogButtons[i].identifier);
+            defaultEntryOf(box)->trigger();
+            QVERIFY(box->font().bold());
+            QVERIFY2(box->sizeHint().width() <= box->width(), name.c_str());
+            QVERIFY2(box->geometry().right() <= box->parentWidget()->contentsRect().right(),
+                     name.c_str());
+        }
+    }
+
+    // The note on the caption, a '<>' comparison and a call inside a statement: shown while
+    // the window holds them, kept by Start, cleared by its links, replaced by another call.
+    void carriedNote() {
+        QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
+        QVERIFY(!note->isVisible());
+        form->setRequest(readRequest("if MessageDlg('Title', 'Quit?', mtConfirmation, mbYesNo, "
+                                     "0) <> mrYes then"));
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QStringLiteral("Caption 'Title'")));
+        QVERIFY(note->text().contains(QStringLiteral("Compares &lt;&gt;")));
+        const std::string both = "if MessageDlg('Title', 'Quit?',\r\n   mtConfirmation, "
+                                 "[mbYes,mbNo], 0) <> mrYes \r\n   then";
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(), both);
+        QVERIFY(note->isVisible());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(), both);
+
+        emit note->linkActivated(QStringLiteral("caption"));
+        QVERIFY(note->isVisible());
+        QVERIFY(!note->text().contains(QStringLiteral("Caption")));
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("if MessageDlg('Quit?',\r\n   mtConfirmation, [mbYes,mbNo], 0) "
+                             "<> mrYes \r\n   then"));
+        emit note->linkActivated(QStringLiteral("comparison"));
+        QVERIFY(!note->isVisible());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("if MessageDlg('Quit?',\r\n   mtConfirmation, [mbYes,mbNo], 0) "
+                             "= mrYes \r\n   then"));
+
+        // A call inside a statement is noted, with nothing to clear: the text around it
+        // stays as it is.
+        form->setRequest(readRequest("Ok := MessageDlg(SAsk, mtWarning, [mbYes], 0) = mrYes;"));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QString::fromUtf8(kEmbeddedNote));
+        form->setRequest(readRequest("MessageDlg('Plain', mtWarning, [mbOK], 0);"));
+        QVERIFY(!note->isVisible());
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+
+    // A long caption is cut short and one over lines shown on one, in the note, which keeps
+    // to its place beside the label.
+    void carriedNoteKeepsItsPlace_data() {
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("long literal caption") << "if MessageDlg('" + QByteArray(300, 'W') +
+                                                     "', 'Msg', mtWarning, [mbOK], 0) <> mrOk then"
+                                              << "Caption 'WWW";
+        QTest::newRow("code caption over lines")
+            << QByteArray("if MessageDlg(rsTitle +\r\n  ' (2)', 'Msg', mtWarning, [mbOK], 0) "
+                          "<> mrOk then")
+            << "Caption rsTitle + ";
+        QTest::newRow("inside a statement") << "Ok := MessageDlg('" + QByteArray(300, 'W') +
+                                                   "', SAsk, mtWarning, [mbOK], 0) = mrOk;"
+                                            << "Caption 'WWW";
+    }
+    void carriedNoteKeepsItsPlace() {
+        QFETCH(QByteArray, call);
+        QFETCH(QString, starts);
+        QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
+        const QRect place = note->geometry();
+        form->setRequest(readRequest(call));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->geometry(), place);
+        const QString shown = QTextDocumentFragment::fromHtml(note->text()).toPlainText();
+        QVERIFY2(shown.startsWith(starts), qPrintable(shown));
+        QVERIFY2(!shown.contains(u'\n') && !shown.contains(u'\r'), qPrintable(shown));
+        QVERIFY2(note->fontMetrics().horizontalAdvance(shown) <= place.width(), qPrintable(shown));
+        QVERIFY(!place.intersects(window->control<QWidget>("LabelMessageDlgText")->geometry()));
+        QVERIFY(!place.intersects(window->messageField()->geometry()));
+    }
+
+    // Set from a call, the window shows its code message as code; the preview's dialog has
+    // the caption as its title and the default button as its default, with the focus.
+    void previewShowsCaptionAndDefault() {
+        form->setRequest(readRequest("MessageDlg(rsTitle + ' 2', 'Save ' + Name + '?', "
+                                     "mtConfirmation, mbYesNoCancel, 0, mbNo);"));
+        QVERIFY(window->messageField()->hasCodeLook());
+        QVERIFY(window->control<QAction>("MenuMsgDlg_MessageIsCode")->isChecked());
+        QVERIFY(window->box("CB_MsgDlg_Btn_mbNo")->font().bold());
+        QString title;
+        QString text;
+        QString defaultButton;
+        QString focused;
+        testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); },
+                              [&](QWidget* modal) {
+                                  auto* dialog = qobject_cast<platform::TMessageForm*>(modal);
+                                  QVERIFY(dialog);
+                                  title = dialog->windowTitle();
+                                  text = dialog->messageText()->text();
+                                  defaultButton = dialog->defaultButton()->text();
+                                  focused =
+                                      qobject_cast<QPushButton*>(dialog->focusWidget())->text();
+                                  testing::rejectModal(modal);
+                              });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QCOMPARE(title, QString::fromUtf8("\u00abrsTitle\u00bb 2"));
+        QCOMPARE(text, QString::fromUtf8("Save \u00abName\u00bb?"));
+        QCOMPARE(defaultButton, QStringLiteral("&Non"));
+        QCOMPARE(focused, QStringLiteral("&Non"));
+
+        // Another call set shows what it holds, and no more.
+        form->setRequest(readRequest("MessageDlg('Plain', mtWarning, [mbYes, mbNo], 0);"));
+        QVERIFY(!window->messageField()->hasCodeLook());
+        QVERIFY(!window->control<QAction>("MenuMsgDlg_MessageIsCode")->isChecked());
+        QVERIFY(!window->box("CB_MsgDlg_Btn_mbNo")->font().bold());
+        QVERIFY(!defaultEntryOf(window->box("CB_MsgDlg_Btn_mbNo"))->isChecked());
     }
 
     // What no call yields but a request may hold: no dialog type item, lone line breaks.

@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <Qsci/qsciscintilla.h>
 #include <memory>
 
@@ -136,7 +137,11 @@ Ink inkOf(const QWidget* w) {
         return ink;
     }
     if (auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty()) {
-        const int width = metrics.horizontalAdvance(label->text());
+        // A rich text label draws its text without the markup.
+        const QString text = label->textFormat() == Qt::RichText
+                                 ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                 : label->text();
+        const int width = metrics.horizontalAdvance(text);
         const int height = platform::textHeight(label->font());
         ink.rect = QRect(label->x(), label->y() + (label->height() - height) / 2, width, height);
         if (width > label->width() || height > label->height()) {
@@ -304,6 +309,21 @@ private slots:
 
         const QStringList faults = layoutFaults(clientArea);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+
+        // With the note on what has no control of its own, and each button in turn the
+        // default one, shown bold: still every caption whole, nothing drawn over another.
+        DialogRequest request;
+        request.message = "Message";
+        request.caption = std::string(200, 'W');
+        request.comparison = Comparison::NotEqual;
+        request.embedded = true;
+        request.buttons.fill(true);
+        for (int i = 0; i < kButtonCount; ++i) {
+            request.defaultButton = i;
+            form->setRequest(request);
+            const QStringList withNote = layoutFaults(clientArea);
+            QVERIFY2(withNote.isEmpty(), qPrintable(withNote.join(QLatin1String("; "))));
+        }
     }
 
     // The buttons' pictures grow with the window. Where the program scales it, each is its

@@ -12,11 +12,16 @@
 namespace quorvel::platform {
 
 int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
-               std::int32_t helpContext) {
+               std::int32_t helpContext, std::optional<std::string_view> caption,
+               int defaultButton) {
     QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                        : QApplication::activeWindow();
-    QPointer<TMessageForm> form =
-        new TMessageForm(toUnicode(message), dlgType, buttons, helpContext, owner);
+    std::optional<QString> title;
+    if (caption) {
+        title = toUnicode(*caption);
+    }
+    QPointer<TMessageForm> form = new TMessageForm(toUnicode(message), dlgType, buttons,
+                                                   helpContext, owner, title, defaultButton);
     form->setWindowModality(Qt::ApplicationModal);
     const int result = form->exec();
     delete form.data();

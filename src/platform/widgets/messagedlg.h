@@ -8,14 +8,18 @@
 #include "platform/widgets/modalresult.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace quorvel::platform {
 
 // message: UTF-8, CR LF starts a new line. dlgType: dialog-type code 0 to 4 (any other
 // value shows as Information). buttons: button bits (bit 0 Yes ... bit 10 Help); the upper
-// five bits are ignored.
+// five bits are ignored. caption: UTF-8, the title in place of the dialog type's, line
+// breaks shown as spaces. defaultButton: a button bit; when that button is in the set, it is
+// the dialog's default button and has the focus as the dialog opens.
 int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
-               std::int32_t helpContext);
+               std::int32_t helpContext, std::optional<std::string_view> caption = std::nullopt,
+               int defaultButton = -1);
 
 } // namespace quorvel::platform

@@ -113,7 +113,8 @@ QScreen* dialogScreen() {
 EHelpSystemException::EHelpSystemException() : Exception(kNoHelpMessage) {}
 
 TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::uint16_t buttons,
-                           std::int32_t helpContext, QWidget* parent)
+                           std::int32_t helpContext, QWidget* parent,
+                           const std::optional<QString>& title, int defaultButton)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -121,7 +122,15 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
     setFont(QApplication::font("QMessageBoxLabel"));
 
     const DialogTypeLook& look = lookFor(dlgType);
-    setWindowTitle(look.title ? QString::fromUtf8(look.title) : applicationTitle());
+    if (title) {
+        QString oneLine = *title;
+        oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "))
+            .replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        setWindowTitle(oneLine);
+    } else {
+        setWindowTitle(look.title ? QString::fromUtf8(look.title) : applicationTitle());
+    }
 
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize); // sized to fit, no resizing
@@ -186,12 +195,15 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
             }
             return nullptr;
         };
-        default_ = firstInSet(kDefaultPreference);
+        const bool defaultAsked =
+            defaultButton >= 0 && defaultButton < kButtonCount && (set & (1u << defaultButton));
+        default_ = defaultAsked ? firstInSet(std::array<int, 1>{defaultButton})
+                                : firstInSet(kDefaultPreference);
         cancel_ = firstInSet(kCancelPreference);
         if (default_) {
             default_->setDefault(true);
         }
-        buttons_.first()->setFocus(Qt::OtherFocusReason);
+        (defaultAsked ? default_ : buttons_.first())->setFocus(Qt::OtherFocusReason);
     }
 
     // Never narrower than the title bar needs to show the whole title and the close box,

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -21,13 +22,16 @@ namespace quorvel::platform {
 class TMessageForm : public QDialog {
     Q_OBJECT
 public:
-    // message: CR LF starts a new line. See MessageDlg for the other arguments.
+    // message: CR LF starts a new line. title: shown in place of the dialog type's, each
+    // line break as a space. See MessageDlg for the other arguments.
     TMessageForm(const QString& message, std::uint8_t dlgType, std::uint16_t buttons,
-                 std::int32_t helpContext, QWidget* parent = nullptr);
+                 std::int32_t helpContext, QWidget* parent = nullptr,
+                 const std::optional<QString>& title = std::nullopt, int defaultButton = -1);
 
     // The buttons in row order, left to right.
     const QList<QPushButton*>& buttons() const { return buttons_; }
-    // The button Enter falls back to and the one Escape presses; either may be null.
+    // The default button (the one asked for, or else the first of OK, Yes, Retry in the
+    // set) and the one Escape presses; either may be null.
     QPushButton* defaultButton() const { return default_; }
     QPushButton* cancelButton() const { return cancel_; }
     // The icon at the left of the text; null for the Custom type.

@@ -9,9 +9,11 @@
 #include "platform/runtime/textconv.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -265,6 +267,48 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QsciScintilla::keyPressEvent(event);
+}
+
+QMenu* TRichEdit::createContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) {
+        menu = new QMenu(this);
+    }
+    const QList<QAction*> own = actions();
+    if (!own.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(own);
+    }
+    return menu;
+}
+
+void TRichEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void TRichEdit::setCodeLook(const std::optional<QFont>& codeFont) {
+    codeLook_ = codeFont.has_value();
+    if (!codeFont) {
+        // Inherited from the window again.
+        QWidget::setFont(QFont());
+        setPalette(QPalette());
+        return;
+    }
+    QWidget::setFont(*codeFont);
+    // The background a little towards the selection colour, so that the tint follows the
+    // desktop's colours, dark ones too.
+    QPalette tinted = palette();
+    const QColor base = tinted.color(QPalette::Base);
+    const QColor towards = tinted.color(QPalette::Highlight);
+    constexpr int kTintPercent = 12;
+    const auto mix = [](int from, int to) { return from + (to - from) * kTintPercent / 100; };
+    tinted.setColor(QPalette::Base,
+                    QColor(mix(base.red(), towards.red()), mix(base.green(), towards.green()),
+                           mix(base.blue(), towards.blue())));
+    setPalette(tinted);
 }
 
 void TRichEdit::changeEvent(QEvent* event) {

@@ -5,6 +5,8 @@
 
 #include "platform/widgets/scintillaview.h"
 
+#include <QFont>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,8 @@ namespace quorvel::platform {
 // with lines of any length. Enter starts a new line, Tab and Shift+Tab move the focus on;
 // the editing keys and the context menu are a plain text field's. Every line break that
 // reaches it (CR LF, a lone CR or LF, U+2028, U+2029) becomes one CR LF; every other
-// character stays as it is. Each scroll bar shows only while the text needs it.
+// character stays as it is. Each scroll bar shows only while the text needs it. The
+// field's own actions (addAction) follow the editing entries in its context menu.
 class TRichEdit : public ScintillaView {
     Q_OBJECT
 public:
@@ -30,6 +33,12 @@ public:
     void setPlainText(const QString& text);
     // The lines joined by LF.
     QString toPlainText() const;
+    // The context menu: the editing entries, then the field's own actions. The caller owns it.
+    QMenu* createContextMenu();
+    // Shows the text in codeFont on a tinted background, or, with none, in the window's
+    // font and colours again.
+    void setCodeLook(const std::optional<QFont>& codeFont);
+    bool hasCodeLook() const { return codeLook_; }
 
 public slots:
     // Replaces the selection by the clipboard's plain text, every character kept (NUL
@@ -42,6 +51,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -62,6 +72,7 @@ private:
     // The widest of the lines seen, and its width in pixels when it was last in view.
     long widestLine_ = -1;
     long widestWidth_ = 0;
+    bool codeLook_ = false;
 };
 
 } // namespace quorvel::platform

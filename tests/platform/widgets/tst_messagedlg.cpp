@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace quorvel::platform;
@@ -53,7 +54,8 @@ const QString kHelpError = QString::fromUtf8("Aucune aide contextuelle n'est ins
 // open afterwards is closed with kStillOpen, so no check can leave the test waiting. A
 // dialog that never shows, or never becomes active, fails the test and is closed too.
 int runDialog(std::string_view message, std::uint8_t type, std::uint16_t buttons,
-              std::int32_t helpContext, const std::function<void(TMessageForm&)>& drive) {
+              std::int32_t helpContext, const std::function<void(TMessageForm&)>& drive,
+              std::optional<std::string_view> caption = std::nullopt, int defaultButton = -1) {
     bool shown = false;
     QTimer timer;
     timer.setSingleShot(true);
@@ -79,7 +81,7 @@ int runDialog(std::string_view message, std::uint8_t type, std::uint16_t buttons
     });
     timer.start(0);
     const quorvel::testing::ModalsExpected expected;
-    const int result = MessageDlg(message, type, buttons, helpContext);
+    const int result = MessageDlg(message, type, buttons, helpContext, caption, defaultButton);
     if (!shown) {
         QTest::qFail("MessageDlg returned without showing a dialog", __FILE__, __LINE__);
     }
@@ -223,6 +225,59 @@ private slots:
             QCOMPARE(form.defaultButton() ? form.defaultButton()->text() : QString(), named);
             QCOMPARE(form.cancelButton() ? form.cancelButton()->text() : QString(), cancel);
         });
+    }
+
+    // A caption asked for is the title, on one line; a default button asked for that is in
+    // the set is the default, has the focus and answers Enter; one outside the set is not.
+    void askedTitleAndDefault_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QByteArray>("caption"); // null: none asked for
+        QTest::addColumn<int>("defaultBit");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("result"); // of Enter
+        QTest::newRow("caption and No")
+            << int(Yes | No | Cancel) << QByteArray("Save changes") << 1 << "Save changes"
+            << "&Non" << int(mrNo);
+        QTest::newRow("caption over lines, no default")
+            << int(Ok | Cancel) << QByteArray("Line one\r\nLine two") << -1 << "Line one Line two"
+            << "OK" << int(mrOk);
+        QTest::newRow("accents, retry last")
+            << int(Abort | Retry | Ignore) << QByteArray("Caf\xc3\xa9") << 6 << "Café"
+            << "&Ignorer" << int(mrIgnore);
+        QTest::newRow("default outside the set")
+            << int(Yes | No) << QByteArray() << 3 << "Confirmation"
+            << "&Oui" << int(mrYes);
+        QTest::newRow("default bit beyond the buttons")
+            << int(Ok) << QByteArray() << 15 << "Confirmation"
+            << "OK" << int(mrOk);
+    }
+    void askedTitleAndDefault() {
+        QFETCH(int, buttons);
+        QFETCH(QByteArray, caption);
+        QFETCH(int, defaultBit);
+        QFETCH(QString, title);
+        QFETCH(QString, focused);
+        QFETCH(int, result);
+        std::optional<std::string_view> asked;
+        if (!caption.isNull()) {
+            asked = std::string_view(caption.constData(), std::size_t(caption.size()));
+        }
+        const int pressed = runDialog(
+            "Asked", 3, std::uint16_t(buttons), 0,
+            [&](TMessageForm& form) {
+                QCOMPARE(form.windowTitle(), title);
+                auto* hasFocus = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                QVERIFY(hasFocus);
+                QCOMPARE(hasFocus->text(), focused);
+                QCOMPARE(form.defaultButton(), hasFocus);
+                for (const QPushButton* b : form.buttons()) {
+                    QCOMPARE(b->isDefault(), b == hasFocus);
+                }
+                press(form, Qt::Key_Return);
+            },
+            asked, defaultBit);
+        QCOMPARE(pressed, result);
     }
 
     // Enter presses the focused button; Escape without modifiers presses the cancel button
