@@ -87,6 +87,7 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
                             of -m, -f and --message-code the last one counts
       --caption TEXT        a caption before the message (the Lazarus form)
       --caption-code EXPR   the caption as a Pascal expression
+      --no-caption          no caption: the Delphi form; of the three the last counts
   -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:
                             {buttons};
                             an empty LIST ticks none                    (default {ticked})
@@ -218,12 +219,13 @@ constexpr int kCaption = 259;
 constexpr int kCaptionCode = 260;
 constexpr int kDefaultButton = 261;
 constexpr int kCompare = 262;
+constexpr int kNoCaption = 263;
 
 // '+' stops at the first argument that is not an option, where GNU getopt would move it to
 // the end and go on; ':' tells a missing value apart from an unknown option.
 constexpr const char* kShortOptions = "+:s:m:f:b:r:t:c:lh";
 
-constexpr std::array<option, 17> kLongOptions{{
+constexpr std::array<option, 18> kLongOptions{{
     {"shape", required_argument, nullptr, 's'},
     {"message", required_argument, nullptr, 'm'},
     {"message-file", required_argument, nullptr, 'f'},
@@ -238,6 +240,7 @@ constexpr std::array<option, 17> kLongOptions{{
     {"message-code", required_argument, nullptr, kMessageCode},
     {"caption", required_argument, nullptr, kCaption},
     {"caption-code", required_argument, nullptr, kCaptionCode},
+    {"no-caption", no_argument, nullptr, kNoCaption},
     {"default-button", required_argument, nullptr, kDefaultButton},
     {"compare", required_argument, nullptr, kCompare},
     {nullptr, 0, nullptr, 0},
@@ -299,6 +302,11 @@ bool take(Options& options, int code, std::string_view value) {
     case kCaptionCode:
         options.caption = normalizeLineBreaks(value);
         options.captionIsCode = code == kCaptionCode;
+        options.noCaption = false;
+        break;
+    case kNoCaption:
+        options.caption.reset();
+        options.noCaption = true;
         break;
     case 'b':
         options.buttons = parseList<kButtonCount>("--buttons", value, buttonName);
@@ -470,6 +478,10 @@ DialogRequest requestFor(const Options& options) {
     if (options.caption) {
         request.caption = *options.caption;
         request.captionIsCode = options.captionIsCode;
+    }
+    if (options.noCaption) {
+        request.caption.reset();
+        request.captionIsCode = false;
     }
     if (options.buttons) {
         // Leaving out the call's default button, one its set held, takes it away, as

@@ -52,8 +52,8 @@ enum class Action { Generate, Help, Version };
 // What the command line asks for. Each input holds the value of the last option that set
 // it, already checked; an input no option set is left empty and keeps the starting
 // request's value. Of -m, -f and --message-code the last one given counts: at most one of
-// message, messageFile and messageCode is set. Of --caption and --caption-code the last one
-// given counts too.
+// message, messageFile and messageCode is set. Of --caption, --caption-code and --no-caption
+// the last one given counts too.
 struct Options {
     Action action = Action::Generate;
     std::optional<CallShape> shape; // -s
@@ -64,6 +64,7 @@ struct Options {
     std::optional<std::string> messageCode;
     std::optional<std::string> caption; // --caption, or --caption-code with captionIsCode
     bool captionIsCode = false;
+    bool noCaption = false; // --no-caption, given after any --caption or --caption-code
     std::optional<std::array<bool, kButtonCount>> buttons;           // -b
     std::optional<std::array<bool, kReturnValueCount>> returnValues; // -r
     std::optional<int> dialogTypeIndex;                              // -t

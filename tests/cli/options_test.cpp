@@ -358,6 +358,7 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            of -m, -f and --message-code the last one counts\n"
         "      --caption TEXT        a caption before the message (the Lazarus form)\n"
         "      --caption-code EXPR   the caption as a Pascal expression\n"
+        "      --no-caption          no caption: the Delphi form; of the three the last counts\n"
         "  -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:\n"
         "                            ok cancel abort ignore retry help yes no yestoall notoall "
         "all;\n"
@@ -568,6 +569,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--from-call", "CALL", "--caption-code", "Caption"},
                      0,
                      "MessageDlg(Caption, Msg,\r\n  mtConfirmation, [mbYes,mbNo], 0);",
+                     ""},
+        FromCallCase{"NoCaptionGivesTheDelphiForm",
+                     "MessageDlg('Title', Msg, mtConfirmation, mbYesNo, 0);",
+                     {"--from-call", "CALL", "--no-caption"},
+                     0,
+                     "MessageDlg(Msg,\r\n  mtConfirmation, [mbYes,mbNo], 0);",
+                     ""},
+        FromCallCase{"CaptionAfterNoCaptionCounts",
+                     "MessageDlg(Msg, mtConfirmation, mbYesNo, 0);",
+                     {"--from-call", "CALL", "--no-caption", "--caption", "Title"},
+                     0,
+                     "MessageDlg('Title', Msg,\r\n  mtConfirmation, [mbYes,mbNo], 0);",
                      ""},
         FromCallCase{"CompareReplacesNotEqual",
                      "if MessageDlg('Hi', mtError, [mbOK], 0) <> mrOk then Exit;",
