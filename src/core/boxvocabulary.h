@@ -21,11 +21,13 @@ struct BoxFlag {
     std::uint32_t value;
 };
 
-// A result the message box returns: its name, its value and the modal result of the same
-// value that code may compare with instead ("mrYes"; empty where there is none).
+// A result the message box returns: its name, its value, the other name the system's
+// unit gives it, and the modal result of the same value that code may compare with
+// instead ("mrYes"; empty where there is none). The other names are read, never written.
 struct BoxResult {
     std::string_view identifier; // "IDYES"
     int value;
+    std::string_view otherName; // "ID_YES"
     std::string_view modalResult;
 };
 
@@ -33,15 +35,15 @@ inline constexpr int kBoxResultCount = 9;
 
 // In numeric order: the order of the case lines, and of "the last ticked" for the if.
 inline constexpr std::array<BoxResult, kBoxResultCount> kBoxResults{{
-    {"IDOK", 1, "mrOk"},
-    {"IDCANCEL", 2, "mrCancel"},
-    {"IDABORT", 3, "mrAbort"},
-    {"IDRETRY", 4, "mrRetry"},
-    {"IDIGNORE", 5, "mrIgnore"},
-    {"IDYES", 6, "mrYes"},
-    {"IDNO", 7, "mrNo"},
-    {"IDTRYAGAIN", 10, ""},
-    {"IDCONTINUE", 11, ""},
+    {"IDOK", 1, "ID_OK", "mrOk"},
+    {"IDCANCEL", 2, "ID_CANCEL", "mrCancel"},
+    {"IDABORT", 3, "ID_ABORT", "mrAbort"},
+    {"IDRETRY", 4, "ID_RETRY", "mrRetry"},
+    {"IDIGNORE", 5, "ID_IGNORE", "mrIgnore"},
+    {"IDYES", 6, "ID_YES", "mrYes"},
+    {"IDNO", 7, "ID_NO", "mrNo"},
+    {"IDTRYAGAIN", 10, "ID_TRYAGAIN", ""},
+    {"IDCONTINUE", 11, "ID_CONTINUE", ""},
 }};
 
 enum BoxResultIndex {

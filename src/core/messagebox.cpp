@@ -219,7 +219,7 @@ std::string hex(std::uint64_t value) {
 // Message box calls:
 //
 //   call  = name "(" [handle ","] text "," text ["," flags] ")"
-//   flags = term {("or" | "+") term}          term = "(" flags ")" | NAME | NUMBER
+//   flags = term {("or" | "+") term}          term = "(" flags ")" | ["+"] (NAME | NUMBER)
 //
 // where a text is read as MessageDlg's message is, the handle is any expression, and the
 // flags are evaluated as Pascal evaluates them ('or' and '+' alike from the left) and the
@@ -397,8 +397,11 @@ private:
         setFlags(request, levels.back().value, terms);
     }
 
-    // A flag's name or a number.
+    // A flag's name or a number, with or without a unary '+' before it.
     Term readFlagTerm() {
+        if (isSymbol("+")) {
+            advance();
+        }
         const std::size_t at = token_.begin;
         if (token_.kind == TokenKind::Number) {
             const std::string_view digits = spelling(token_);
@@ -512,6 +515,7 @@ private:
     static int resultNamed(std::string_view identifier) {
         for (int i = 0; i < kBoxResultCount; ++i) {
             if (sameName(kBoxResults[i].identifier, identifier) ||
+                sameName(kBoxResults[i].otherName, identifier) ||
                 (!kBoxResults[i].modalResult.empty() &&
                  sameName(kBoxResults[i].modalResult, identifier))) {
                 return i;
