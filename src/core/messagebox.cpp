@@ -130,35 +130,39 @@ std::uint32_t boxFlagsValue(const MessageBoxRequest& r) {
     return value;
 }
 
-std::string boxCodeArgument(std::string_view code, BoxFunction function) {
+bool boxCodeConvertsItself(std::string_view code) {
     using pascal::TokenKind;
     pascal::Lexer lexer(code, pascal::Lexer::Text::Piece);
     const pascal::Token first = lexer.next();
     const auto spelling = [code](const pascal::Token& t) {
         return code.substr(t.begin, t.end - t.begin);
     };
-    bool converts = false;
-    if (first.kind == TokenKind::Name) {
-        pascal::Token t = lexer.next();
-        if (t.kind == TokenKind::End) {
-            converts = pascal::sameName(spelling(first), "nil");
-        } else if (std::ranges::any_of(
-                       kCharPointerTypes,
-                       [&](auto type) { return pascal::sameName(spelling(first), type); }) &&
-                   t.kind == TokenKind::Symbol && spelling(t) == "(") {
-            // The conversion's parenthesis closes at the code's last token.
-            std::size_t depth = 1;
-            for (t = lexer.next(); t.kind != TokenKind::End && depth > 0; t = lexer.next()) {
-                if (t.kind == TokenKind::Symbol && spelling(t) == "(") {
-                    ++depth;
-                } else if (t.kind == TokenKind::Symbol && spelling(t) == ")") {
-                    --depth;
-                }
-            }
-            converts = depth == 0 && t.kind == TokenKind::End;
+    if (first.kind != TokenKind::Name) {
+        return false;
+    }
+    pascal::Token t = lexer.next();
+    if (t.kind == TokenKind::End) {
+        return pascal::sameName(spelling(first), "nil");
+    }
+    if (std::ranges::none_of(kCharPointerTypes,
+                             [&](auto type) { return pascal::sameName(spelling(first), type); }) ||
+        t.kind != TokenKind::Symbol || spelling(t) != "(") {
+        return false;
+    }
+    // The conversion's parenthesis closes at the code's last token.
+    std::size_t depth = 1;
+    for (t = lexer.next(); t.kind != TokenKind::End && depth > 0; t = lexer.next()) {
+        if (t.kind == TokenKind::Symbol && spelling(t) == "(") {
+            ++depth;
+        } else if (t.kind == TokenKind::Symbol && spelling(t) == ")") {
+            --depth;
         }
     }
-    if (converts) {
+    return depth == 0 && t.kind == TokenKind::End;
+}
+
+std::string boxCodeArgument(std::string_view code, BoxFunction function) {
+    if (boxCodeConvertsItself(code)) {
         return std::string(code);
     }
     std::string out(boxFunctionInfo(function).conversion);
@@ -274,12 +278,10 @@ private:
         committed_ = true;
         request.function = functionOf(name);
         if (boxFunctionInfo(request.function).takesHandle) {
-            const std::size_t at = token_.begin;
-            TextArgument handle = readText("handle");
-            if (!handle.isCode) {
-                fail(at, "the handle is a text; expected a window handle such as '0'");
+            if (atArgumentEnd()) {
+                unexpected("a window handle such as '0'");
             }
-            request.handle = std::move(handle.text);
+            request.handle = readExpression("handle", consumedEnd_).text;
             expectSymbol(",", "after the handle");
         }
         TextArgument message = readBoxText("message", request.function);
@@ -311,43 +313,28 @@ private:
         committed_ = false;
     }
 
-    // A text argument; code that is the function's own conversion as a whole is kept
-    // without it, as the generator writes it back in it.
+    // A text argument. Code that is the function's own conversion as a whole, spelled as the
+    // generator spells it ("PChar(" and ")" around code without blanks at its ends that does
+    // not convert itself), is kept without it, as the generator writes it back in it; any
+    // other code is kept as written.
     TextArgument readBoxText(std::string_view what, BoxFunction function) {
         TextArgument argument = readText(what);
         if (!argument.isCode) {
             return argument;
         }
         const std::string_view code = argument.text;
-        Lexer lexer(code, Lexer::Text::Piece);
-        const Token first = lexer.next();
-        const Token open = lexer.next();
-        if (first.kind != TokenKind::Name ||
-            !sameName(code.substr(first.begin, first.end - first.begin),
-                      boxFunctionInfo(function).conversion) ||
-            open.kind != TokenKind::Symbol || code.substr(open.begin, 1) != "(") {
+        const std::string_view conversion = boxFunctionInfo(function).conversion;
+        if (!code.starts_with(conversion) || code.size() < conversion.size() + 2 ||
+            code[conversion.size()] != '(' || !code.ends_with(')')) {
             return argument;
         }
-        std::size_t depth = 1;
-        Token t = lexer.next();
-        Token close = t;
-        for (; t.kind != TokenKind::End && depth > 0; t = lexer.next()) {
-            const std::string_view s = code.substr(t.begin, t.end - t.begin);
-            if (t.kind == TokenKind::Symbol && s == "(") {
-                ++depth;
-            } else if (t.kind == TokenKind::Symbol && s == ")") {
-                --depth;
-                close = t;
-            }
+        const std::string_view inner =
+            code.substr(conversion.size() + 1, code.size() - conversion.size() - 2);
+        if (inner != trimmedText(inner) || expressionProblem(inner) ||
+            boxCodeConvertsItself(inner) || boxCodeArgument(inner, function) != code) {
+            return argument; // the parentheses do not pair, or the generator writes it otherwise
         }
-        if (depth != 0 || t.kind != TokenKind::End) {
-            return argument; // the conversion is only the start of the code
-        }
-        const std::string inner(trimmedText(code.substr(open.end, close.begin - open.end)));
-        if (expressionProblem(inner)) {
-            return argument;
-        }
-        argument.text = inner;
+        argument.text = std::string(inner);
         return argument;
     }
 

@@ -75,6 +75,8 @@ struct MessageBoxRequest {
 // outermost already converts to a character pointer (PChar(...), PAnsiChar(...),
 // PWideChar(...)) or is nil.
 [[nodiscard]] std::string boxCodeArgument(std::string_view code, BoxFunction function);
+// Whether code's outermost converts to a character pointer, as boxCodeArgument judges it.
+[[nodiscard]] bool boxCodeConvertsItself(std::string_view code);
 
 // The generated call for the request's shape, or nothing when the request is refused.
 [[nodiscard]] std::optional<std::string> generate(const MessageBoxRequest& request);
@@ -88,13 +90,13 @@ using MessageBoxReading = std::variant<MessageBoxRequest, CallError>;
 //     [qualifiers.]MessageBox(<handle>, <text>, <caption>, <flags>)
 // or MessageBoxA, MessageBoxW for MessageBox. A text is literal pieces (as MessageDlg's
 // message), or code: when its whole is the function's own conversion, PChar(...) (or
-// PAnsiChar, PWideChar), the code inside it, which is written back in it; otherwise the
-// code as written. The handle is code text. The flags are names and numbers (decimal or
-// $ hexadecimal) joined by 'or' or '+', in any order and parentheses, decoded into the
-// choices whatever names or numbers wrote them. Results are the ID names in any letter
-// case, the modal results of the same value (mrOk to mrNo) or their numbers. Refused,
-// with where: a flag or a value no name covers, a default button beyond the box's
-// buttons, a result the button set cannot give.
+// PAnsiChar, PWideChar) spelled as generated, the code inside it, which is written back in
+// it; otherwise the code as written. The handle is code text, any one expression. The flags are
+// names and numbers (decimal or $ hexadecimal) joined by 'or' or '+', in any order and parentheses,
+// decoded into the choices whatever names or numbers wrote them. Results are the ID names in any
+// letter case, the modal results of the same value (mrOk to mrNo) or their numbers. Refused, with
+// where: a flag or a value no name covers, a default button beyond the box's buttons, a result the
+// button set cannot give.
 [[nodiscard]] MessageBoxReading readMessageBoxCall(std::string_view text);
 
 // The same for a call at the start of a longer text (see readLeadingCall).

@@ -300,7 +300,13 @@ protected:
                 }
             }
         }
-        // An expression: everything up to the comma or parenthesis that ends the argument.
+        return readExpression(what, from);
+    }
+
+    // Any expression, from `from` (just after the '(' or ',') up to the comma or parenthesis
+    // that ends the argument, kept as its code text.
+    TextArgument readExpression(std::string_view what, std::size_t from) {
+        TextArgument argument;
         const std::size_t lastEnd = passArgument(false).last.value_or(token_.end);
         std::size_t begin = from;
         while (isBlank(text_[begin])) {
