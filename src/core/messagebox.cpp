@@ -21,14 +21,18 @@ bool inRange(int index, int count) {
     return index >= 0 && index < count;
 }
 
-// Whether the request's choices all name an entry of their tables, and its default button
-// is one of the box's buttons.
-bool choicesValid(const MessageBoxRequest& r) {
+// Whether the request's choices all name an entry of their tables.
+bool choicesInTables(const MessageBoxRequest& r) {
     return inRange(r.buttonSet, kBoxButtonSetCount) &&
            (r.icon == kNoBoxIcon || inRange(r.icon, kBoxIconCount)) &&
-           inRange(r.defaultButton, boxButtonCount(r.buttonSet, r.help)) &&
+           inRange(r.defaultButton, kBoxDefaultButtonCount) &&
            inRange(r.modality, kBoxModalityCount) &&
            inRange(static_cast<int>(r.function), static_cast<int>(kBoxFunctions.size()));
+}
+
+// Whether they do, and the default button is one of the box's buttons.
+bool choicesValid(const MessageBoxRequest& r) {
+    return choicesInTables(r) && r.defaultButton < boxButtonCount(r.buttonSet, r.help);
 }
 
 CallShape writtenShape(const MessageBoxRequest& request) {
@@ -96,6 +100,9 @@ bool isReady(const MessageBoxRequest& r) {
 }
 
 std::string boxFlagsText(const MessageBoxRequest& r) {
+    if (!choicesInTables(r)) {
+        return {};
+    }
     std::string out(kBoxButtonSets[r.buttonSet].flag.identifier);
     const auto add = [&out](const BoxFlag& flag) {
         if (flag.value != 0) {
@@ -120,6 +127,9 @@ std::string boxFlagsText(const MessageBoxRequest& r) {
 }
 
 std::uint32_t boxFlagsValue(const MessageBoxRequest& r) {
+    if (!choicesInTables(r)) {
+        return 0;
+    }
     std::uint32_t value =
         kBoxButtonSets[r.buttonSet].flag.value | (r.help ? kBoxHelpFlag.value : 0) |
         (r.icon == kNoBoxIcon ? 0 : kBoxIcons[r.icon].value) |

@@ -66,9 +66,10 @@ struct MessageBoxRequest {
 
 // The flags argument: the names of the choices joined by " or ", in the order button set,
 // MB_HELP, icon, default button, modality, then the flags of their own; names of the value
-// 0 left out except the button set's.
+// 0 left out except the button set's. Empty for a request whose choices lie outside their
+// tables.
 [[nodiscard]] std::string boxFlagsText(const MessageBoxRequest& request);
-// The flags value the call passes.
+// The flags value the call passes; 0 for a request whose choices lie outside their tables.
 [[nodiscard]] std::uint32_t boxFlagsValue(const MessageBoxRequest& request);
 
 // Code text as the function takes it: in its conversion ("PChar(S)"), unless the code's

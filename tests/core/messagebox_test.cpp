@@ -148,6 +148,11 @@ TEST_P(BoxGeneration, WritesExactlyTheTemplate) {
 INSTANTIATE_TEST_SUITE_P(
     Templates, BoxGeneration,
     testing::Values(
+        GenerationCase{"StartUpState",
+                       with(MessageBoxRequest{}, [](MessageBoxRequest& r) { r.message = "Hi"; }),
+                       "if Application.MessageBox('Hi',\r\n"
+                       "   '', MB_OK or MB_ICONINFORMATION) = IDOK\r\n"
+                       "   then"},
         GenerationCase{"StartUpThen", box("  Hello ", "Title", okSet, {kIdOk}),
                        "if Application.MessageBox('Hello',\r\n"
                        "   'Title', MB_OK or MB_ICONINFORMATION) = IDOK\r\n"
