@@ -10,11 +10,8 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cstdint>
-#include <initializer_list>
-#include <iterator>
-#include <optional>
+#include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -44,12 +41,7 @@ constexpr bool setConstantsNameButtons() {
 static_assert(setConstantsNameButtons(), "every member of a set constant is a dialog button");
 
 // ---------------------------------------------------------------------------------------
-// The reader
-
-// Ends the reading: where, and what was found there. A failure inside the call's arguments
-// or at the value its result is compared with is committed: the text is refused. Any
-
-// MessageDlg calls:
+// The reader of MessageDlg calls:
 //
 //   call      = name "(" [text ","] text "," dialogType "," buttons "," helpContext
 //               ["," button] ")"
