@@ -60,9 +60,6 @@ public:
 private:
     friend class ShapeReader<DialogReader, DialogRequest>;
 
-    // A comparison of an embedded call's result with a number cannot be expressed.
-    static constexpr bool kRefusesNumberComparedWith = true;
-
     static bool isFunctionName(std::string_view identifier) {
         return sameName(identifier, kDialogFunction);
     }
@@ -256,6 +253,9 @@ private:
 
     // Every return value may be compared with: the dialog's buttons need not return it.
     void checkReturnValue(const DialogRequest&, int, std::size_t) const {}
+
+    // A comparison of an embedded call's result with a number cannot be expressed.
+    void checkEmbeddedComparison(const DialogRequest&) { refuseNumberComparedWith(); }
 
     // The return values of the buttons the dialog shows, a button and a return value
     // matching by caption; the start-up state's when none of them returns one.

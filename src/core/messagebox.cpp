@@ -245,9 +245,6 @@ public:
 private:
     friend class ShapeReader<BoxReader, MessageBoxRequest>;
 
-    // A result compared with a number is read as the result of that value.
-    static constexpr bool kRefusesNumberComparedWith = false;
-
     // A flags value past every name's bits, kept from growing further.
     static constexpr std::uint64_t kBeyond = std::uint64_t{1} << 40;
 
@@ -558,6 +555,26 @@ private:
             fail(at, quoted(kBoxResults[value].identifier) + " is not a result of " +
                          std::string(kBoxButtonSets[request.buttonSet].flag.identifier) +
                          ", whose buttons cannot give it");
+        }
+    }
+
+    // An embedded call's result compared with a result (as a name or number) that its
+    // button set cannot give, or with a number of no result, is refused as in the if.
+    void checkEmbeddedComparison(const MessageBoxRequest& request) {
+        while (isSymbol(")")) {
+            advance();
+        }
+        if (!isAnySymbol({"=", "<>"})) {
+            return;
+        }
+        advance();
+        while (isSymbol("(")) {
+            advance();
+        }
+        if (atReturnValue()) {
+            committed_ = true;
+            const std::size_t at = token_.begin;
+            checkReturnValue(request, readReturnValue(), at);
         }
     }
 

@@ -501,8 +501,9 @@ protected:
 //
 // Derived reads what is the function's own: the call (readCall, and readArguments after
 // its name and '('), whether a name is the function's (isFunctionName), the return values
-// (atReturnValue, readReturnValue, returnValueName, checkReturnValue with the call read)
-// and those a plain call stands for (returnValuesOfCall). Request has the fields shape,
+// (atReturnValue, readReturnValue, returnValueName, checkReturnValue with the call read),
+// those a plain call stands for (returnValuesOfCall) and what may follow a call inside an
+// expression (checkEmbeddedComparison, at the token after its ')'). Request has the fields shape,
 // comparison, embedded, returnValues, branches (with labels and statement) and elsePart.
 template <typename Derived, typename Request> class ShapeReader : public TokenReader {
 public:
@@ -581,9 +582,7 @@ public:
                 self().readArguments(request, name);
                 end_ = consumedEnd_;
                 request.returnValues = Derived::returnValuesOfCall(request);
-                if constexpr (Derived::kRefusesNumberComparedWith) {
-                    refuseNumberComparedWith();
-                }
+                self().checkEmbeddedComparison(request);
                 return request;
             }
         }

@@ -550,6 +550,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "  IDRETRY: ;\n"
                     "end;",
                     3, 3, "'IDRETRY' is not a result of MB_OKCANCEL, whose buttons cannot give it"},
+        RefusalCase{"ComparedInsideAnExpression",
+                    "Result := (Application.MessageBox('a', 'b', MB_OKCANCEL)) = IDNO;", 1, 61,
+                    "'IDNO' is not a result of MB_OKCANCEL, whose buttons cannot give it"},
         RefusalCase{"ResultNumberOfNoResult", "if Application.MessageBox('a', 'b', MB_OK) = 8 then",
                     1, 46, "'8' is not a result the window offers"},
         RefusalCase{"ApiWithoutFlags", "MessageBox(0, 'a', 'b');", 1, 23,
