@@ -3,6 +3,7 @@
 
 #include "generator.h"
 
+#include "casetext.h"
 #include "pascalcode.h"
 #include "textscan.h"
 
@@ -14,6 +15,8 @@
 namespace quorvel {
 
 namespace {
+
+constexpr auto kReturnValueNames = casetext::namesOf(kReturnValues);
 
 // What Break Lines puts between two quoted lines of the generated code.
 constexpr std::string_view kCodeLineJoin = "' + #13#10 + '";
@@ -31,7 +34,7 @@ std::size_t fixedPartsSize(const DialogRequest& request) {
 
 // Appends the message fragment, first making room for it and for after more bytes, so
 // that a long message is written into its final buffer once.
-void appendFragment(std::string& out, const DialogRequest& request, bool forPreview,
+void appendFragment(std::string& out, std::string_view message, bool breakLines, bool forPreview,
                     std::size_t after);
 
 // The call's first line and the start of its second, up to and including the help
@@ -50,7 +53,7 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
         out += trimmed(request.message);
     } else {
         out += '\'';
-        appendFragment(out, request, false, fixedPartsSize(request));
+        appendFragment(out, request.message, request.breakLines, false, fixedPartsSize(request));
         out += '\'';
     }
     out += ",\r\n";
@@ -65,90 +68,6 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
         out += kDialogButtons[request.defaultButton].identifier;
     }
     out += ')';
-}
-
-// The labels of a branch that are still ticked, in generation order: "mrYes, mrNo".
-void appendLabels(std::string& out, const CaseBranch& branch,
-                  const std::array<bool, kReturnValueCount>& ticked) {
-    bool first = true;
-    for (int i = 0; i < kReturnValueCount; ++i) {
-        if (branch.labels[i] && ticked[i]) {
-            out += first ? "" : ", ";
-            out += kReturnValues[i].identifier;
-            first = false;
-        }
-    }
-}
-
-// "<labels>: <statement>", or with the statement on the lines after the ':'.
-void appendBranch(std::string& out, const CaseBranch& branch,
-                  const std::array<bool, kReturnValueCount>& ticked) {
-    appendLabels(out, branch, ticked);
-    out += ':';
-    if (!branch.statement.starts_with("\r\n")) {
-        out += ' ';
-    }
-    out += branch.statement;
-}
-
-// The case's lines between "of" and "end;": for each ticked return value in generation
-// order the branch read that holds it, once, or a new empty one; then the else part.
-void appendBranches(std::string& out, const DialogRequest& request) {
-    std::vector<bool> written(request.branches.size());
-    for (int i = 0; i < kReturnValueCount; ++i) {
-        if (!request.returnValues[i]) {
-            continue;
-        }
-        const auto holder = std::ranges::find_if(
-            request.branches, [i](const CaseBranch& branch) { return branch.labels[i]; });
-        if (holder == request.branches.end()) {
-            out += "  ";
-            out += kReturnValues[i].identifier;
-            out += ": ;\r\n";
-            continue;
-        }
-        const auto index = static_cast<std::size_t>(holder - request.branches.begin());
-        if (!written[index]) {
-            written[index] = true;
-            out += "  ";
-            appendBranch(out, *holder, request.returnValues);
-            out += "\r\n";
-        }
-    }
-    if (request.elsePart) {
-        out += "  ";
-        out += *request.elsePart;
-        out += "\r\n";
-    }
-}
-
-// The branches none of whose return values is ticked any more, after the case as comment
-// lines, labels and all: the code stays in the text, and the text still compiles.
-void appendUntickedBranches(std::string& out, const DialogRequest& request) {
-    const auto noneTicked = [&](const CaseBranch& branch) {
-        for (int i = 0; i < kReturnValueCount; ++i) {
-            if (branch.labels[i] && request.returnValues[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    std::array<bool, kReturnValueCount> all;
-    all.fill(true);
-    for (const CaseBranch& branch : request.branches) {
-        if (!noneTicked(branch)) {
-            continue;
-        }
-        std::string text;
-        appendBranch(text, branch, all);
-        out += "\r\n// ";
-        for (char c : text) {
-            out += c;
-            if (c == '\n') {
-                out += "// ";
-            }
-        }
-    }
 }
 
 } // namespace
@@ -221,12 +140,12 @@ void appendReplaced(std::string& out, std::string_view text, std::string_view li
     });
 }
 
-void appendFragment(std::string& out, const DialogRequest& request, bool forPreview,
+void appendFragment(std::string& out, std::string_view message, bool breakLines, bool forPreview,
                     std::size_t after) {
-    const std::string_view text = trimmed(request.message);
+    const std::string_view text = trimmed(message);
     if (!forPreview) {
-        appendReplaced<'\r', '\''>(out, text, request.breakLines ? kCodeLineJoin : "", after);
-    } else if (!request.breakLines) {
+        appendReplaced<'\r', '\''>(out, text, breakLines ? kCodeLineJoin : "", after);
+    } else if (!breakLines) {
         appendReplaced<'\r'>(out, text, "", after);
     } else {
         // The preview keeps the line breaks and every apostrophe: a plain copy.
@@ -238,7 +157,23 @@ void appendFragment(std::string& out, const DialogRequest& request, bool forPrev
 } // namespace
 
 void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview) {
-    appendFragment(out, request, forPreview, 0);
+    appendFragment(out, request.message, request.breakLines, forPreview, 0);
+}
+
+void appendMessageText(std::string& out, std::string_view message, bool breakLines,
+                       bool forPreview) {
+    appendFragment(out, message, breakLines, forPreview, 0);
+}
+
+std::string_view trimmedText(std::string_view text) {
+    return trimmed(text);
+}
+
+std::string quotedText(std::string_view text) {
+    std::string out = "'";
+    appendReplaced<'\r', '\''>(out, normalizeLineBreaks(text), kCodeLineJoin, 1);
+    out += '\'';
+    return out;
 }
 
 std::string messageFragment(const DialogRequest& request, bool forPreview) {
@@ -289,10 +224,7 @@ std::string captionCodeText(const DialogRequest& request) {
     if (request.captionIsCode) {
         return std::string(trimmed(*request.caption));
     }
-    std::string out = "'";
-    appendReplaced<'\r', '\''>(out, normalizeLineBreaks(*request.caption), kCodeLineJoin, 1);
-    out += '\'';
-    return out;
+    return quotedText(*request.caption);
 }
 
 std::optional<std::string> generate(const DialogRequest& request) {
@@ -316,9 +248,11 @@ std::optional<std::string> generate(const DialogRequest& request) {
     case CallShape::MessageCase:
         appendCall(out, request, "case ", "     ");
         out += " of\r\n";
-        appendBranches(out, request);
+        casetext::appendBranches(out, request.branches, request.elsePart, request.returnValues,
+                                 kReturnValueNames);
         out += "end;";
-        appendUntickedBranches(out, request);
+        casetext::appendUntickedBranches(out, request.branches, request.returnValues,
+                                         kReturnValueNames);
         break;
     }
     return out;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -20,8 +21,8 @@ enum class Comparison { Equal, NotEqual };
 
 // A branch of a case read from code: the return values it is labelled with and its
 // statement's source text.
-struct CaseBranch {
-    std::array<bool, kReturnValueCount> labels{}; // indexed as kReturnValues
+template <std::size_t ReturnValueCount> struct CaseBranchOf {
+    std::array<bool, ReturnValueCount> labels{}; // indexed as the return values' table
     // Everything after the labels' ':' up to the next label, the 'else' or the case's 'end':
     // the statement as written with its ';', comments and layout. It starts with a line
     // break where the statement starts on a line of its own; otherwise the generator puts
@@ -29,6 +30,8 @@ struct CaseBranch {
     // continuation lines lack the indentation of the line on which the call starts.
     std::string statement;
 };
+
+using CaseBranch = CaseBranchOf<kReturnValueCount>;
 
 // The state of the main window's inputs, read when a command runs. Default-constructed,
 // it is the window's start-up state (message empty).
@@ -82,6 +85,17 @@ struct DialogRequest {
 [[nodiscard]] std::string messageFragment(const DialogRequest& request, bool forPreview);
 // Appends the message fragment to out; generation writes straight into its result.
 void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview);
+
+// The message fragment of a message text, as messageFragment builds it.
+void appendMessageText(std::string& out, std::string_view message, bool breakLines,
+                       bool forPreview);
+
+// Text without the bytes of code 32 or less at either end.
+[[nodiscard]] std::string_view trimmedText(std::string_view text);
+
+// Literal text as code: in quotes, every apostrophe doubled and every CR LF written as
+// ' + #13#10 + '.
+[[nodiscard]] std::string quotedText(std::string_view text);
 
 [[nodiscard]] std::string buttonsFragment(const DialogRequest& request);
 [[nodiscard]] std::string returnValueFragment(const DialogRequest& request);

@@ -55,5 +55,8 @@ inline constexpr char kAllCaption[] = "&Tous";
 inline constexpr char kNoToAllCaption[] = "Non &pour tout";
 inline constexpr char kYesToAllCaption[] = "O&ui pour tout";
 inline constexpr char kHelpCaption[] = "&Aide";
+// The message box's own buttons, beside those it shares with the message dialog.
+inline constexpr char kTryAgainCaption[] = "&Réessayer";
+inline constexpr char kContinueCaption[] = "&Continuer";
 
 } // namespace quorvel

@@ -12,12 +12,19 @@
 // caption (literal or code), a default button, the '<>' comparison and an embedded call.
 // An embedded call is read back from a statement that holds it, as an editor's selection
 // would hold it.
+//
+// The same holds for the message box: a request built from the input generates a text
+// that reads back as a request generating the same text and passing the same flags, and
+// the input read as a message box call, or as a call of either function, fails only with
+// an error at a place in the text and otherwise passes the same round trip.
 
 #include "core/callreader.h"
 #include "core/generator.h"
+#include "core/messagebox.h"
 #include "core/pascalcode.h"
 #include "fuzz_request.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -28,6 +35,7 @@ namespace {
 
 using quorvel::CallError;
 using quorvel::DialogRequest;
+using quorvel::MessageBoxRequest;
 
 void check(bool condition) {
     if (!condition) {
@@ -144,9 +152,117 @@ void addCodeForms(DialogRequest& r, const std::uint8_t* data, std::size_t size) 
     r.defaultButton = defaultButton < quorvel::kButtonCount ? defaultButton : -1;
 }
 
+// ---------------------------------------------------------------------------------------
+// The message box
+
+// A message box request: byte 0 the button set (bits 0 to 2), Help (bit 3) and the icon
+// (bits 4 to 6); byte 1 the default button (bits 0 and 1, kept within the box's buttons),
+// the modality (bits 2 and 3) and the other flags (bits 4 to 7); byte 2 and bit 0 of byte 3
+// the ticked results; byte 3 the shape (bits 1 and 2), the function (bits 3 and 4), '<>'
+// (bit 5), an embedded call (bit 6) and Break Lines (bit 7); byte 4 a code message (bit 0)
+// and a code caption (bit 1). The rest is the message, then after a '|' the caption, then
+// after another '|' the handle, each with CR LF line breaks as the page's fields hand them
+// over.
+MessageBoxRequest boxRequestFrom(const std::uint8_t* data, std::size_t size) {
+    auto byte = [&](std::size_t i) -> unsigned { return i < size ? data[i] : 0u; };
+    MessageBoxRequest r;
+    r.buttonSet = static_cast<int>(byte(0) & 7) % quorvel::kBoxButtonSetCount;
+    r.help = byte(0) >> 3 & 1;
+    r.icon = static_cast<int>(byte(0) >> 4 & 7) % (quorvel::kBoxIconCount + 1) - 1;
+    r.defaultButton =
+        std::min(static_cast<int>(byte(1) & 3), quorvel::boxButtonCount(r.buttonSet, r.help) - 1);
+    r.modality = static_cast<int>(byte(1) >> 2 & 3) % quorvel::kBoxModalityCount;
+    for (int i = 0; i < quorvel::kBoxOtherFlagCount; ++i) {
+        r.otherFlags[i] = byte(1) >> (4 + i) & 1;
+    }
+    const unsigned results = byte(2) | (byte(3) & 1) << 8;
+    for (int i = 0; i < quorvel::kBoxResultCount; ++i) {
+        r.returnValues[i] = results >> i & 1;
+    }
+    r.shape = static_cast<quorvel::CallShape>((byte(3) >> 1 & 3) % 3);
+    r.function = static_cast<quorvel::BoxFunction>(byte(3) >> 3 & 3);
+    r.comparison = byte(3) >> 5 & 1 ? quorvel::Comparison::NotEqual : quorvel::Comparison::Equal;
+    r.embedded = byte(3) >> 6 & 1;
+    r.breakLines = byte(3) >> 7 & 1;
+    r.messageIsCode = byte(4) & 1;
+    r.captionIsCode = byte(4) >> 1 & 1;
+    const std::size_t start = std::min<std::size_t>(size, 5);
+    std::string_view text(reinterpret_cast<const char*>(data) + start, size - start);
+    const std::size_t bar = text.find('|');
+    r.message = quorvel::normalizeLineBreaks(text.substr(0, bar));
+    if (bar != std::string_view::npos) {
+        text.remove_prefix(bar + 1);
+        const std::size_t second = text.find('|');
+        r.caption = quorvel::normalizeLineBreaks(text.substr(0, second));
+        if (second != std::string_view::npos) {
+            r.handle = quorvel::normalizeLineBreaks(text.substr(second + 1));
+        }
+    }
+    return r;
+}
+
+// Reads text, which the generator wrote for a message box request, as read does.
+MessageBoxRequest readBox(const std::string& text, bool embedded) {
+    if (!embedded) {
+        const quorvel::MessageBoxReading reading = quorvel::readMessageBoxCall(text);
+        check(std::holds_alternative<MessageBoxRequest>(reading));
+        return std::get<MessageBoxRequest>(reading);
+    }
+    const std::string statement = "Answer := " + text + ";";
+    const quorvel::LeadingMessageBoxReading reading = quorvel::readLeadingMessageBoxCall(statement);
+    check(std::holds_alternative<quorvel::LeadingMessageBoxCall>(reading));
+    const quorvel::LeadingMessageBoxCall& call = std::get<quorvel::LeadingMessageBoxCall>(reading);
+    check(call.request.embedded);
+    check(statement.substr(call.begin, call.end - call.begin) == text);
+    return call.request;
+}
+
+// Reads text as readBox does, and checks that generating the request read gives text again.
+MessageBoxRequest readBoxBack(const std::string& text, bool embedded) {
+    MessageBoxRequest request = readBox(text, embedded);
+    check(quorvel::generate(request) == text);
+    return request;
+}
+
+void checkBox(const std::uint8_t* data, std::size_t size) {
+    const MessageBoxRequest r = boxRequestFrom(data, size);
+    if (const auto text = quorvel::generate(r)) {
+        const MessageBoxRequest read = readBoxBack(*text, r.embedded);
+        check(read.shape == (r.embedded ? quorvel::CallShape::Message : r.shape));
+        check(quorvel::boxFlagsValue(read) == quorvel::boxFlagsValue(r));
+        check(read.function == r.function);
+        check(read.shape != quorvel::CallShape::MessageThen || read.comparison == r.comparison);
+    }
+
+    const std::string_view raw(reinterpret_cast<const char*>(data), size);
+    const quorvel::MessageBoxReading reading = quorvel::readMessageBoxCall(raw);
+    if (const auto* error = std::get_if<CallError>(&reading)) {
+        check(error->line >= 1 && error->column >= 1 && !error->message.empty());
+    } else {
+        const MessageBoxRequest& handWritten = std::get<MessageBoxRequest>(reading);
+        if (const auto text = quorvel::generate(handWritten)) {
+            readBoxBack(*text, handWritten.embedded);
+        }
+    }
+    const quorvel::LeadingMessageBoxReading leading = quorvel::readLeadingMessageBoxCall(raw);
+    if (const auto* call = std::get_if<quorvel::LeadingMessageBoxCall>(&leading)) {
+        check(call->begin <= call->end && call->end <= raw.size());
+        const quorvel::MessageBoxReading alone =
+            quorvel::readMessageBoxCall(raw.substr(call->begin, call->end - call->begin));
+        check(std::holds_alternative<MessageBoxRequest>(alone));
+    } else {
+        check(!std::holds_alternative<MessageBoxRequest>(reading));
+    }
+    const quorvel::AnyCallReading any = quorvel::readAnyCall(raw);
+    if (const auto* error = std::get_if<CallError>(&any)) {
+        check(error->line >= 1 && error->column >= 1 && !error->message.empty());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    checkBox(data, size);
     DialogRequest r = quorvel::fuzz::requestFrom(data, size);
     r.message = quorvel::normalizeLineBreaks(r.message);
     addCodeForms(r, data, size);

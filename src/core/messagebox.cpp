@@ -1,0 +1,647 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "messagebox.h"
+
+#include "casetext.h"
+#include "pascalcode.h"
+#include "shapereader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+constexpr auto kBoxResultNames = casetext::namesOf(kBoxResults);
+
+bool inRange(int index, int count) {
+    return index >= 0 && index < count;
+}
+
+// Whether the request's choices all name an entry of their tables.
+bool choicesInTables(const MessageBoxRequest& r) {
+    return inRange(r.buttonSet, kBoxButtonSetCount) &&
+           (r.icon == kNoBoxIcon || inRange(r.icon, kBoxIconCount)) &&
+           inRange(r.defaultButton, kBoxDefaultButtonCount) &&
+           inRange(r.modality, kBoxModalityCount) &&
+           inRange(static_cast<int>(r.function), static_cast<int>(kBoxFunctions.size()));
+}
+
+// Whether they do, and the default button is one of the box's buttons.
+bool choicesValid(const MessageBoxRequest& r) {
+    return choicesInTables(r) && r.defaultButton < boxButtonCount(r.buttonSet, r.help);
+}
+
+CallShape writtenShape(const MessageBoxRequest& request) {
+    return request.embedded ? CallShape::Message : request.shape;
+}
+
+// The code of a text argument: literal pieces in quotes, or code in its conversion.
+void appendTextArgument(std::string& out, const std::string& text, bool isCode, bool breakLines,
+                        BoxFunction function) {
+    if (isCode) {
+        out += boxCodeArgument(trimmedText(text), function);
+    } else {
+        out += '\'';
+        appendMessageText(out, text, breakLines, false);
+        out += '\'';
+    }
+}
+
+// The call's first line and the start of its second, up to its closing parenthesis.
+void appendCall(std::string& out, const MessageBoxRequest& r, std::string_view prefix,
+                std::string_view indent) {
+    const BoxFunctionInfo& function = boxFunctionInfo(r.function);
+    out += prefix;
+    out += function.identifier;
+    out += '(';
+    if (function.takesHandle) {
+        out += trimmedText(r.handle);
+        out += ", ";
+    }
+    appendTextArgument(out, r.message, r.messageIsCode, r.breakLines, r.function);
+    out += ",\r\n";
+    out += indent;
+    if (r.captionIsCode) {
+        out += boxCodeArgument(trimmedText(r.caption), r.function);
+    } else {
+        out += quotedText(r.caption);
+    }
+    out += ", ";
+    out += boxFlagsText(r);
+    out += ')';
+}
+
+} // namespace
+
+std::array<bool, kBoxResultCount> givenResults(const MessageBoxRequest& request) {
+    std::array<bool, kBoxResultCount> given{};
+    if (!inRange(request.buttonSet, kBoxButtonSetCount)) {
+        return given;
+    }
+    for (int i = 0; i < kBoxResultCount; ++i) {
+        given[i] = request.returnValues[i] && boxSetGives(request.buttonSet, i);
+    }
+    return given;
+}
+
+bool isReady(const MessageBoxRequest& r) {
+    if (!choicesValid(r) || r.message.empty() ||
+        (r.messageIsCode && expressionProblem(r.message)) ||
+        (r.captionIsCode && expressionProblem(r.caption)) ||
+        (boxFunctionInfo(r.function).takesHandle && expressionProblem(r.handle))) {
+        return false;
+    }
+    return writtenShape(r) == CallShape::Message ||
+           std::ranges::any_of(givenResults(r), [](bool b) { return b; });
+}
+
+std::string boxFlagsText(const MessageBoxRequest& r) {
+    if (!choicesInTables(r)) {
+        return {};
+    }
+    std::string out(kBoxButtonSets[r.buttonSet].flag.identifier);
+    const auto add = [&out](const BoxFlag& flag) {
+        if (flag.value != 0) {
+            out += " or ";
+            out += flag.identifier;
+        }
+    };
+    if (r.help) {
+        add(kBoxHelpFlag);
+    }
+    if (r.icon != kNoBoxIcon) {
+        add(kBoxIcons[r.icon]);
+    }
+    add(kBoxDefaultButtons[r.defaultButton]);
+    add(kBoxModalities[r.modality]);
+    for (int i = 0; i < kBoxOtherFlagCount; ++i) {
+        if (r.otherFlags[i]) {
+            add(kBoxOtherFlags[i]);
+        }
+    }
+    return out;
+}
+
+std::uint32_t boxFlagsValue(const MessageBoxRequest& r) {
+    if (!choicesInTables(r)) {
+        return 0;
+    }
+    std::uint32_t value =
+        kBoxButtonSets[r.buttonSet].flag.value | (r.help ? kBoxHelpFlag.value : 0) |
+        (r.icon == kNoBoxIcon ? 0 : kBoxIcons[r.icon].value) |
+        kBoxDefaultButtons[r.defaultButton].value | kBoxModalities[r.modality].value;
+    for (int i = 0; i < kBoxOtherFlagCount; ++i) {
+        value |= r.otherFlags[i] ? kBoxOtherFlags[i].value : 0;
+    }
+    return value;
+}
+
+bool boxCodeConvertsItself(std::string_view code) {
+    using pascal::TokenKind;
+    pascal::Lexer lexer(code, pascal::Lexer::Text::Piece);
+    const pascal::Token first = lexer.next();
+    const auto spelling = [code](const pascal::Token& t) {
+        return code.substr(t.begin, t.end - t.begin);
+    };
+    if (first.kind != TokenKind::Name) {
+        return false;
+    }
+    pascal::Token t = lexer.next();
+    if (t.kind == TokenKind::End) {
+        return pascal::sameName(spelling(first), "nil");
+    }
+    if (std::ranges::none_of(kCharPointerTypes,
+                             [&](auto type) { return pascal::sameName(spelling(first), type); }) ||
+        t.kind != TokenKind::Symbol || spelling(t) != "(") {
+        return false;
+    }
+    // The conversion's parenthesis closes at the code's last token.
+    std::size_t depth = 1;
+    for (t = lexer.next(); t.kind != TokenKind::End && depth > 0; t = lexer.next()) {
+        if (t.kind == TokenKind::Symbol && spelling(t) == "(") {
+            ++depth;
+        } else if (t.kind == TokenKind::Symbol && spelling(t) == ")") {
+            --depth;
+        }
+    }
+    return depth == 0 && t.kind == TokenKind::End;
+}
+
+std::string boxCodeArgument(std::string_view code, BoxFunction function) {
+    if (boxCodeConvertsItself(code)) {
+        return std::string(code);
+    }
+    std::string out(boxFunctionInfo(function).conversion);
+    out += '(';
+    out += code;
+    out += ')';
+    return out;
+}
+
+std::optional<std::string> generate(const MessageBoxRequest& r) {
+    if (!isReady(r)) {
+        return std::nullopt;
+    }
+    const std::array<bool, kBoxResultCount> given = givenResults(r);
+    std::string out;
+    switch (writtenShape(r)) {
+    case CallShape::Message:
+        appendCall(out, r, "", "  ");
+        if (!r.embedded) {
+            out += ';';
+        }
+        break;
+    case CallShape::MessageThen: {
+        appendCall(out, r, "if ", "   ");
+        out += r.comparison == Comparison::NotEqual ? " <> " : " = ";
+        int last = 0;
+        for (int i = 0; i < kBoxResultCount; ++i) {
+            last = given[i] ? i : last;
+        }
+        out += kBoxResults[last].identifier;
+        out += "\r\n   then";
+        break;
+    }
+    case CallShape::MessageCase:
+        appendCall(out, r, "case ", "     ");
+        out += " of\r\n";
+        casetext::appendBranches(out, r.branches, r.elsePart, given, kBoxResultNames);
+        out += "end;";
+        casetext::appendUntickedBranches(out, r.branches, given, kBoxResultNames);
+        break;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// The reader
+
+namespace {
+
+using namespace reading;
+
+std::string hex(std::uint64_t value) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "$%llX", static_cast<unsigned long long>(value));
+    return buffer;
+}
+
+// Message box calls:
+//
+//   call  = name "(" [handle ","] text "," text ["," flags] ")"
+//   flags = term {("or" | "+") term}          term = "(" flags ")" | ["+"] (NAME | NUMBER)
+//
+// where a text is read as MessageDlg's message is, the handle is any expression, and the
+// flags are evaluated as Pascal evaluates them ('or' and '+' alike from the left) and the
+// value decoded into the choices.
+class BoxReader : public ShapeReader<BoxReader, MessageBoxRequest> {
+public:
+    using ShapeReader::ShapeReader;
+
+private:
+    friend class ShapeReader<BoxReader, MessageBoxRequest>;
+
+    // A flags value past every name's bits, kept from growing further.
+    static constexpr std::uint64_t kBeyond = std::uint64_t{1} << 40;
+
+    static bool isFunctionName(std::string_view identifier) {
+        return sameName(identifier, kBoxFunctionName) ||
+               sameName(identifier, boxFunctionInfo(BoxFunction::Ansi).identifier) ||
+               sameName(identifier, boxFunctionInfo(BoxFunction::Wide).identifier);
+    }
+
+    void readCall(MessageBoxRequest& request) {
+        const std::string expectation = "a " + std::string(kBoxFunctionName) + " call";
+        if (token_.kind != TokenKind::Name) {
+            unexpected(expectation);
+        }
+        const QualifiedName name = readName();
+        if (!isFunctionName(name.identifier)) {
+            unexpected(name, expectation);
+        }
+        expectSymbol("(", "after " + quoted(name.identifier));
+        readArguments(request, name);
+    }
+
+    static BoxFunction functionOf(const QualifiedName& name) {
+        for (const BoxFunctionInfo& info : kBoxFunctions) {
+            if (info.function != BoxFunction::Application &&
+                sameName(name.identifier, info.identifier)) {
+                return sameName(name.qualifier, kApplicationObject) &&
+                               info.function == BoxFunction::Api
+                           ? BoxFunction::Application
+                           : info.function;
+            }
+        }
+        return BoxFunction::Api;
+    }
+
+    // [<handle>,] <text>, <caption> [, <flags>], then the closing parenthesis.
+    void readArguments(MessageBoxRequest& request, const QualifiedName& name) {
+        committed_ = true;
+        request.function = functionOf(name);
+        if (boxFunctionInfo(request.function).takesHandle) {
+            if (atArgumentEnd()) {
+                unexpected("a window handle such as '0'");
+            }
+            request.handle = readExpression("handle", consumedEnd_).text;
+            expectSymbol(",", "after the handle");
+        }
+        TextArgument message = readBoxText("message", request.function);
+        request.messageIsCode = message.isCode;
+        if (message.isCode) {
+            request.message = std::move(message.text);
+        } else {
+            request.message = normalizeLineBreaks(message.text);
+            if (request.message.empty()) {
+                request.message = " "; // generates '' again, where an empty field is refused
+            }
+            request.breakLines = request.message.find("\r\n") != std::string::npos;
+        }
+        expectSymbol(",", "after the message");
+        TextArgument caption = readBoxText("caption", request.function);
+        request.captionIsCode = caption.isCode;
+        request.caption =
+            caption.isCode ? std::move(caption.text) : normalizeLineBreaks(caption.text);
+        if (request.function == BoxFunction::Application && isSymbol(")")) {
+            setFlags(request, 0, {}); // the flags' default, MB_OK
+        } else {
+            expectSymbol(",", "after the caption");
+            readFlags(request);
+        }
+        if (!isSymbol(")")) {
+            unexpected("')' after the flags");
+        }
+        advance();
+        committed_ = false;
+    }
+
+    // A text argument. Code that is the function's own conversion as a whole, spelled as the
+    // generator spells it ("PChar(" and ")" around code without blanks at its ends that does
+    // not convert itself), is kept without it, as the generator writes it back in it; any
+    // other code is kept as written.
+    TextArgument readBoxText(std::string_view what, BoxFunction function) {
+        TextArgument argument = readText(what);
+        if (!argument.isCode) {
+            return argument;
+        }
+        const std::string_view code = argument.text;
+        const std::string_view conversion = boxFunctionInfo(function).conversion;
+        if (!code.starts_with(conversion) || code.size() < conversion.size() + 2 ||
+            code[conversion.size()] != '(' || !code.ends_with(')')) {
+            return argument;
+        }
+        const std::string_view inner =
+            code.substr(conversion.size() + 1, code.size() - conversion.size() - 2);
+        if (inner != trimmedText(inner) || expressionProblem(inner) ||
+            boxCodeConvertsItself(inner) || boxCodeArgument(inner, function) != code) {
+            return argument; // the parentheses do not pair, or the generator writes it otherwise
+        }
+        argument.text = std::string(inner);
+        return argument;
+    }
+
+    // --- Flags
+
+    // A term of the flags, its value and where it is written.
+    struct Term {
+        std::size_t at;
+        std::uint64_t value;
+    };
+
+    // <term> {("or" | "+") <term>}, parentheses nested to any depth without recursion.
+    void readFlags(MessageBoxRequest& request) {
+        struct Level {
+            std::uint64_t value = 0;
+            bool plus = false; // the operator before the next term
+        };
+        std::vector<Level> levels(1);
+        std::vector<Term> terms;
+        const auto apply = [](Level& level, std::uint64_t value) {
+            level.value = level.plus ? std::min(level.value + value, kBeyond) : level.value | value;
+        };
+        while (true) {
+            while (isSymbol("(")) {
+                levels.emplace_back();
+                advance();
+            }
+            const Term term = readFlagTerm();
+            terms.push_back(term);
+            apply(levels.back(), term.value);
+            while (levels.size() > 1 && isSymbol(")")) {
+                const std::uint64_t value = levels.back().value;
+                levels.pop_back();
+                apply(levels.back(), value);
+                advance();
+            }
+            if (isKeyword("or") || isSymbol("+")) {
+                levels.back().plus = isSymbol("+");
+                advance();
+                continue;
+            }
+            if (levels.size() > 1) {
+                unexpected("')' to close the parenthesis");
+            }
+            break;
+        }
+        setFlags(request, levels.back().value, terms);
+    }
+
+    // A flag's name or a number, with or without a unary '+' before it.
+    Term readFlagTerm() {
+        if (isSymbol("+")) {
+            advance();
+        }
+        const std::size_t at = token_.begin;
+        if (token_.kind == TokenKind::Number) {
+            const std::string_view digits = spelling(token_);
+            const bool isHex = digits.starts_with('$');
+            std::uint64_t value = 0;
+            for (char c : digits.substr(isHex ? 1 : 0)) {
+                const bool ok = isHex ? isHexDigit(c) : isDigit(c);
+                if (!ok) {
+                    fail(at, shown(digits) + " is not a number");
+                }
+                const std::uint64_t digit = isDigit(c)
+                                                ? static_cast<std::uint64_t>(c - '0')
+                                                : static_cast<std::uint64_t>(lowered(c) - 'a' + 10);
+                value = std::min(value * (isHex ? 16 : 10) + digit, kBeyond);
+            }
+            advance();
+            return {at, value};
+        }
+        if (token_.kind != TokenKind::Name) {
+            unexpected("a flag such as 'MB_OK'");
+        }
+        const QualifiedName name = readName();
+        if (const auto value = flagValue(name.identifier)) {
+            return {at, *value};
+        }
+        fail(at, shown(spelling(name.begin, name.end)) +
+                     " is not a message box flag the window offers");
+    }
+
+    static std::optional<std::uint32_t> flagValue(std::string_view identifier) {
+        const auto find = [identifier](const auto& table) -> std::optional<std::uint32_t> {
+            for (const auto& entry : table) {
+                if (sameName(entry.identifier, identifier)) {
+                    return entry.value;
+                }
+            }
+            return std::nullopt;
+        };
+        std::optional<std::uint32_t> value;
+        for (const BoxButtonSet& set : kBoxButtonSets) {
+            if (sameName(set.flag.identifier, identifier)) {
+                value = set.flag.value;
+            }
+        }
+        for (const BoxFlagAlias& alias : kBoxIconAliases) {
+            if (sameName(alias.identifier, identifier)) {
+                value = kBoxIcons[alias.icon].value;
+            }
+        }
+        if (sameName(kBoxHelpFlag.identifier, identifier)) {
+            value = kBoxHelpFlag.value;
+        }
+        for (auto found : {find(kBoxIcons), find(kBoxDefaultButtons), find(kBoxModalities),
+                           find(kBoxOtherFlags)}) {
+            value = found ? found : value;
+        }
+        return value;
+    }
+
+    // The choices the flags value stands for; terms say where its parts are written.
+    void setFlags(MessageBoxRequest& request, std::uint64_t value, const std::vector<Term>& terms) {
+        // Where the bits in mask come from: the first term that holds any, or the first term.
+        const auto where = [&](std::uint64_t mask) {
+            for (const Term& term : terms) {
+                if (term.value & mask) {
+                    return term.at;
+                }
+            }
+            return terms.empty() ? token_.begin : terms.front().at;
+        };
+        std::uint64_t named = kBoxButtonSetMask | kBoxIconMask | kBoxDefaultButtonMask |
+                              kBoxModalityMask | kBoxHelpFlag.value;
+        for (const BoxFlag& flag : kBoxOtherFlags) {
+            named |= flag.value;
+        }
+        if (const std::uint64_t unnamed = value & ~named) {
+            fail(where(unnamed), "no message box flag has the value " + hex(unnamed));
+        }
+        const auto group = [&](std::uint32_t mask, const auto& table, std::string_view what) {
+            for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+                if ((value & mask) == table[i].value) {
+                    return i;
+                }
+            }
+            fail(where(mask), "no " + std::string(what) + " has the value " + hex(value & mask));
+        };
+        std::array<BoxFlag, kBoxButtonSetCount> sets{};
+        std::ranges::transform(kBoxButtonSets, sets.begin(),
+                               [](const BoxButtonSet& set) { return set.flag; });
+        request.buttonSet = group(kBoxButtonSetMask, sets, "button set");
+        request.icon =
+            (value & kBoxIconMask) == 0 ? kNoBoxIcon : group(kBoxIconMask, kBoxIcons, "icon");
+        request.defaultButton = group(kBoxDefaultButtonMask, kBoxDefaultButtons, "default button");
+        request.modality = group(kBoxModalityMask, kBoxModalities, "modality");
+        request.help = (value & kBoxHelpFlag.value) != 0;
+        for (int i = 0; i < kBoxOtherFlagCount; ++i) {
+            request.otherFlags[i] = (value & kBoxOtherFlags[i].value) != 0;
+        }
+        const int buttons = boxButtonCount(request.buttonSet, request.help);
+        if (request.defaultButton >= buttons) {
+            fail(where(kBoxDefaultButtonMask),
+                 "the default button " +
+                     quoted(kBoxDefaultButtons[request.defaultButton].identifier) +
+                     " is beyond the box's " + std::to_string(buttons) +
+                     (buttons == 1 ? " button" : " buttons"));
+        }
+    }
+
+    // --- Results
+
+    static int resultNamed(std::string_view identifier) {
+        for (int i = 0; i < kBoxResultCount; ++i) {
+            if (sameName(kBoxResults[i].identifier, identifier) ||
+                sameName(kBoxResults[i].otherName, identifier) ||
+                (!kBoxResults[i].modalResult.empty() &&
+                 sameName(kBoxResults[i].modalResult, identifier))) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    bool atReturnValue() const {
+        return token_.kind == TokenKind::Number ||
+               (token_.kind == TokenKind::Name && !isFunctionName(peekIdentifier()) &&
+                resultNamed(peekIdentifier()) >= 0);
+    }
+
+    int readReturnValue() {
+        const std::size_t at = token_.begin;
+        if (token_.kind == TokenKind::Number) {
+            const std::string_view number = spelling(token_);
+            for (int i = 0; i < kBoxResultCount; ++i) {
+                if (number == std::to_string(kBoxResults[i].value) ||
+                    sameName(number, hex(static_cast<std::uint64_t>(kBoxResults[i].value)))) {
+                    advance();
+                    return i;
+                }
+            }
+            fail(at, shown(number) + " is not a result the window offers");
+        }
+        if (token_.kind != TokenKind::Name) {
+            unexpected("a result such as 'IDOK'");
+        }
+        const QualifiedName name = readName();
+        const int index = resultNamed(name.identifier);
+        if (index < 0) {
+            fail(at, shown(spelling(name.begin, name.end)) + " is not a result the window offers");
+        }
+        return index;
+    }
+
+    static std::string_view returnValueName(int value) { return kBoxResults[value].identifier; }
+
+    void checkReturnValue(const MessageBoxRequest& request, int value, std::size_t at) const {
+        if (!boxSetGives(request.buttonSet, value)) {
+            fail(at, quoted(kBoxResults[value].identifier) + " is not a result of " +
+                         std::string(kBoxButtonSets[request.buttonSet].flag.identifier) +
+                         ", whose buttons cannot give it");
+        }
+    }
+
+    // An embedded call's result compared with a result (as a name or number) that its
+    // button set cannot give, or with a number of no result, is refused as in the if.
+    void checkEmbeddedComparison(const MessageBoxRequest& request) {
+        while (isSymbol(")")) {
+            advance();
+        }
+        if (!isAnySymbol({"=", "<>"})) {
+            return;
+        }
+        advance();
+        while (isSymbol("(")) {
+            advance();
+        }
+        if (atReturnValue()) {
+            committed_ = true;
+            const std::size_t at = token_.begin;
+            checkReturnValue(request, readReturnValue(), at);
+        }
+    }
+
+    static std::array<bool, kBoxResultCount> returnValuesOfCall(const MessageBoxRequest& request) {
+        std::array<bool, kBoxResultCount> values{};
+        for (int i = 0; i < kBoxResultCount; ++i) {
+            values[i] = boxSetGives(request.buttonSet, i);
+        }
+        return values;
+    }
+};
+
+// Whether the first call the text makes is a message box's: the first name of either
+// function, outside strings and comments.
+bool callsMessageBoxFirst(std::string_view text) {
+    Lexer lexer(text);
+    for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
+        if (t.kind != TokenKind::Name) {
+            continue;
+        }
+        const std::string_view name = text.substr(t.begin, t.end - t.begin);
+        if (sameName(name, kDialogFunction)) {
+            return false;
+        }
+        if (sameName(name, kBoxFunctionName) ||
+            sameName(name, boxFunctionInfo(BoxFunction::Ansi).identifier) ||
+            sameName(name, boxFunctionInfo(BoxFunction::Wide).identifier)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+MessageBoxReading readMessageBoxCall(std::string_view text) {
+    try {
+        return readTextWith<BoxReader>(text, false).request;
+    } catch (Failure& failure) {
+        return errorAt(text, failure.at, std::move(failure.message));
+    }
+}
+
+LeadingMessageBoxReading readLeadingMessageBoxCall(std::string_view text) {
+    try {
+        auto reading = readTextWith<BoxReader>(text, true);
+        return LeadingMessageBoxCall{std::move(reading.request), reading.begin, reading.end};
+    } catch (Failure& failure) {
+        return errorAt(text, failure.at, std::move(failure.message));
+    }
+}
+
+AnyCallReading readAnyCall(std::string_view text) {
+    if (callsMessageBoxFirst(text)) {
+        return std::visit([](auto&& r) -> AnyCallReading { return std::move(r); },
+                          readMessageBoxCall(text));
+    }
+    return std::visit([](auto&& r) -> AnyCallReading { return std::move(r); }, readCall(text));
+}
+
+AnyLeadingCallReading readAnyLeadingCall(std::string_view text) {
+    if (callsMessageBoxFirst(text)) {
+        return std::visit([](auto&& r) -> AnyLeadingCallReading { return std::move(r); },
+                          readLeadingMessageBoxCall(text));
+    }
+    return std::visit([](auto&& r) -> AnyLeadingCallReading { return std::move(r); },
+                      readLeadingCall(text));
+}
+
+} // namespace quorvel
