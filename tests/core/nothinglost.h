@@ -6,12 +6,17 @@
 // text. For the core's tests of real call sites.
 #pragma once
 
+#include "core/callreader.h"
+#include "handback.h"
+
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace quorvel::test {
@@ -101,8 +106,8 @@ inline Contents contentsOf(std::string_view text, const std::set<std::string>& v
 }
 
 // Every name of the input outside the vocabulary (names in lower case) is in the output as
-// often, and every
-// string's text stands in the output's text (line breaks may have become CR LF).
+// often, and every string's text stands in the output's text (line breaks may have become
+// CR LF).
 inline void expectNothingLost(const std::string& input, const std::string& output,
                               const std::set<std::string>& vocabulary) {
     const Contents in = contentsOf(input, vocabulary);
@@ -117,6 +122,49 @@ inline void expectNothingLost(const std::string& input, const std::string& outpu
         EXPECT_NE(out.characters.find(s), std::string::npos) << "text lost: " << s << "\n"
                                                              << output;
     }
+}
+
+// A call site of a sample, with the code around it that its site had.
+struct CallSite {
+    std::string name;
+    std::string text;
+    std::string refusal; // the reason it is refused; empty when it is read
+};
+
+inline void PrintTo(const CallSite& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Checks a call site with a function's readers: readLeading (a call at the start of a longer
+// text, giving Leading) and readWhole. The site is refused by both for the reason its row
+// names, or read, given back in its text losing nothing outside the vocabulary, and its text
+// given back reads again to the same generated call.
+template <typename Leading, typename ReadLeading, typename ReadWhole>
+void expectGivenBackOrRefused(const CallSite& site, ReadLeading readLeading, ReadWhole readWhole,
+                              const std::set<std::string>& vocabulary) {
+    const auto leading = readLeading(site.text);
+    const auto whole = readWhole(site.text);
+    if (!site.refusal.empty()) {
+        ASSERT_TRUE(std::holds_alternative<CallError>(leading));
+        ASSERT_TRUE(std::holds_alternative<CallError>(whole));
+        EXPECT_EQ(std::get<CallError>(leading).message, site.refusal);
+        EXPECT_EQ(std::get<CallError>(whole).message, site.refusal);
+        return;
+    }
+    if (const auto* error = std::get_if<CallError>(&leading)) {
+        FAIL() << "not read: " << describe(*error);
+    }
+    EXPECT_FALSE(std::holds_alternative<CallError>(whole));
+    const Leading& call = std::get<Leading>(leading);
+    const auto generated = generate(call.request);
+    ASSERT_TRUE(generated.has_value());
+    const std::string output =
+        handBack(site.text, LeadingCall{{}, call.begin, call.end}, *generated);
+    expectNothingLost(site.text, output, vocabulary);
+
+    const auto again = readLeading(output);
+    ASSERT_TRUE(std::holds_alternative<Leading>(again)) << output;
+    EXPECT_EQ(generate(std::get<Leading>(again).request), generated) << output;
 }
 
 } // namespace quorvel::test

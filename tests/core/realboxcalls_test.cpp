@@ -19,20 +19,8 @@
 
 namespace {
 
-using quorvel::CallError;
-using quorvel::LeadingMessageBoxCall;
 
 using namespace quorvel::test;
-
-struct CallSite {
-    std::string name;
-    std::string text;
-    std::string refusal; // the reason it is refused; empty when it is read
-};
-
-void PrintTo(const CallSite& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // The names the generator writes from its own vocabulary or writes otherwise (a flag or
 // result decoded into its name, one name for each of its spellings; the 'or' between
@@ -83,31 +71,9 @@ const std::set<std::string>& vocabulary() {
 class RealBoxCallSite : public testing::TestWithParam<CallSite> {};
 
 TEST_P(RealBoxCallSite, IsGivenBackWholeOrRefusedForItsReason) {
-    const CallSite& site = GetParam();
-    const quorvel::LeadingMessageBoxReading leading = quorvel::readLeadingMessageBoxCall(site.text);
-    const quorvel::MessageBoxReading whole = quorvel::readMessageBoxCall(site.text);
-    if (!site.refusal.empty()) {
-        ASSERT_TRUE(std::holds_alternative<CallError>(leading));
-        ASSERT_TRUE(std::holds_alternative<CallError>(whole));
-        EXPECT_EQ(std::get<CallError>(leading).message, site.refusal);
-        EXPECT_EQ(std::get<CallError>(whole).message, site.refusal);
-        return;
-    }
-    if (const auto* error = std::get_if<CallError>(&leading)) {
-        FAIL() << "not read: " << quorvel::describe(*error);
-    }
-    EXPECT_TRUE(std::holds_alternative<quorvel::MessageBoxRequest>(whole));
-    const LeadingMessageBoxCall& call = std::get<LeadingMessageBoxCall>(leading);
-    const auto generated = quorvel::generate(call.request);
-    ASSERT_TRUE(generated.has_value());
-    const quorvel::LeadingCall place{{}, call.begin, call.end};
-    const std::string output = handBack(site.text, place, *generated);
-    expectNothingLost(site.text, output, vocabulary());
-
-    const quorvel::LeadingMessageBoxReading again = quorvel::readLeadingMessageBoxCall(output);
-    ASSERT_TRUE(std::holds_alternative<LeadingMessageBoxCall>(again)) << output;
-    EXPECT_EQ(quorvel::generate(std::get<LeadingMessageBoxCall>(again).request), generated)
-        << output;
+    expectGivenBackOrRefused<quorvel::LeadingMessageBoxCall>(
+        GetParam(), [](std::string_view text) { return quorvel::readLeadingMessageBoxCall(text); },
+        [](std::string_view text) { return quorvel::readMessageBoxCall(text); }, vocabulary());
 }
 
 using C = CallSite;

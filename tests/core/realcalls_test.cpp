@@ -23,19 +23,6 @@
 
 namespace {
 
-using quorvel::CallError;
-using quorvel::DialogRequest;
-using quorvel::LeadingCall;
-
-struct CallSite {
-    std::string name;
-    std::string text;
-    std::string refusal; // the reason it is refused; empty when it is read
-};
-
-void PrintTo(const CallSite& c, std::ostream* os) {
-    *os << c.name;
-}
 
 using namespace quorvel::test;
 
@@ -74,29 +61,9 @@ const std::set<std::string>& vocabulary() {
 class RealCallSite : public testing::TestWithParam<CallSite> {};
 
 TEST_P(RealCallSite, IsGivenBackWholeOrRefusedForItsReason) {
-    const CallSite& site = GetParam();
-    const quorvel::LeadingCallReading leading = quorvel::readLeadingCall(site.text);
-    const quorvel::CallReading whole = quorvel::readCall(site.text);
-    if (!site.refusal.empty()) {
-        ASSERT_TRUE(std::holds_alternative<CallError>(leading));
-        ASSERT_TRUE(std::holds_alternative<CallError>(whole));
-        EXPECT_EQ(std::get<CallError>(leading).message, site.refusal);
-        EXPECT_EQ(std::get<CallError>(whole).message, site.refusal);
-        return;
-    }
-    if (const auto* error = std::get_if<CallError>(&leading)) {
-        FAIL() << "not read: " << quorvel::describe(*error);
-    }
-    EXPECT_TRUE(std::holds_alternative<DialogRequest>(whole));
-    const LeadingCall& call = std::get<LeadingCall>(leading);
-    const auto generated = quorvel::generate(call.request);
-    ASSERT_TRUE(generated.has_value());
-    const std::string output = handBack(site.text, call, *generated);
-    expectNothingLost(site.text, output, vocabulary());
-
-    const quorvel::LeadingCallReading again = quorvel::readLeadingCall(output);
-    ASSERT_TRUE(std::holds_alternative<LeadingCall>(again)) << output;
-    EXPECT_EQ(quorvel::generate(std::get<LeadingCall>(again).request), generated) << output;
+    expectGivenBackOrRefused<quorvel::LeadingCall>(
+        GetParam(), [](std::string_view text) { return quorvel::readLeadingCall(text); },
+        [](std::string_view text) { return quorvel::readCall(text); }, vocabulary());
 }
 
 using C = CallSite;
