@@ -278,20 +278,11 @@ private:
 } // namespace
 
 CallReading readCall(std::string_view text) {
-    try {
-        return readTextWith<DialogReader>(text, false).request;
-    } catch (Failure& failure) {
-        return errorAt(text, failure.at, std::move(failure.message));
-    }
+    return readWholeWith<DialogReader, CallReading>(text);
 }
 
 LeadingCallReading readLeadingCall(std::string_view text) {
-    try {
-        auto reading = readTextWith<DialogReader>(text, true);
-        return LeadingCall{std::move(reading.request), reading.begin, reading.end};
-    } catch (Failure& failure) {
-        return errorAt(text, failure.at, std::move(failure.message));
-    }
+    return readLeadingWith<DialogReader, LeadingCall, LeadingCallReading>(text);
 }
 
 std::string_view indentationAt(std::string_view text, std::size_t offset) {

@@ -611,20 +611,11 @@ bool callsMessageBoxFirst(std::string_view text) {
 } // namespace
 
 MessageBoxReading readMessageBoxCall(std::string_view text) {
-    try {
-        return readTextWith<BoxReader>(text, false).request;
-    } catch (Failure& failure) {
-        return errorAt(text, failure.at, std::move(failure.message));
-    }
+    return readWholeWith<BoxReader, MessageBoxReading>(text);
 }
 
 LeadingMessageBoxReading readLeadingMessageBoxCall(std::string_view text) {
-    try {
-        auto reading = readTextWith<BoxReader>(text, true);
-        return LeadingMessageBoxCall{std::move(reading.request), reading.begin, reading.end};
-    } catch (Failure& failure) {
-        return errorAt(text, failure.at, std::move(failure.message));
-    }
+    return readLeadingWith<BoxReader, LeadingMessageBoxCall, LeadingMessageBoxReading>(text);
 }
 
 AnyCallReading readAnyCall(std::string_view text) {

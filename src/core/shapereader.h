@@ -742,4 +742,26 @@ inline CallError errorAt(std::string_view text, std::size_t at, std::string mess
     return CallError{clamped(line), clamped(column), std::move(message)};
 }
 
+// The call that the whole text holds, or where and why the text holds none: Result is the
+// request or CallError.
+template <typename Reader, typename Result> Result readWholeWith(std::string_view text) {
+    try {
+        return readTextWith<Reader>(text, false).request;
+    } catch (Failure& failure) {
+        return errorAt(text, failure.at, std::move(failure.message));
+    }
+}
+
+// The call at the start of a longer text, with where its text lies: Result is the Leading
+// call or CallError.
+template <typename Reader, typename Leading, typename Result>
+Result readLeadingWith(std::string_view text) {
+    try {
+        auto reading = readTextWith<Reader>(text, true);
+        return Leading{std::move(reading.request), reading.begin, reading.end};
+    } catch (Failure& failure) {
+        return errorAt(text, failure.at, std::move(failure.message));
+    }
+}
+
 } // namespace quorvel::reading
