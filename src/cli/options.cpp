@@ -70,7 +70,8 @@ constexpr std::array<std::string_view, kBoxModalityCount> kModalityNames{"applic
 std::string boxModalityName(int i) {
     return std::string(kModalityNames[i]);
 }
-constexpr std::array<std::string_view, 4> kFunctionNames{"application", "api", "ansi", "wide"};
+constexpr std::array<std::string_view, kBoxFunctions.size()> kFunctionNames{"application", "api",
+                                                                            "ansi", "wide"};
 std::string boxFunctionName(int i) {
     return std::string(kFunctionNames[i]);
 }
@@ -111,7 +112,8 @@ std::string tickedNames(const std::array<bool, N>& ticked, std::string (*nameOf)
     return out.empty() ? "none" : out;
 }
 
-// The usage text; every {name} is filled from the dialog vocabulary and the start-up state.
+// The usage text; every {name} is filled from the vocabularies of the dialog and the message
+// box and from their start-up states.
 constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
       --call FUNCTION       {calls}: the function called; without it
                             the call of --from-call decides             (default {call})
