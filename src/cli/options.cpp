@@ -4,6 +4,7 @@
 #include "cli/options.h"
 
 #include "core/callreader.h"
+#include "core/messagebox.h"
 #include "core/messagelimit.h"
 #include "core/pascalcode.h"
 #include "core/texts.h"
@@ -14,6 +15,8 @@
 #include <cctype>
 #include <charconv>
 #include <getopt.h>
+#include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -42,6 +45,40 @@ std::string returnValueName(int i) {
 }
 std::string dialogTypeName(int i) {
     return lowered(kDialogTypes[i].item);
+}
+
+// The message box's names, taken from its vocabulary: a flag or a result goes by its
+// identifier without the group's prefix ("MB_ICONWARNING" is "warning", "IDTRYAGAIN" is
+// "tryagain"). Modalities and functions go by the words of their own below.
+std::string withoutPrefix(std::string_view identifier, std::string_view prefix) {
+    return lowered(identifier.substr(prefix.size()));
+}
+std::string boxSetName(int i) {
+    return withoutPrefix(kBoxButtonSets[i].flag.identifier, "MB_");
+}
+std::string boxResultName(int i) {
+    return withoutPrefix(kBoxResults[i].identifier, "ID");
+}
+std::string boxIconName(int i) {
+    return i == kNoBoxIcon ? "none" : withoutPrefix(kBoxIcons[i].identifier, "MB_ICON");
+}
+std::string boxOtherFlagName(int i) {
+    return withoutPrefix(kBoxOtherFlags[i].identifier, "MB_");
+}
+constexpr std::array<std::string_view, kBoxModalityCount> kModalityNames{"application", "system",
+                                                                         "task"};
+std::string boxModalityName(int i) {
+    return std::string(kModalityNames[i]);
+}
+constexpr std::array<std::string_view, kBoxFunctions.size()> kFunctionNames{"application", "api",
+                                                                            "ansi", "wide"};
+std::string boxFunctionName(int i) {
+    return std::string(kFunctionNames[i]);
+}
+constexpr std::string_view kHelpName = "help";
+constexpr std::array<std::string_view, 2> kCallNames{"messagedlg", "messagebox"};
+std::string callName(int i) {
+    return std::string(kCallNames[i]);
 }
 
 // A call shape goes by the last word of its caption: "Message... Then" is "then".
@@ -75,8 +112,11 @@ std::string tickedNames(const std::array<bool, N>& ticked, std::string (*nameOf)
     return out.empty() ? "none" : out;
 }
 
-// The usage text; every {name} is filled from the dialog vocabulary and the start-up state.
+// The usage text; every {name} is filled from the vocabularies of the dialog and the message
+// box and from their start-up states.
 constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
+      --call FUNCTION       {calls}: the function called; without it
+                            the call of --from-call decides             (default {call})
       --from-call FILE      start from the call in FILE, not the start-up state; the other
                             options change it; - reads standard input; at most {limit}
   -s, --shape SHAPE         {shapes}                       (default {shape})
@@ -99,6 +139,22 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
       --default-button NAME the dialog's default, one of its buttons    (default none)
       --compare OP          eq | ne: the then shape's = or <>            (default eq)
   -l, --break-lines         tick Break Lines
+The message box (--call messagebox) takes -s, -m, -f, --message-code, --compare and -l
+as above, not -t, -c or --no-caption, and these:
+      --caption TEXT        the box's title; --caption-code EXPR as code (default empty)
+  -b, --buttons SET[,help]  one button set, and help to add Help, any case:
+                            {sets}         (default {set})
+  -r, --returns LIST        results, comma-separated, any case, only those the set gives:
+                            {results}
+                                                                        (default {result})
+      --default-button N    1 to 4, Help counted, within the box's buttons (default 1)
+      --icon ICON           none | {icons}
+                                                                        (default {icon})
+      --modality MODE       {modalities}                 (default {modality})
+      --flags LIST          {flags}; empty for none
+      --function FORM       {functions}: Application.MessageBox, or the
+                            API's MessageBox, MessageBoxA, MessageBoxW  (default {function})
+      --handle EXPR         the API forms' window handle; alone it selects api (default {handle})
   -h, --help                usage;  --version
 Long options may be shortened to a prefix that names one option alone.
 Exit status: 0 written; 1 the request is not complete for its shape, or the call file
@@ -139,6 +195,44 @@ Comparison parseComparison(std::string_view text) {
     throw UsageError{"unknown comparison '" + std::string(text) + "' (known: eq ne)"};
 }
 
+// One name of count, any case: its index.
+int parseOneOf(std::string_view option, std::string_view text, int count,
+               std::string (*nameOf)(int)) {
+    const std::string name = lowered(text);
+    for (int i = 0; i < count; ++i) {
+        if (name == nameOf(i)) {
+            return i;
+        }
+    }
+    throw UsageError{"unknown name '" + std::string(text) + "' in " + std::string(option) +
+                     " (known: " + joinedNames(count, nameOf, " ") + ")"};
+}
+
+// --icon: "none" is kNoBoxIcon.
+int parseIcon(std::string_view text) {
+    const std::string name = lowered(text);
+    for (int i = kNoBoxIcon; i < kBoxIconCount; ++i) {
+        if (name == boxIconName(i)) {
+            return i;
+        }
+    }
+    throw UsageError{"unknown name '" + std::string(text) + "' in --icon (known: none " +
+                     joinedNames(kBoxIconCount, boxIconName, " ") + ")"};
+}
+
+// --default-button of the message box: 1 to kBoxDefaultButtonCount; the index.
+int parseBoxDefaultButton(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 1 ||
+        number > kBoxDefaultButtonCount) {
+        throw UsageError{"--default-button '" + std::string(text) +
+                         "' is not a button number of the message box (1 to " +
+                         std::to_string(kBoxDefaultButtonCount) + ")"};
+    }
+    return number - 1;
+}
+
 // A comma-separated list of names, any case; an empty list ticks nothing.
 template <std::size_t N>
 std::array<bool, N> parseList(std::string_view option, std::string_view list,
@@ -166,6 +260,50 @@ std::array<bool, N> parseList(std::string_view option, std::string_view list,
         }
         start = comma + 1;
     }
+}
+
+// The message box's -b: one button set and, if wanted, help, in any order and case.
+struct BoxButtons {
+    int set;
+    bool help;
+};
+BoxButtons parseBoxButtons(std::string_view list) {
+    std::optional<int> set;
+    bool help = false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string name = lowered(list.substr(start, comma - start));
+        if (name == kHelpName) {
+            help = true;
+        } else {
+            bool known = false;
+            for (int i = 0; i < kBoxButtonSetCount; ++i) {
+                if (name == boxSetName(i)) {
+                    if (set && *set != i) {
+                        throw UsageError{"--buttons names two button sets, '" + boxSetName(*set) +
+                                         "' and '" + name + "'; a message box has one"};
+                    }
+                    set = i;
+                    known = true;
+                }
+            }
+            if (!known) {
+                throw UsageError{"unknown name '" + name + "' in --buttons (known: " +
+                                 joinedNames(kBoxButtonSetCount, boxSetName, " ") + ", and " +
+                                 std::string(kHelpName) + ")"};
+            }
+        }
+        if (comma == list.size()) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (!set) {
+        throw UsageError{"--buttons names no button set (one of " +
+                         joinedNames(kBoxButtonSetCount, boxSetName, " ") + ")"};
+    }
+    return {*set, help};
 }
 
 CallShape parseShape(std::string_view text) {
@@ -220,12 +358,18 @@ constexpr int kCaptionCode = 260;
 constexpr int kDefaultButton = 261;
 constexpr int kCompare = 262;
 constexpr int kNoCaption = 263;
+constexpr int kCall = 264;
+constexpr int kIcon = 265;
+constexpr int kModality = 266;
+constexpr int kFlags = 267;
+constexpr int kFunction = 268;
+constexpr int kHandle = 269;
 
 // '+' stops at the first argument that is not an option, where GNU getopt would move it to
 // the end and go on; ':' tells a missing value apart from an unknown option.
 constexpr const char* kShortOptions = "+:s:m:f:b:r:t:c:lh";
 
-constexpr std::array<option, 18> kLongOptions{{
+constexpr std::array<option, 24> kLongOptions{{
     {"shape", required_argument, nullptr, 's'},
     {"message", required_argument, nullptr, 'm'},
     {"message-file", required_argument, nullptr, 'f'},
@@ -243,6 +387,12 @@ constexpr std::array<option, 18> kLongOptions{{
     {"no-caption", no_argument, nullptr, kNoCaption},
     {"default-button", required_argument, nullptr, kDefaultButton},
     {"compare", required_argument, nullptr, kCompare},
+    {"call", required_argument, nullptr, kCall},
+    {"icon", required_argument, nullptr, kIcon},
+    {"modality", required_argument, nullptr, kModality},
+    {"flags", required_argument, nullptr, kFlags},
+    {"function", required_argument, nullptr, kFunction},
+    {"handle", required_argument, nullptr, kHandle},
     {nullptr, 0, nullptr, 0},
 }};
 
@@ -309,10 +459,10 @@ bool take(Options& options, int code, std::string_view value) {
         options.noCaption = true;
         break;
     case 'b':
-        options.buttons = parseList<kButtonCount>("--buttons", value, buttonName);
+        options.buttons = std::string(value);
         break;
     case 'r':
-        options.returnValues = parseList<kReturnValueCount>("--returns", value, returnValueName);
+        options.returnValues = std::string(value);
         break;
     case 't':
         options.dialogTypeIndex = parseType(value);
@@ -321,7 +471,27 @@ bool take(Options& options, int code, std::string_view value) {
         options.helpContext = std::string(value);
         break;
     case kDefaultButton:
-        options.defaultButton = parseDefaultButton(value);
+        options.defaultButton = std::string(value);
+        break;
+    case kCall:
+        options.call = static_cast<CallKind>(
+            parseOneOf("--call", value, static_cast<int>(kCallNames.size()), callName));
+        break;
+    case kIcon:
+        options.icon = parseIcon(value);
+        break;
+    case kModality:
+        options.modality = parseOneOf("--modality", value, kBoxModalityCount, boxModalityName);
+        break;
+    case kFlags:
+        options.otherFlags = parseList<kBoxOtherFlagCount>("--flags", value, boxOtherFlagName);
+        break;
+    case kFunction:
+        options.function = static_cast<BoxFunction>(parseOneOf(
+            "--function", value, static_cast<int>(kFunctionNames.size()), boxFunctionName));
+        break;
+    case kHandle:
+        options.handle = normalizeLineBreaks(value);
         break;
     case kCompare:
         options.comparison = parseComparison(value);
@@ -356,30 +526,294 @@ std::string readFile(const std::string& path, std::string_view kind) {
     return std::get<std::string>(std::move(read));
 }
 
-// The request of the call in the call file at path.
-DialogRequest requestOfCallFile(const std::string& path) {
-    CallReading reading = readCall(readFile(path, "call file"));
+// The name of the function a request calls, as code writes it.
+std::string_view functionOf(const DialogRequest&) {
+    return "MessageDlg";
+}
+std::string_view functionOf(const MessageBoxRequest& request) {
+    return boxFunctionInfo(request.function).identifier;
+}
+
+// The request of the call in the call file at path, of either function or of the one
+// wanted (--call).
+Request requestOfCallFile(const std::string& path, std::optional<CallKind> wanted) {
+    const std::string text = readFile(path, "call file");
+    AnyCallReading reading = readAnyCall(text);
+    // A text that calls neither function is refused by the reader of the one asked for.
+    if (wanted == CallKind::MessageBox && std::holds_alternative<CallError>(reading)) {
+        reading = std::visit([](auto&& r) -> AnyCallReading { return std::move(r); },
+                             readMessageBoxCall(text));
+    }
     if (const auto* error = std::get_if<CallError>(&reading)) {
         throw UnreadableCall{sourceName(path) + ":" + describe(*error)};
     }
-    return std::get<DialogRequest>(std::move(reading));
+    Request request = std::holds_alternative<DialogRequest>(reading)
+                          ? Request(std::get<DialogRequest>(std::move(reading)))
+                          : Request(std::get<MessageBoxRequest>(std::move(reading)));
+    if (wanted && static_cast<std::size_t>(*wanted) != request.index()) {
+        throw UsageError{
+            "--call " + callName(static_cast<int>(*wanted)) + ": " + sourceName(path) +
+            " holds a call of " +
+            std::string(std::visit([](const auto& r) { return functionOf(r); }, request)) +
+            ", not of " + (*wanted == CallKind::MessageDlg ? "MessageDlg" : "MessageBox")};
+    }
+    return request;
 }
 
-// Why the message or the caption written as code cannot stand in its place: a line for
-// each, or nothing.
-std::string codeProblems(const DialogRequest& request) {
-    std::string out;
-    const auto add = [&out](std::string_view what, std::string_view code) {
-        if (const auto problem = expressionProblem(code)) {
-            out += std::string(kProgram) + ": the " + std::string(what) +
-                   " code is not one expression: " + *problem + "\n";
-        }
+// Refuses the options that the other function takes, and names of buttons or results the
+// function does not have.
+void checkOptionsFor(const Options& options, CallKind kind) {
+    const auto refuse = [kind](std::string_view option) {
+        throw UsageError{"option '" + std::string(option) + "' " +
+                         (kind == CallKind::MessageBox
+                              ? "applies to MessageDlg, not to the message box"
+                              : "applies to the message box (--call messagebox), not to "
+                                "MessageDlg")};
     };
+    if (kind == CallKind::MessageBox) {
+        if (options.dialogTypeIndex) {
+            refuse("--type");
+        }
+        if (options.helpContext) {
+            refuse("--help-context");
+        }
+        if (options.noCaption) {
+            refuse("--no-caption");
+        }
+        if (options.buttons) {
+            (void)parseBoxButtons(*options.buttons);
+        }
+        if (options.returnValues) {
+            (void)parseList<kBoxResultCount>("--returns", *options.returnValues, boxResultName);
+        }
+        if (options.defaultButton) {
+            (void)parseBoxDefaultButton(*options.defaultButton);
+        }
+        return;
+    }
+    if (options.icon) {
+        refuse("--icon");
+    }
+    if (options.modality) {
+        refuse("--modality");
+    }
+    if (options.otherFlags) {
+        refuse("--flags");
+    }
+    if (options.function) {
+        refuse("--function");
+    }
+    if (options.handle) {
+        refuse("--handle");
+    }
+    if (options.buttons) {
+        (void)parseList<kButtonCount>("--buttons", *options.buttons, buttonName);
+    }
+    if (options.returnValues) {
+        (void)parseList<kReturnValueCount>("--returns", *options.returnValues, returnValueName);
+    }
+    if (options.defaultButton) {
+        (void)parseDefaultButton(*options.defaultButton);
+    }
+}
+
+// The inputs both functions share: the shape, the message and Break Lines.
+template <typename AnyRequest> void takeMessage(const Options& options, AnyRequest& request) {
+    if (options.shape) {
+        request.shape = *options.shape;
+    }
+    // A message given as text replaces a call's message written as code.
+    if (options.message) {
+        request.message = *options.message;
+        request.messageIsCode = false;
+    }
+    if (options.messageFile) {
+        request.message = normalizeLineBreaks(readFile(*options.messageFile, "message file"));
+        request.messageIsCode = false;
+    }
+    if (options.messageCode) {
+        request.message = *options.messageCode;
+        request.messageIsCode = true;
+    }
+    if (options.breakLines) {
+        request.breakLines = true;
+    }
+}
+
+// --compare, the last input set: the if shape's operator.
+template <typename AnyRequest> void takeComparison(const Options& options, AnyRequest& request) {
+    if (!options.comparison) {
+        return;
+    }
+    // The comparison is the if shape's; any other shape has none to set.
+    if (request.embedded) {
+        throw UsageError{"--compare applies only to the then shape; the call read stands "
+                         "inside a statement and is written as a plain call"};
+    }
+    if (request.shape != CallShape::MessageThen) {
+        throw UsageError{"--compare applies only to the then shape, not to the " +
+                         shapeName(callShapeInfo(request.shape)) + " shape"};
+    }
+    request.comparison = *options.comparison;
+}
+
+DialogRequest dialogRequestFor(const Options& options, DialogRequest request) {
+    takeMessage(options, request);
+    if (options.caption) {
+        request.caption = *options.caption;
+        request.captionIsCode = options.captionIsCode;
+    }
+    if (options.noCaption) {
+        request.caption.reset();
+        request.captionIsCode = false;
+    }
+    if (options.buttons) {
+        const auto buttons = parseList<kButtonCount>("--buttons", *options.buttons, buttonName);
+        // Leaving out the call's default button, one its set held, takes it away, as
+        // unticking it in the window does; one the call wrote outside its set stays.
+        const int kept = request.defaultButton;
+        if (kept >= 0 && kept < kButtonCount && request.buttons[kept] && !buttons[kept]) {
+            request.defaultButton = -1;
+        }
+        request.buttons = buttons;
+    }
+    if (options.defaultButton) {
+        const int button = parseDefaultButton(*options.defaultButton);
+        if (button >= 0 && !request.buttons[button]) {
+            throw UsageError{"--default-button '" + buttonName(button) +
+                             "' is not one of the dialog's buttons (" +
+                             tickedNames(request.buttons, buttonName) + ")"};
+        }
+        request.defaultButton = button;
+    }
+    if (options.returnValues) {
+        request.returnValues =
+            parseList<kReturnValueCount>("--returns", *options.returnValues, returnValueName);
+    }
+    if (options.dialogTypeIndex) {
+        request.dialogTypeIndex = *options.dialogTypeIndex;
+    }
+    if (options.helpContext) {
+        request.helpContext = *options.helpContext;
+    }
+    takeComparison(options, request);
+    return request;
+}
+
+// The names of the results the button set gives.
+std::string givenNames(int buttonSet) {
+    std::array<bool, kBoxResultCount> given{};
+    for (int i = 0; i < kBoxResultCount; ++i) {
+        given[i] = boxSetGives(buttonSet, i);
+    }
+    return tickedNames(given, boxResultName);
+}
+
+MessageBoxRequest boxRequestFor(const Options& options, MessageBoxRequest request) {
+    takeMessage(options, request);
+    if (options.caption) {
+        request.caption = *options.caption;
+        request.captionIsCode = options.captionIsCode;
+    }
+    if (options.buttons) {
+        const BoxButtons buttons = parseBoxButtons(*options.buttons);
+        request.buttonSet = buttons.set;
+        request.help = buttons.help;
+    }
+    // The default button and the results are checked against the buttons the command line
+    // ends with. A button set too small for the call's default button makes the first one
+    // the default, as the window does.
+    const int count = boxButtonCount(request.buttonSet, request.help);
+    if (options.defaultButton) {
+        const int button = parseBoxDefaultButton(*options.defaultButton);
+        if (button >= count) {
+            throw UsageError{"--default-button " + *options.defaultButton +
+                             " is beyond the box's buttons (" + boxSetName(request.buttonSet) +
+                             (request.help ? ",help" : "") + " shows " + std::to_string(count) +
+                             ")"};
+        }
+        request.defaultButton = button;
+    } else if (request.defaultButton >= count) {
+        request.defaultButton = 0;
+    }
+    if (options.returnValues) {
+        const auto results =
+            parseList<kBoxResultCount>("--returns", *options.returnValues, boxResultName);
+        for (int i = 0; i < kBoxResultCount; ++i) {
+            if (results[i] && !boxSetGives(request.buttonSet, i)) {
+                throw UsageError{"--returns '" + boxResultName(i) +
+                                 "' is a result the button set " + boxSetName(request.buttonSet) +
+                                 " cannot give (it gives " + givenNames(request.buttonSet) + ")"};
+            }
+        }
+        request.returnValues = results;
+    }
+    if (options.icon) {
+        request.icon = *options.icon;
+    }
+    if (options.modality) {
+        request.modality = *options.modality;
+    }
+    if (options.otherFlags) {
+        request.otherFlags = *options.otherFlags;
+    }
+    if (options.function) {
+        request.function = *options.function;
+    }
+    if (options.handle) {
+        // A handle alone turns the application's form into the API's.
+        if (!boxFunctionInfo(request.function).takesHandle) {
+            if (options.function) {
+                throw UsageError{"--handle applies only to the API forms (--function api, ansi "
+                                 "or wide), not to --function application"};
+            }
+            request.function = BoxFunction::Api;
+        }
+        request.handle = *options.handle;
+    }
+    takeComparison(options, request);
+    return request;
+}
+
+// Why a request is not ready, beyond the not-ready message: for the message, the caption
+// and the handle written as code that cannot stand in its place, a line each, and for a
+// message box whose shape needs a result, a line when its button set gives none ticked.
+std::string codeProblem(std::string_view what, std::string_view code) {
+    if (const auto problem = expressionProblem(code)) {
+        return std::string(kProgram) + ": the " + std::string(what) +
+               " code is not one expression: " + *problem + "\n";
+    }
+    return {};
+}
+
+std::string problems(const DialogRequest& request) {
+    std::string out;
     if (request.messageIsCode) {
-        add("message", request.message);
+        out += codeProblem("message", request.message);
     }
     if (request.caption && request.captionIsCode) {
-        add("caption", *request.caption);
+        out += codeProblem("caption", *request.caption);
+    }
+    return out;
+}
+
+std::string problems(const MessageBoxRequest& request) {
+    std::string out;
+    if (request.messageIsCode) {
+        out += codeProblem("message", request.message);
+    }
+    if (request.captionIsCode) {
+        out += codeProblem("caption", request.caption);
+    }
+    if (boxFunctionInfo(request.function).takesHandle) {
+        out += codeProblem("handle", request.handle);
+    }
+    const auto given = givenResults(request);
+    if (!request.embedded && request.shape != CallShape::Message &&
+        std::ranges::none_of(given, [](bool ticked) { return ticked; })) {
+        out += std::string(kProgram) + ": the " + shapeName(callShapeInfo(request.shape)) +
+               " shape needs a result the button set " + boxSetName(request.buttonSet) +
+               " gives (" + givenNames(request.buttonSet) + "), ticked with -r\n";
     }
     return out;
 }
@@ -402,6 +836,26 @@ std::string usage() {
     fill(out, "{type}", lowered(dialogTypeFor(defaults.dialogTypeIndex).item));
     fill(out, "{help}", defaults.helpContext);
     fill(out, "{limit}", kMaxMessageSizeText);
+    const MessageBoxRequest box;
+    fill(out, "{calls}", joinedNames(static_cast<int>(kCallNames.size()), callName, " | "));
+    fill(out, "{call}", callName(0));
+    // The seven sets take two lines.
+    fill(out, "{sets}",
+         joinedNames(4, boxSetName, " ") + "\n" + std::string(28, ' ') +
+             joinedNames(
+                 kBoxButtonSetCount - 4, [](int i) { return boxSetName(i + 4); }, " "));
+    fill(out, "{set}", boxSetName(box.buttonSet));
+    fill(out, "{results}", joinedNames(kBoxResultCount, boxResultName, " "));
+    fill(out, "{result}", tickedNames(givenResults(box), boxResultName));
+    fill(out, "{icons}", joinedNames(kBoxIconCount, boxIconName, " | "));
+    fill(out, "{icon}", boxIconName(box.icon));
+    fill(out, "{modalities}", joinedNames(kBoxModalityCount, boxModalityName, " | "));
+    fill(out, "{modality}", boxModalityName(box.modality));
+    fill(out, "{flags}", joinedNames(kBoxOtherFlagCount, boxOtherFlagName, ","));
+    fill(out, "{functions}",
+         joinedNames(static_cast<int>(kFunctionNames.size()), boxFunctionName, " | "));
+    fill(out, "{function}", boxFunctionName(static_cast<int>(box.function)));
+    fill(out, "{handle}", box.handle);
     return out;
 }
 
@@ -454,79 +908,22 @@ Options parseOptions(std::span<char* const> args) {
     return options;
 }
 
-DialogRequest requestFor(const Options& options) {
+Request requestFor(const Options& options) {
     // The call of --from-call, wherever it stands on the command line, or else the main
-    // window's start-up state; then every input an option gave.
-    DialogRequest request =
-        options.callFile ? requestOfCallFile(*options.callFile) : DialogRequest{};
-    if (options.shape) {
-        request.shape = *options.shape;
+    // window's start-up state of the function --call names; then every input an option gave.
+    std::optional<Request> read;
+    if (options.callFile) {
+        read = requestOfCallFile(*options.callFile, options.call);
     }
-    // A message given as text replaces a call's message written as code.
-    if (options.message) {
-        request.message = *options.message;
-        request.messageIsCode = false;
+    const CallKind kind =
+        read ? static_cast<CallKind>(read->index()) : options.call.value_or(CallKind::MessageDlg);
+    checkOptionsFor(options, kind);
+    if (kind == CallKind::MessageBox) {
+        return boxRequestFor(options, read ? std::get<MessageBoxRequest>(std::move(*read))
+                                           : MessageBoxRequest{});
     }
-    if (options.messageFile) {
-        request.message = normalizeLineBreaks(readFile(*options.messageFile, "message file"));
-        request.messageIsCode = false;
-    }
-    if (options.messageCode) {
-        request.message = *options.messageCode;
-        request.messageIsCode = true;
-    }
-    if (options.caption) {
-        request.caption = *options.caption;
-        request.captionIsCode = options.captionIsCode;
-    }
-    if (options.noCaption) {
-        request.caption.reset();
-        request.captionIsCode = false;
-    }
-    if (options.buttons) {
-        // Leaving out the call's default button, one its set held, takes it away, as
-        // unticking it in the window does; one the call wrote outside its set stays.
-        const int kept = request.defaultButton;
-        if (kept >= 0 && kept < kButtonCount && request.buttons[kept] &&
-            !(*options.buttons)[kept]) {
-            request.defaultButton = -1;
-        }
-        request.buttons = *options.buttons;
-    }
-    if (options.defaultButton) {
-        const int button = *options.defaultButton;
-        if (button >= 0 && !request.buttons[button]) {
-            throw UsageError{"--default-button '" + buttonName(button) +
-                             "' is not one of the dialog's buttons (" +
-                             tickedNames(request.buttons, buttonName) + ")"};
-        }
-        request.defaultButton = button;
-    }
-    if (options.returnValues) {
-        request.returnValues = *options.returnValues;
-    }
-    if (options.dialogTypeIndex) {
-        request.dialogTypeIndex = *options.dialogTypeIndex;
-    }
-    if (options.helpContext) {
-        request.helpContext = *options.helpContext;
-    }
-    if (options.breakLines) {
-        request.breakLines = true;
-    }
-    if (options.comparison) {
-        // The comparison is the if shape's; any other shape has none to set.
-        if (request.embedded) {
-            throw UsageError{"--compare applies only to the then shape; the call read stands "
-                             "inside a statement and is written as a plain call"};
-        }
-        if (request.shape != CallShape::MessageThen) {
-            throw UsageError{"--compare applies only to the then shape, not to the " +
-                             shapeName(callShapeInfo(request.shape)) + " shape"};
-        }
-        request.comparison = *options.comparison;
-    }
-    return request;
+    return dialogRequestFor(options,
+                            read ? std::get<DialogRequest>(std::move(*read)) : DialogRequest{});
 }
 
 Outcome execute(std::span<char* const> args) {
@@ -540,12 +937,16 @@ Outcome execute(std::span<char* const> args) {
         case Action::Generate:
             break;
         }
-        const DialogRequest request = requestFor(options);
-        std::optional<std::string> text = generate(request);
-        if (!text) {
-            return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n" + codeProblems(request)};
-        }
-        return {kExitOk, std::move(*text), {}};
+        const Request request = requestFor(options);
+        return std::visit(
+            [](const auto& r) -> Outcome {
+                std::optional<std::string> text = generate(r);
+                if (!text) {
+                    return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n" + problems(r)};
+                }
+                return {kExitOk, std::move(*text), {}};
+            },
+            request);
     } catch (const UsageError& error) {
         return {kExitUsage,
                 {},

@@ -12,12 +12,14 @@
 #pragma once
 
 #include "core/generator.h"
+#include "core/messagebox.h"
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quorvel::cli {
 
@@ -49,13 +51,22 @@ struct UnreadableCall {
 
 enum class Action { Generate, Help, Version };
 
+// The function whose call is written: MessageDlg, or the message box's
+// (Application.MessageBox and the API's MessageBox).
+enum class CallKind { MessageDlg, MessageBox };
+
 // What the command line asks for. Each input holds the value of the last option that set
 // it, already checked; an input no option set is left empty and keeps the starting
 // request's value. Of -m, -f and --message-code the last one given counts: at most one of
 // message, messageFile and messageCode is set. Of --caption, --caption-code and --no-caption
 // the last one given counts too.
+//
+// -b, -r and --default-button name buttons and results of the call being written, which
+// --call names or, without it, the call file of --from-call decides; their text is kept as
+// given and read once the call is known.
 struct Options {
     Action action = Action::Generate;
+    std::optional<CallKind> call;   // --call
     std::optional<CallShape> shape; // -s
     // -m, its line breaks read as the message field's line breaks
     std::optional<std::string> message;
@@ -64,16 +75,22 @@ struct Options {
     std::optional<std::string> messageCode;
     std::optional<std::string> caption; // --caption, or --caption-code with captionIsCode
     bool captionIsCode = false;
-    bool noCaption = false; // --no-caption, given after any --caption or --caption-code
-    std::optional<std::array<bool, kButtonCount>> buttons;           // -b
-    std::optional<std::array<bool, kReturnValueCount>> returnValues; // -r
-    std::optional<int> dialogTypeIndex;                              // -t
-    std::optional<std::string> helpContext;                          // -c
-    // --default-button: an index into kDialogButtons, -1 for none ("none")
-    std::optional<int> defaultButton;
-    std::optional<Comparison> comparison; // --compare
-    bool breakLines = false;              // -l ticks Break Lines
-    std::optional<std::string> callFile;  // --from-call: the starting request's call
+    bool noCaption = false;                   // --no-caption, after any --caption or --caption-code
+    std::optional<std::string> buttons;       // -b
+    std::optional<std::string> returnValues;  // -r
+    std::optional<std::string> defaultButton; // --default-button
+    std::optional<int> dialogTypeIndex;       // -t
+    std::optional<std::string> helpContext;   // -c
+    std::optional<Comparison> comparison;     // --compare
+    bool breakLines = false;                  // -l ticks Break Lines
+    std::optional<std::string> callFile;      // --from-call: the starting request's call
+    // The message box's own: an index into kBoxIcons or kNoBoxIcon, an index into
+    // kBoxModalities, the flags of their own, the function and its handle (code text).
+    std::optional<int> icon;                                        // --icon
+    std::optional<int> modality;                                    // --modality
+    std::optional<std::array<bool, kBoxOtherFlagCount>> otherFlags; // --flags
+    std::optional<BoxFunction> function;                            // --function
+    std::optional<std::string> handle;                              // --handle
 };
 
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws
@@ -81,12 +98,17 @@ struct Options {
 // at a time parses; each call starts afresh.
 [[nodiscard]] Options parseOptions(std::span<char* const> args);
 
+// The request of either function.
+using Request = std::variant<DialogRequest, MessageBoxRequest>;
+
 // The request the options describe, with the call file and the message file read. Throws
 // UsageError when a file cannot be read, MessageTooLarge past the limit and UnreadableCall
 // when the call file holds no call the reader can read. What depends on the call read is
-// checked here, also as UsageError: a default button the dialog does not show, and
-// --compare for a call that is not written in the if shape.
-[[nodiscard]] DialogRequest requestFor(const Options& options);
+// checked here, also as UsageError: a call of the other function than --call names, an
+// option of the other function, names of buttons or results the function does not have, a
+// default button the dialog does not show or beyond the box's buttons, a result the box's
+// button set cannot give, and --compare for a call that is not written in the if shape.
+[[nodiscard]] Request requestFor(const Options& options);
 
 // The --help text.
 [[nodiscard]] std::string usage();

@@ -177,6 +177,81 @@ INSTANTIATE_TEST_SUITE_P(
                    "[mbCancel,mbYes,mbNo], HelpID, mbCancel) <> mrYes \r\n   then"}),
     [](const auto& info) { return info.param.name; });
 
+// The message box (--call messagebox): every option of its own, and the shared ones.
+INSTANTIATE_TEST_SUITE_P(
+    MessageBox, Generates,
+    testing::Values(
+        OutputCase{"StartUpState",
+                   {"--call", "messagebox", "-m", "Hi"},
+                   "if Application.MessageBox('Hi',\r\n   '', MB_OK or MB_ICONINFORMATION) = "
+                   "IDOK\r\n   then"},
+        OutputCase{"EveryChoiceInCase",
+                   {"--call",
+                    "messagebox",
+                    "-m",
+                    "It's",
+                    "--caption",
+                    "Title",
+                    "-b",
+                    "yesnocancel,help",
+                    "-r",
+                    "no,yes",
+                    "--icon",
+                    "question",
+                    "--default-button",
+                    "4",
+                    "--modality",
+                    "task",
+                    "--flags",
+                    "topmost,rtlreading",
+                    "-s",
+                    "case"},
+                   "case Application.MessageBox('It''s',\r\n     'Title', MB_YESNOCANCEL or "
+                   "MB_HELP or MB_ICONQUESTION or MB_DEFBUTTON4 or MB_TASKMODAL or MB_TOPMOST or "
+                   "MB_RTLREADING) of\r\n  IDYES: ;\r\n  IDNO: ;\r\nend;"},
+        // The if compares with the last ticked result in numeric order.
+        OutputCase{"ThenTakesTheLastResult",
+                   {"--call", "messagebox", "-m", "Hi", "-b", "abortretryignore", "-r",
+                    "ignore,abort", "--flags", "right", "--flags", "", "--flags",
+                    "SETFOREGROUND,right"},
+                   "if Application.MessageBox('Hi',\r\n   '', MB_ABORTRETRYIGNORE or "
+                   "MB_ICONINFORMATION or MB_SETFOREGROUND or MB_RIGHT) = IDIGNORE\r\n   then"},
+        OutputCase{"NoIconSystemModalNotEqual",
+                   {"--call", "messagebox", "-m", "Hi", "--icon", "none", "-b", "okcancel", "-r",
+                    "cancel", "--compare", "ne", "--modality", "system"},
+                   "if Application.MessageBox('Hi',\r\n   '', MB_OKCANCEL or MB_SYSTEMMODAL) <> "
+                   "IDCANCEL\r\n   then"},
+        // Help counts as a button for the default; names go in any case and order.
+        OutputCase{"DefaultButtonOnHelp",
+                   {"--call=MessageBox", "-s", "case", "-m", "Hi", "-b", "HELP,RetryCancel",
+                    "--default-button", "3", "-r", "retry,cancel"},
+                   "case Application.MessageBox('Hi',\r\n     '', MB_RETRYCANCEL or MB_HELP or "
+                   "MB_ICONINFORMATION or MB_DEFBUTTON3) of\r\n  IDCANCEL: ;\r\n  IDRETRY: "
+                   ";\r\nend;"},
+        OutputCase{"HandleAloneSelectsTheApi",
+                   {"--call", "messagebox", "-s", "message", "-m", "Hi", "--handle", "Handle"},
+                   "MessageBox(Handle, 'Hi',\r\n  '', MB_OK or MB_ICONINFORMATION);"},
+        OutputCase{"WideFormConvertsCode",
+                   {"--call", "messagebox", "-s", "message", "--function", "wide", "--message-code",
+                    "S", "--caption-code", "Application.Title"},
+                   "MessageBoxW(0, PWideChar(S),\r\n  PWideChar(Application.Title), MB_OK or "
+                   "MB_ICONINFORMATION);"},
+        OutputCase{"AnsiFormKeepsItsOwnConversion",
+                   {"--call", "messagebox", "-s", "message", "--function", "ansi", "--message-code",
+                    "PChar(S)", "--caption", "It's", "--handle", "Self.Handle"},
+                   "MessageBoxA(Self.Handle, PChar(S),\r\n  'It''s', MB_OK or "
+                   "MB_ICONINFORMATION);"},
+        OutputCase{"BreakLinesInTheMessage",
+                   {"--call", "messagebox", "-s", "message", "-l", "-m", "a\nb", "--icon",
+                    "warning", "-b", "yesno", "--default-button", "2"},
+                   "Application.MessageBox('a' + #13#10 + 'b',\r\n  '', MB_YESNO or "
+                   "MB_ICONWARNING or MB_DEFBUTTON2);"},
+        // Without --call the default is MessageDlg.
+        OutputCase{"MessageDlgStaysTheDefault",
+                   {"--call", "messagebox", "--call", "messagedlg", "-m", "Hello"},
+                   kA_Then}),
+    [](const auto& info) { return info.param.name; });
+
 struct FailureCase {
     std::string name;
     std::vector<std::string> args;
@@ -233,7 +308,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // Code that reads says nothing when something else is missing.
                     FailureCase{"GoodCodeWithoutButton",
                                 {"--message-code", "SHello", "--caption-code", "SHi", "-b", ""},
-                                ""}),
+                                ""},
+                    // The message box: its start-up result, OK, is not one of Yes and No.
+                    FailureCase{"BoxSetGivesNoTickedResult",
+                                {"--call", "messagebox", "-m", "x", "-b", "yesno", "-s", "case"},
+                                "quorvel-gen: the case shape needs a result the button set "
+                                "yesno gives (yes,no), ticked with -r\n"},
+                    FailureCase{"BoxHandleNotOneExpression",
+                                {"--call", "messagebox", "-m", "x", "--handle", "A,"},
+                                "quorvel-gen: the handle code is not one expression: it holds "
+                                "a ',' outside brackets: more than one expression\n"},
+                    FailureCase{"BoxEmptyMessage", {"--call", "messagebox", "--caption", "T"}, ""}),
     [](const auto& info) { return info.param.name; });
 
 // A bad command line: status 2, nothing written, the problem named on standard error after
@@ -305,7 +390,72 @@ INSTANTIATE_TEST_SUITE_P(
                     "--compare applies only to the then shape, not to the case shape\n"},
         FailureCase{"CompareEqForMessage",
                     {"--compare", "eq", "-m", "x", "-s", "message"},
-                    "--compare applies only to the then shape, not to the message shape\n"}),
+                    "--compare applies only to the then shape, not to the message shape\n"},
+        FailureCase{
+            "UnknownCall", {"--call", "showmessage"}, "unknown name 'showmessage' in --call"},
+        FailureCase{"AmbiguousFPrefix", {"--f=x"}, "'--f' is ambiguous"},
+        // The message box's own options and names.
+        FailureCase{"BoxResultTheSetCannotGive",
+                    {"--call", "messagebox", "-r", "ok", "-m", "x", "-b", "yesno"},
+                    "--returns 'ok' is a result the button set yesno cannot give (it gives "
+                    "yes,no)\n"},
+        FailureCase{"BoxDefaultButtonBeyondTheSet",
+                    {"--call", "messagebox", "--default-button", "3", "-b", "okcancel"},
+                    "--default-button 3 is beyond the box's buttons (okcancel shows 2)\n"},
+        FailureCase{"BoxDefaultButtonBeyondTheSetWithHelp",
+                    {"--call", "messagebox", "--default-button", "4", "-b", "yesno,help"},
+                    "--default-button 4 is beyond the box's buttons (yesno,help shows 3)\n"},
+        FailureCase{"BoxDefaultButtonByName",
+                    {"--call", "messagebox", "--default-button", "ok"},
+                    "--default-button 'ok' is not a button number of the message box (1 to 4)"},
+        FailureCase{"BoxDefaultButtonZero",
+                    {"--call", "messagebox", "--default-button", "0"},
+                    "--default-button '0' is not a button number"},
+        FailureCase{"BoxDefaultButtonFive",
+                    {"--call", "messagebox", "--default-button", "5"},
+                    "--default-button '5' is not a button number"},
+        FailureCase{"DialogButtonsForTheBox",
+                    {"--call", "messagebox", "-b", "ok,cancel"},
+                    "unknown name 'cancel' in --buttons (known: ok okcancel"},
+        FailureCase{"BoxSetForTheDialog", {"-b", "yesno"}, "unknown name 'yesno' in --buttons"},
+        FailureCase{"TwoBoxSets",
+                    {"--call", "messagebox", "-b", "ok,yesno"},
+                    "--buttons names two button sets, 'ok' and 'yesno'"},
+        FailureCase{"HelpWithoutBoxSet",
+                    {"--call", "messagebox", "-b", "help"},
+                    "--buttons names no button set"},
+        FailureCase{"EmptyBoxSet", {"--call", "messagebox", "-b", ""}, "unknown name ''"},
+        FailureCase{"DialogResultForTheBox",
+                    {"--call", "messagebox", "-b", "yesnocancel", "-r", "yestoall"},
+                    "unknown name 'yestoall' in --returns"},
+        FailureCase{"UnknownIcon", {"--call", "messagebox", "--icon", "stop"}, "'stop' in --icon"},
+        FailureCase{"UnknownModality", {"--modality", "window"}, "'window' in --modality"},
+        FailureCase{"UnknownFlag", {"--flags", "topmost,bold"}, "'bold' in --flags"},
+        FailureCase{
+            "UnknownFunction", {"--function", "messageboxa"}, "'messageboxa' in --function"},
+        FailureCase{"HandleForTheApplicationForm",
+                    {"--call", "messagebox", "--function", "application", "--handle", "H"},
+                    "--handle applies only to the API forms"},
+        // Options of the other function.
+        FailureCase{"TypeForTheBox",
+                    {"--call", "messagebox", "-t", "error"},
+                    "option '--type' applies to MessageDlg, not to the message box"},
+        FailureCase{"HelpContextForTheBox",
+                    {"-c", "0", "--call", "messagebox"},
+                    "option '--help-context' applies to MessageDlg"},
+        FailureCase{"NoCaptionForTheBox",
+                    {"--call", "messagebox", "--no-caption"},
+                    "option '--no-caption' applies to MessageDlg"},
+        FailureCase{"IconForTheDialog",
+                    {"-m", "x", "--icon", "error"},
+                    "option '--icon' applies to the message box (--call messagebox), not to "
+                    "MessageDlg"},
+        FailureCase{"ModalityForTheDialog",
+                    {"--call", "messagedlg", "--modality", "task"},
+                    "option '--modality' applies to the message box"},
+        FailureCase{"FlagsForTheDialog", {"--flags", ""}, "option '--flags' applies"},
+        FailureCase{"FunctionForTheDialog", {"--function", "api"}, "option '--function' applies"},
+        FailureCase{"HandleForTheDialog", {"--handle", "0"}, "option '--handle' applies"}),
     [](const auto& info) { return info.param.name; });
 
 // Every option that takes a value, short and long, without it.
@@ -330,7 +480,13 @@ std::vector<FailureCase> missingValues() {
                                      "--caption",
                                      "--caption-code",
                                      "--default-button",
-                                     "--compare"}) {
+                                     "--compare",
+                                     "--call",
+                                     "--icon",
+                                     "--modality",
+                                     "--flags",
+                                     "--function",
+                                     "--handle"}) {
         std::string name = option.substr(option.find_first_not_of('-'));
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
         cases.push_back({(option.starts_with("--") ? "Long_" : "Short_") + name,
@@ -346,10 +502,12 @@ INSTANTIATE_TEST_SUITE_P(MissingValue, RejectsCommandLine, testing::ValuesIn(mis
 TEST(Usage, HelpPrintsTheUsage) {
     const std::string usage =
         "quorvel-gen [OPTION]...\n"
+        "      --call FUNCTION       messagedlg | messagebox: the function called; without it\n"
+        "                            the call of --from-call decides             (default "
+        "messagedlg)\n"
         "      --from-call FILE      start from the call in FILE, not the start-up state; the "
         "other\n"
-        "                            options change it; - reads standard input; at most 256 "
-        "MiB\n"
+        "                            options change it; - reads standard input; at most 256 MiB\n"
         "  -s, --shape SHAPE         message | then | case                       (default then)\n"
         "  -m, --message TEXT        the message text                            (default empty)\n"
         "  -f, --message-file FILE   read the message text from FILE; - reads standard input;\n"
@@ -365,21 +523,40 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            an empty LIST ticks none                    (default ok)\n"
         "  -r, --returns LIST        return values, the same names without help (default ok)\n"
         "  -t, --type TYPE           warning | error | confirmation | information | custom,\n"
-        "                            or the list's item index as a number (-1: no item "
-        "selected)\n"
+        "                            or the list's item index as a number (-1: no item selected)\n"
         "                                                                        (default "
         "information)\n"
         "  -c, --help-context TEXT   the help-context field's text, used as typed (default 0)\n"
-        "      --default-button NAME the dialog's default, one of its buttons    (default "
-        "none)\n"
+        "      --default-button NAME the dialog's default, one of its buttons    (default none)\n"
         "      --compare OP          eq | ne: the then shape's = or <>            (default eq)\n"
         "  -l, --break-lines         tick Break Lines\n"
+        "The message box (--call messagebox) takes -s, -m, -f, --message-code, --compare and -l\n"
+        "as above, not -t, -c or --no-caption, and these:\n"
+        "      --caption TEXT        the box's title; --caption-code EXPR as code (default empty)\n"
+        "  -b, --buttons SET[,help]  one button set, and help to add Help, any case:\n"
+        "                            ok okcancel abortretryignore yesnocancel\n"
+        "                            yesno retrycancel canceltrycontinue         (default ok)\n"
+        "  -r, --returns LIST        results, comma-separated, any case, only those the set "
+        "gives:\n"
+        "                            ok cancel abort retry ignore yes no tryagain continue\n"
+        "                                                                        (default ok)\n"
+        "      --default-button N    1 to 4, Help counted, within the box's buttons (default 1)\n"
+        "      --icon ICON           none | error | question | warning | information\n"
+        "                                                                        (default "
+        "information)\n"
+        "      --modality MODE       application | system | task                 (default "
+        "application)\n"
+        "      --flags LIST          setforeground,topmost,right,rtlreading; empty for none\n"
+        "      --function FORM       application | api | ansi | wide: Application.MessageBox, or "
+        "the\n"
+        "                            API's MessageBox, MessageBoxA, MessageBoxW  (default "
+        "application)\n"
+        "      --handle EXPR         the API forms' window handle; alone it selects api (default "
+        "0)\n"
         "  -h, --help                usage;  --version\n"
         "Long options may be shortened to a prefix that names one option alone.\n"
-        "Exit status: 0 written; 1 the request is not complete for its shape, or the call "
-        "file\n"
-        "holds no call that can be read; 2 bad command line or unreadable file; 3 standard "
-        "output\n"
+        "Exit status: 0 written; 1 the request is not complete for its shape, or the call file\n"
+        "holds no call that can be read; 2 bad command line or unreadable file; 3 standard output\n"
         "not writable; 4 message or call file larger than 256 MiB; 5 out of memory.\n";
     for (const char* option : {"--help", "-h"}) {
         const Outcome r = run({"-m", "x", option, "--bogus"});
@@ -641,6 +818,123 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "quorvel-gen: CALL:1:1: expected a MessageDlg call, found the end of the "
                      "text\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// A message box call in the call file decides the function when --call is not given.
+const std::string kSaveBoxCall = "  if Application.MessageBox(PChar(Msg), 'Title', MB_YESNO or "
+                                 "MB_ICONQUESTION) = IDYES then\n    Save;\n";
+const std::string kSaveBoxThen = "if Application.MessageBox(PChar(Msg),\r\n   'Title', MB_YESNO "
+                                 "or MB_ICONQUESTION) = IDYES\r\n   then";
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageBox, FromCall,
+    testing::Values(
+        FromCallCase{"CallReadDecides", kSaveBoxCall, {"--from-call", "CALL"}, 0, kSaveBoxThen, ""},
+        FromCallCase{"CallNamedAsRead",
+                     kSaveBoxCall,
+                     {"--call", "messagebox", "--from-call", "CALL"},
+                     0,
+                     kSaveBoxThen,
+                     ""},
+        FromCallCase{"OptionsChangeTheCall",
+                     kSaveBoxCall,
+                     {"--from-call", "CALL", "-b", "yesnocancel", "--default-button", "3", "-s",
+                      "case", "-r", "yes,no,cancel"},
+                     0,
+                     "case Application.MessageBox(PChar(Msg),\r\n     'Title', MB_YESNOCANCEL or "
+                     "MB_ICONQUESTION or MB_DEFBUTTON3) of\r\n  IDCANCEL: ;\r\n  IDYES: ;\r\n  "
+                     "IDNO: ;\r\nend;",
+                     ""},
+        FromCallCase{"HandleAloneSelectsTheApi",
+                     kSaveBoxCall,
+                     {"--from-call", "CALL", "--handle", "Handle", "-s", "message"},
+                     0,
+                     "MessageBox(Handle, PChar(Msg),\r\n  'Title', MB_YESNO or MB_ICONQUESTION);",
+                     ""},
+        FromCallCase{"FunctionAndTextsReplaced",
+                     kSaveBoxCall,
+                     {"--from-call", "CALL", "--function", "wide", "-m", "Sure?", "--caption-code",
+                      "SConfirm", "--compare", "ne"},
+                     0,
+                     "if MessageBoxW(0, 'Sure?',\r\n   PWideChar(SConfirm), MB_YESNO or "
+                     "MB_ICONQUESTION) <> IDYES\r\n   then",
+                     ""},
+        // The handle replaces the call's and keeps its form; a set too small for the call's
+        // default button makes the first one the default.
+        FromCallCase{"SmallerSetDropsTheDefaultButton",
+                     "MessageBoxA(0, 'x', 'y', MB_YESNOCANCEL + MB_DEFBUTTON3);",
+                     {"--from-call", "CALL", "--handle", "Self.Handle", "-b", "yesno"},
+                     0,
+                     "MessageBoxA(Self.Handle, 'x',\r\n  'y', MB_YESNO);",
+                     ""},
+        FromCallCase{"ResultsTheNewSetCannotGive",
+                     kSaveBoxCall,
+                     {"--from-call", "CALL", "-b", "okcancel"},
+                     1,
+                     "",
+                     kNotReady + "quorvel-gen: the then shape needs a result the button set "
+                                 "okcancel gives (ok,cancel), ticked with -r\n"},
+        FromCallCase{"ResultCheckedAgainstTheCallsSet",
+                     kSaveBoxCall,
+                     {"--from-call", "CALL", "-r", "ok"},
+                     2,
+                     "",
+                     "quorvel-gen: --returns 'ok' is a result the button set yesno cannot give "
+                     "(it gives yes,no)\n" +
+                         kTryHelp},
+        FromCallCase{"DefaultButtonCheckedAgainstTheCallsSet",
+                     kSaveBoxCall,
+                     {"--from-call", "CALL", "--default-button", "3"},
+                     2,
+                     "",
+                     "quorvel-gen: --default-button 3 is beyond the box's buttons (yesno shows "
+                     "2)\n" +
+                         kTryHelp},
+        FromCallCase{"BoxCallForMessageDlg",
+                     kSaveBoxCall,
+                     {"--call", "messagedlg", "--from-call", "CALL"},
+                     2,
+                     "",
+                     "quorvel-gen: --call messagedlg: CALL holds a call of Application.MessageBox, "
+                     "not of MessageDlg\n" +
+                         kTryHelp},
+        FromCallCase{"DialogCallForMessageBox",
+                     "MessageDlg('Hi', mtError, [mbOK], 0);",
+                     {"--from-call", "CALL", "--call", "messagebox"},
+                     2,
+                     "",
+                     "quorvel-gen: --call messagebox: CALL holds a call of MessageDlg, not of "
+                     "MessageBox\n" +
+                         kTryHelp},
+        FromCallCase{"DialogOptionForTheBoxRead",
+                     kSaveBoxCall,
+                     {"--from-call", "CALL", "-t", "error"},
+                     2,
+                     "",
+                     "quorvel-gen: option '--type' applies to MessageDlg, not to the message "
+                     "box\n" +
+                         kTryHelp},
+        FromCallCase{"BoxOptionForTheDialogRead",
+                     "MessageDlg('Hi', mtError, [mbOK], 0);",
+                     {"--from-call", "CALL", "--icon", "error"},
+                     2,
+                     "",
+                     "quorvel-gen: option '--icon' applies to the message box (--call "
+                     "messagebox), not to MessageDlg\n" +
+                         kTryHelp},
+        // A text that calls neither is refused by the reader of the function asked for.
+        FromCallCase{"NeitherCallForMessageBox",
+                     "ShowMessage('x');",
+                     {"--call", "messagebox", "--from-call", "CALL"},
+                     1,
+                     "",
+                     "quorvel-gen: CALL:1:1: expected a MessageBox call, found 'ShowMessage'\n"},
+        FromCallCase{"NeitherCallWithoutCall",
+                     "ShowMessage('x');",
+                     {"--from-call", "CALL"},
+                     1,
+                     "",
+                     "quorvel-gen: CALL:1:1: expected a MessageDlg call, found 'ShowMessage'\n"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

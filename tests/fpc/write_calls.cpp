@@ -9,11 +9,15 @@
 // would change it, and given back the way --edit gives it back, and that text must compile
 // and run the same way.
 //
+// The message box's calls, of each of its functions, run against the stand-ins of QBoxes,
+// which print the flags value each call passes, its caption and its text.
+//
 // Usage: write_calls PROGRAM.pas EXPECTED.txt
 
 #include "core/callreader.h"
 #include "core/convert.h"
 #include "core/generator.h"
+#include "core/messagebox.h"
 
 #ifdef QUORVEL_WITH_EDIT_FILTER
 #include "app/editfilter.h"
@@ -31,9 +35,11 @@
 
 namespace {
 
+using quorvel::BoxFunction;
 using quorvel::CallShape;
 using quorvel::Comparison;
 using quorvel::DialogRequest;
+using quorvel::MessageBoxRequest;
 
 constexpr CallShape kShapes[] = {CallShape::Message, CallShape::MessageThen,
                                  CallShape::MessageCase};
@@ -47,7 +53,9 @@ constexpr const char* kDeclarations = "const\r\n"
                                       "  SFmt = 'File %s not found.';\r\n"
                                       "  SAsk = 'Overwrite it?';\r\n\r\n"
                                       "var\r\n"
-                                      "  Name: string = 'a.txt';\r\n\r\n"
+                                      "  Name: string = 'a.txt';\r\n"
+                                      "  WName: UnicodeString = 'w.txt';\r\n"
+                                      "  WindowHandle: HWND = 42;\r\n\r\n"
                                       "function Greeting(const Who: string): string;\r\n"
                                       "begin\r\n"
                                       "  Result := 'Hello, ' + Who + '!';\r\n"
@@ -74,6 +82,9 @@ struct Call {
     // what it reads as, changed by edit.
     std::string editInput;
     std::function<void(DialogRequest&)> edit;
+    // A message box call in place of the dialog's, and the value its handle code gives.
+    std::optional<MessageBoxRequest> box;
+    int handleValue = 0;
 };
 
 struct Builder {
@@ -95,6 +106,11 @@ struct Builder {
                 calls.push_back(c);
             }
         }
+    }
+    Call& add(const MessageBoxRequest& request) {
+        calls.emplace_back();
+        calls.back().box = request;
+        return calls.back();
     }
     void everyForm(const DialogRequest& request) {
         Call c;
@@ -309,6 +325,159 @@ void newForms(Builder& b) {
     }
 }
 
+// The message box: every function in every shape, every button set with every default
+// button it has, the icons, modalities and flags, the if shape's test, code texts, and
+// calls written by hand read back.
+MessageBoxRequest box(std::string message, BoxFunction function = BoxFunction::Application) {
+    MessageBoxRequest r;
+    r.message = quorvel::normalizeLineBreaks(message);
+    r.function = function;
+    return r;
+}
+
+// What the call's handle code is, and the value it gives, for each function.
+struct Form {
+    BoxFunction function;
+    const char* handle;
+    int handleValue;
+};
+constexpr Form kForms[] = {{BoxFunction::Application, "0", 0},
+                           {BoxFunction::Api, "WindowHandle", 42},
+                           {BoxFunction::Ansi, "0", 0},
+                           {BoxFunction::Wide, "WindowHandle + 1", 43}};
+
+MessageBoxRequest readBox(std::string_view text) {
+    auto reading = quorvel::readMessageBoxCall(text);
+    if (const auto* error = std::get_if<quorvel::CallError>(&reading)) {
+        std::fprintf(stderr, "cannot read %.*s: %s\n", static_cast<int>(text.size()), text.data(),
+                     quorvel::describe(*error).c_str());
+        std::exit(1);
+    }
+    return std::get<MessageBoxRequest>(std::move(reading));
+}
+
+void boxes(Builder& b) {
+    using namespace quorvel;
+    for (const Form& form : kForms) {
+        for (bool breakLines : {false, true}) {
+            for (CallShape shape : kShapes) {
+                // The wide form's literals are ASCII: a literal's bytes are not UTF-16.
+                MessageBoxRequest r =
+                    box(form.function == BoxFunction::Wide ? "It's\nthe 'end'"
+                                                           : "It's\n\xc3\xa9t\xc3\xa9 'end'",
+                        form.function);
+                r.caption = normalizeLineBreaks("Two\n'lines'");
+                r.handle = form.handle;
+                r.breakLines = breakLines;
+                r.shape = shape;
+                r.buttonSet = 3; // Yes, No, Cancel
+                r.returnValues = {};
+                r.returnValues[kIdYes] = r.returnValues[kIdCancel] = true;
+                r.defaultButton = 2;
+                b.add(r).handleValue = form.handleValue;
+                b.calls.back().answer = "IDCANCEL";
+            }
+        }
+        // Code texts in the function's conversion, and code that converts itself.
+        const bool wide = form.function == BoxFunction::Wide;
+        MessageBoxRequest r = box(wide ? "WName" : "Format(SFmt, [Name])", form.function);
+        r.messageIsCode = true;
+        r.caption = wide ? "PWideChar(WideString(Greeting(Name)))" : "PChar(Greeting(Name))";
+        r.captionIsCode = true;
+        r.handle = form.handle;
+        r.shape = CallShape::Message;
+        Call& c = b.add(r);
+        c.handleValue = form.handleValue;
+        c.messageValue = wide ? "w.txt" : "File a.txt not found.";
+        c.captionValue = "Hello, a.txt!";
+        r.caption = wide ? "WideString(SAsk)" : "SAsk";
+        r.icon = kNoBoxIcon;
+        Call& d = b.add(r);
+        d.handleValue = form.handleValue;
+        d.messageValue = c.messageValue;
+        d.captionValue = "Overwrite it?";
+    }
+
+    // Every button set, with and without Help, with each default button it has; the
+    // icons, modalities and flags go round with them.
+    int turn = 0;
+    for (int set = 0; set < kBoxButtonSetCount; ++set) {
+        for (bool help : {false, true}) {
+            for (int button = 0; button < boxButtonCount(set, help); ++button, ++turn) {
+                MessageBoxRequest r = box("Set " + std::to_string(set));
+                r.buttonSet = set;
+                r.help = help;
+                r.defaultButton = button;
+                r.icon = turn % (kBoxIconCount + 1) - 1;
+                r.modality = turn % kBoxModalityCount;
+                for (int flag = 0; flag < kBoxOtherFlagCount; ++flag) {
+                    r.otherFlags[flag] = (turn >> flag & 1) != 0;
+                }
+                r.shape = CallShape::Message;
+                b.add(r);
+            }
+        }
+    }
+    MessageBoxRequest all = box("All flags", BoxFunction::Api);
+    all.buttonSet = 6;
+    all.help = true;
+    all.defaultButton = 3;
+    all.icon = kBoxIconWarning;
+    all.modality = 2;
+    all.otherFlags.fill(true);
+    all.shape = CallShape::Message;
+    b.add(all);
+
+    // The if shape's test both ways, answered with each result of the set or none.
+    for (Comparison comparison : {Comparison::Equal, Comparison::NotEqual}) {
+        for (const char* answer : {"IDTRYAGAIN", "IDCONTINUE", "IDCANCEL", "mrNone"}) {
+            MessageBoxRequest r = box("Compare", BoxFunction::Ansi);
+            r.buttonSet = 6; // Cancel, Try Again, Continue
+            r.returnValues = {};
+            r.returnValues[kIdTryAgain] = r.returnValues[kIdContinue] = true;
+            r.comparison = comparison;
+            b.add(r).answer = answer;
+        }
+    }
+
+    // Calls written by hand: flags joined by '+' and 'or' in any order, aliases and
+    // numbers, a case's statements and its else, the comparison reversed, a modal result.
+    const std::string source = "case MessageBox(WindowHandle, PChar(Format(SFmt, [Name])),\r\n"
+                               "  'Title', MB_ICONEXCLAMATION + MB_YESNOCANCEL + $100) of\r\n"
+                               "  IDYES: begin Reached('yes'); end;\r\n"
+                               "  IDNO, idCancel: { either } Reached('no or cancel');\r\n"
+                               "else\r\n"
+                               "  Reached('else')\r\n"
+                               "end;";
+    for (const Way& way : std::initializer_list<Way>{{"IDYES", {"yes"}},
+                                                     {"IDNO", {"no or cancel"}},
+                                                     {"IDCANCEL", {"no or cancel"}},
+                                                     {"mrNone", {"else"}}}) {
+        Call& c = b.add(readBox(source));
+        c.answer = way.answer;
+        c.reached = way.reached;
+        c.handleValue = 42;
+        c.messageValue = "File a.txt not found.";
+    }
+    for (const char* answer : {"IDYES", "IDNO"}) {
+        Call& c = b.add(readBox("if mrYes = Application.MessageBox(PChar(Name), PChar('Sure?'), "
+                                "MB_TOPMOST or 36) then"));
+        c.answer = answer;
+        c.messageValue = "a.txt";
+        c.captionValue = "Sure?";
+    }
+
+    // A call inside an expression is written without a ';' of its own.
+    MessageBoxRequest inside = box("Inside", BoxFunction::Wide);
+    inside.buttonSet = 1;
+    inside.embedded = true;
+    Call& c = b.add(inside);
+    c.answer = "IDOK";
+    c.around = "  Flag := @ = IDOK;\r\n  if Flag then Reached('flag');";
+    c.locals = "var\r\n  Flag: Boolean;\r\n";
+    c.reached = {{"flag"}};
+}
+
 #ifdef QUORVEL_WITH_EDIT_FILTER
 // Source texts as an editor hands them to quorvel --edit, with LF line breaks, and what
 // the user changes in the window.
@@ -380,6 +549,7 @@ std::vector<Call> table() {
     Builder b;
     literalMessages(b);
     newForms(b);
+    boxes(b);
 #ifdef QUORVEL_WITH_EDIT_FILTER
     edits(b);
 #endif
@@ -416,14 +586,15 @@ std::optional<std::string> body(Call& c) {
         return text.handBack(generated);
     }
 #endif
-    const auto generated = quorvel::generate(c.request);
+    const auto generated = c.box ? quorvel::generate(*c.box) : quorvel::generate(c.request);
     if (!generated) {
         return std::nullopt;
     }
+    const CallShape shape = c.box ? c.box->shape : c.request.shape;
+    const bool embedded = c.box ? c.box->embedded : c.request.embedded;
     if (c.around.empty()) {
-        return c.request.shape == CallShape::MessageThen && !c.request.embedded
-                   ? *generated + " Reached('then');"
-                   : *generated;
+        return shape == CallShape::MessageThen && !embedded ? *generated + " Reached('then');"
+                                                            : *generated;
     }
     std::string out;
     for (char ch : c.around) {
@@ -437,6 +608,23 @@ std::vector<std::string> reached(const Call& c) {
     if (c.reached) {
         return *c.reached;
     }
+    if (c.box) {
+        // The if compares with the last ticked result the set gives.
+        const MessageBoxRequest& r = *c.box;
+        if (r.shape != CallShape::MessageThen || r.embedded) {
+            return {};
+        }
+        const auto given = quorvel::givenResults(r);
+        std::string_view compared;
+        for (int i = 0; i < quorvel::kBoxResultCount; ++i) {
+            if (given[i]) {
+                compared = quorvel::kBoxResults[i].identifier;
+            }
+        }
+        const bool equal = c.answer == compared;
+        return equal == (r.comparison == Comparison::Equal) ? std::vector<std::string>{"then"}
+                                                            : std::vector<std::string>{};
+    }
     if (c.request.shape != CallShape::MessageThen || c.request.embedded) {
         return {};
     }
@@ -445,6 +633,21 @@ std::vector<std::string> reached(const Call& c) {
         return {"then"};
     }
     return {};
+}
+
+// The line QBoxes prints for the call: its form, handle, flags value, caption and text.
+void expectBox(std::ostream& expected, std::size_t number, const Call& c) {
+    static constexpr const char* kFormNames[] = {"application", "api", "ansi", "wide"};
+    const MessageBoxRequest& r = *c.box;
+    std::string text = c.messageValue;
+    if (!r.messageIsCode) {
+        text.clear();
+        quorvel::appendMessageText(text, r.message, r.breakLines, true);
+    }
+    const std::string caption = r.captionIsCode ? c.captionValue : r.caption;
+    expected << number << " box " << kFormNames[static_cast<int>(r.function)] << ' '
+             << c.handleValue << ' ' << quorvel::boxFlagsValue(r) << ' ' << hex(caption) << ' '
+             << hex(text) << '\n';
 }
 
 } // namespace
@@ -458,7 +661,7 @@ int main(int argc, char** argv) {
     std::ofstream expected(argv[2], std::ios::binary);
 
     program << "program QuorvelCalls;\r\n\r\n{$mode delphi}{$H+}\r\n\r\nuses SysUtils, "
-               "QDialogs;\r\n\r\n"
+               "QDialogs, QBoxes;\r\n\r\n"
             << kDeclarations;
     std::vector<Call> calls = table();
     for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -472,6 +675,13 @@ int main(int argc, char** argv) {
         program << "procedure Call" << i + 1 << ";\r\n"
                 << c.locals << "begin\r\n"
                 << *text << "\r\nend;\r\n\r\n";
+        if (c.box) {
+            expectBox(expected, i + 1, c);
+            for (const std::string& mark : reached(c)) {
+                expected << i + 1 << " reached " << mark << '\n';
+            }
+            continue;
+        }
 
         const int defaultButton =
             r.defaultButton >= 0 ? quorvel::kDialogButtons[r.defaultButton].bit : -1;
