@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/callreader.h"
+#include "core/messagebox.h"
 
 #include <optional>
 #include <string>
@@ -36,7 +37,7 @@ public:
     explicit CallText(std::string input);
 
     const std::string& input() const { return input_; }
-    const LeadingCallReading& reading() const { return reading_; }
+    const AnyLeadingCallReading& reading() const { return reading_; }
 
     // What takes the input's place: the input with generated in place of the call's text,
     // or the input unchanged when nothing was generated or no call was read. The text
@@ -49,7 +50,7 @@ public:
 
 private:
     std::string input_;
-    LeadingCallReading reading_;
+    AnyLeadingCallReading reading_;
 };
 
 // The steps of a run, each called by the program's start-up in turn. Without --edit every
