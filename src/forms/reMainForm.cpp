@@ -415,6 +415,7 @@ TMessageBoxPage& TMainForm::messageBoxPage() {
         MessageBoxTab, ui->SynEdit1, [this](const std::string& text) { generatedText_ = text; });
     layout->addWidget(MessageBoxPage);
     platform::scaleAddedPart(this, MessageBoxPage);
+    MessageBoxPage->show();
     // The page's controls take their turn after the first page's, before the output pane:
     // the window's tab stops in their order, the page's inserted after Preview.
     QList<QWidget*> stops;
