@@ -30,7 +30,8 @@ namespace quorvel {
 
 namespace {
 
-// The page's layout at 96 dots per inch, as the first page's: x, y, width, height.
+// The page's layout at 96 dots per inch and the window font's 13-pixel text height, as the first
+// page's: x, y, width, height.
 struct Place {
     int x, y, width, height;
 };
@@ -78,7 +79,6 @@ template <std::size_t N>
 platform::TComboBox* comboBox(QWidget* parent, const char* name, const char* accessibleName,
                               const std::array<const char*, N>& items, Place place) {
     auto* box = placed(new platform::TComboBox(parent), name, place);
-    box->setProperty("fontHeight", 13);
     box->setAccessibleName(latin(accessibleName));
     for (const char* item : items) {
         box->addItem(latin(item));
@@ -132,7 +132,7 @@ TMessageBoxPage::TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
 TMessageBoxPage::~TMessageBoxPage() = default;
 
 void TMessageBoxPage::build() {
-    label(this, "LabelMessageBoxText", "MessageBox Text", {4, 0, 82, 13});
+    label(this, "LabelMessageBoxText", "MessageBox Text", {4, 0, 90, 13});
     message_ = placed(new platform::TRichEdit(this), "MsgBox_RichEdit1", {4, 13, 397, 37});
     message_->setAccessibleName(QStringLiteral("MessageBox Text"));
     label(this, "Label_MsgBox_Caption", "Caption", {4, 58, 40, 13});
@@ -140,15 +140,19 @@ void TMessageBoxPage::build() {
     caption_->setAccessibleName(QStringLiteral("Caption"));
 
     QGroupBox* results = groupBox(this, "GB_MsgBox_ReturnValue", "Return Value", {4, 80, 232, 70});
+    // Three rows in numeric order; the first column holds the short captions.
+    constexpr std::array<Place, 3> kColumns{{{8, 0, 66, 17}, {76, 0, 76, 17}, {154, 0, 76, 17}}};
     for (int i = 0; i < kBoxResultCount; ++i) {
+        const Place column = kColumns[i % 3];
         results_[i] = checkBox(results, "CB_MsgBox_Res_" + std::string(kBoxResults[i].identifier),
-                               kResultCaptions[i], {8 + 74 * (i % 3), 16 + 16 * (i / 3), 70, 17});
+                               kResultCaptions[i],
+                               {column.x, 16 + 16 * (i / 3), column.width, column.height});
     }
 
     label(this, "Label_MsgBox_Buttons", "Buttons", {4, 154, 110, 13});
     buttonSet_ =
-        comboBox(this, "CB_MsgBox_Buttons", "Buttons", kButtonSetCaptions, {4, 170, 180, 24});
-    help_ = checkBox(this, "CB_MsgBox_Help", "Help", {190, 174, 46, 17});
+        comboBox(this, "CB_MsgBox_Buttons", "Buttons", kButtonSetCaptions, {4, 170, 186, 24});
+    help_ = checkBox(this, "CB_MsgBox_Help", "Help", {194, 174, 42, 17});
     label(this, "Label_MsgBox_Icon", "Icon", {4, 198, 110, 13});
     icon_ = comboBox(this, "CB_MsgBox_Icon", "Icon", kIconCaptions, {4, 214, 114, 24});
     label(this, "Label_MsgBox_DefaultButton", "Default Button", {122, 198, 110, 13});

@@ -112,7 +112,7 @@ private slots:
                                 << geometry << QString::fromLatin1(accessibleName);
         };
         const char* page = "TBMessageBoxPage";
-        row("LabelMessageBoxText", {"MessageBox Text"}, page, {4, 0, 82, 13});
+        row("LabelMessageBoxText", {"MessageBox Text"}, page, {4, 0, 90, 13});
         row("MsgBox_RichEdit1", {""}, page, {4, 13, 397, 37}, "MessageBox Text");
         row("Label_MsgBox_Caption", {"Caption"}, page, {4, 58, 40, 13});
         row("Edit_MsgBox_Caption", {""}, page, {48, 54, 353, 21}, "Caption");
@@ -121,8 +121,8 @@ private slots:
         row("CB_MsgBox_Buttons",
             {"OK", "OK, Cancel", "Abort, Retry, Ignore", "Yes, No, Cancel", "Yes, No",
              "Retry, Cancel", "Cancel, Try Again, Continue"},
-            page, {4, 170, 180, 24}, "Buttons");
-        row("CB_MsgBox_Help", {"Help"}, page, {190, 174, 46, 17});
+            page, {4, 170, 186, 24}, "Buttons");
+        row("CB_MsgBox_Help", {"Help"}, page, {194, 174, 42, 17});
         row("Label_MsgBox_Icon", {"Icon"}, page, {4, 198, 110, 13});
         row("CB_MsgBox_Icon", {"None", "Error", "Question", "Warning", "Information"}, page,
             {4, 214, 114, 24}, "Icon");
@@ -154,12 +154,14 @@ private slots:
                                "IDYES", "IDNO",     "IDTRYAGAIN", "IDCONTINUE"};
         const char* captions[] = {"OK",  "Cancel", "Abort",     "Retry",   "Ignore",
                                   "Yes", "No",     "Try Again", "Continue"};
+        const std::pair<int, int> columns[] = {{8, 66}, {76, 76}, {154, 76}}; // x, width
         for (int i = 0; i < 9; ++i) {
             const std::string name = std::string("CB_MsgBox_Res_") + names[i];
             QTest::newRow(name.c_str())
                 << QString::fromStdString(name) << QStringList{captions[i]}
                 << QString::fromLatin1(results)
-                << QRect(8 + 74 * (i % 3), 16 + 16 * (i / 3), 70, 17) << QString();
+                << QRect(columns[i % 3].first, 16 + 16 * (i / 3), columns[i % 3].second, 17)
+                << QString();
         }
     }
     void fixedContent() {
