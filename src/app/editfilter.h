@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // quorvel --edit [FILE]: the main window as a text editor's filter. The call at the start of
-// FILE, or of standard input, sets the window's controls; when the window closes, the text
-// that the last Start or Preview wrote takes the call's place in the input, and the whole
-// goes to standard output. Whenever nothing was generated, no call could be read or the
-// command line was bad, the input goes back unchanged, so that an editor that replaces its
-// selection by the output never loses the user's text.
+// FILE, or of standard input (MessageDlg's or a message box's), sets the controls of its
+// page, which the window opens on; when the window closes, the text that the last Start or
+// Preview wrote takes the call's place in the input, and the whole goes to standard output.
+// Whenever nothing was generated, no call could be read or the command line was bad, the
+// input goes back unchanged, so that an editor that replaces its selection by the output
+// never loses the user's text.
 #pragma once
 
 #include "core/callreader.h"

@@ -365,6 +365,7 @@ DialogRequest TMainForm::Choices() const {
 }
 
 void TMainForm::setRequest(const DialogRequest& request) {
+    ui->PageControl1->setCurrentWidget(ui->TBMessageDlg);
     // A call inside another statement is written as the plain call alone.
     ui->RB_MsgDlg_MessageThen->setEnabled(!request.embedded);
     ui->RB_MsgDlg_MessageCase->setEnabled(!request.embedded);

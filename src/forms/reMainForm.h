@@ -35,9 +35,9 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Sets every input control from request: the message, the buttons, the return
-    // values, the dialog type, the help context, Break Lines and the call shape. The
-    // output pane stays as it is.
+    // Shows the MessageDlg page and sets every input control from request: the message,
+    // the buttons, the return values, the dialog type, the help context, Break Lines and
+    // the call shape. The output pane stays as it is.
     void setRequest(const DialogRequest& request);
     // Shows the MessageBox page and sets its controls from request.
     void setRequest(const MessageBoxRequest& request);
