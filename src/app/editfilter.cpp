@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -52,18 +53,28 @@ void say(std::string_view message) {
 } // namespace
 
 CallText::CallText(std::string input)
-    : input_(std::move(input)), reading_(readLeadingCall(input_)) {}
+    : input_(std::move(input)), reading_(readAnyLeadingCall(input_)) {}
 
 std::string CallText::handBack(const std::optional<std::string>& generated) const {
-    const auto* call = std::get_if<LeadingCall>(&reading_);
-    if (!generated || !call) {
+    // Where the call of either function lies.
+    const std::optional<std::pair<std::size_t, std::size_t>> span = std::visit(
+        [](const auto& reading) -> std::optional<std::pair<std::size_t, std::size_t>> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(reading)>, CallError>) {
+                return std::nullopt;
+            } else {
+                return std::pair{reading.begin, reading.end};
+            }
+        },
+        reading_);
+    if (!generated || !span) {
         return input_;
     }
+    const auto [begin, end] = *span;
     const std::string_view input = input_;
     const std::string_view lineBreak = lineBreakOf(input);
-    const std::string_view indentation = indentationAt(input, call->begin);
+    const std::string_view indentation = indentationAt(input, begin);
 
-    std::string out(input.substr(0, call->begin));
+    std::string out(input.substr(0, begin));
     out.reserve(input.size() + generated->size());
     const std::string_view text = *generated;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -79,7 +90,7 @@ std::string CallText::handBack(const std::optional<std::string>& generated) cons
     }
     // Text after the call on its line goes on a line of its own where the generated text
     // ends in a comment line, which would hide it.
-    const std::string_view after = input.substr(call->end);
+    const std::string_view after = input.substr(end);
     if (endsInLineComment(text) && !blankToLineEnd(after)) {
         out += lineBreak;
         out += indentation;
@@ -148,6 +159,8 @@ void Filter::load(TMainForm& form) const {
     if (text_) {
         if (const auto* call = std::get_if<LeadingCall>(&text_->reading())) {
             form.setRequest(call->request);
+        } else if (const auto* box = std::get_if<LeadingMessageBoxCall>(&text_->reading())) {
+            form.setRequest(box->request);
         }
     }
 }

@@ -2,14 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // quorvel --edit [FILE]: the main window as a text editor's filter. The call at the start of
-// FILE, or of standard input, sets the window's controls; when the window closes, the text
-// that the last Start or Preview wrote takes the call's place in the input, and the whole
-// goes to standard output. Whenever nothing was generated, no call could be read or the
-// command line was bad, the input goes back unchanged, so that an editor that replaces its
-// selection by the output never loses the user's text.
+// FILE, or of standard input (MessageDlg's or a message box's), sets the controls of its
+// page, which the window opens on; when the window closes, the text that the last Start or
+// Preview wrote takes the call's place in the input, and the whole goes to standard output.
+// Whenever nothing was generated, no call could be read or the command line was bad, the
+// input goes back unchanged, so that an editor that replaces its selection by the output
+// never loses the user's text.
 #pragma once
 
 #include "core/callreader.h"
+#include "core/messagebox.h"
 
 #include <optional>
 #include <string>
@@ -36,7 +38,7 @@ public:
     explicit CallText(std::string input);
 
     const std::string& input() const { return input_; }
-    const LeadingCallReading& reading() const { return reading_; }
+    const AnyLeadingCallReading& reading() const { return reading_; }
 
     // What takes the input's place: the input with generated in place of the call's text,
     // or the input unchanged when nothing was generated or no call was read. The text
@@ -49,7 +51,7 @@ public:
 
 private:
     std::string input_;
-    LeadingCallReading reading_;
+    AnyLeadingCallReading reading_;
 };
 
 // The steps of a run, each called by the program's start-up in turn. Without --edit every

@@ -14,6 +14,8 @@ inline constexpr char kNotReadyMessage[] = "You have not entered all the necessa
 
 // The message field's context menu entry that switches the message between text and code.
 inline constexpr char kMessageIsCodeEntry[] = "Message is Pascal code";
+// The same for the message box's caption field.
+inline constexpr char kCaptionIsCodeEntry[] = "Caption is Pascal code";
 // A button box's context menu entry that makes its button the dialog's default.
 inline constexpr char kDefaultButtonEntry[] = "Default button";
 // The note on what the page holds of a call without a control of its own. %1 stands for

@@ -17,6 +17,7 @@
 #include "platform/widgets/trichedit.h"
 #include "platform/widgets/tsynedit.h"
 #include "reFormAbout.h"
+#include "reMessageBoxPage.h"
 #include "ui_reMainForm.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -77,6 +79,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     QWidget::setTabOrder(ui->Button_MsgDlg_Preview, ui->SynEdit1);
     QWidget::setTabOrder(ui->SynEdit1, ui->PageControl1->tabBar());
     QWidget::setTabOrder(ui->PageControl1->tabBar(), ui->MsgDlg_RichEdit1);
+    // The MessageBox page's tab; the page itself is built when first shown.
+    MessageBoxTab = new QWidget;
+    MessageBoxTab->setObjectName(QStringLiteral("TBMessageBox"));
+    ui->PageControl1->addTab(MessageBoxTab, QStringLiteral("MessageBox"));
     ButtonBoxes = boxesOf<kButtonCount>(this, kDialogButtons);
     ReturnValueBoxes = boxesOf<kReturnValueCount>(this, kReturnValues);
 
@@ -112,6 +118,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     platform::placeDesktopCenter(this);
 
     bindHandlers();
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (ui->PageControl1->widget(index) == MessageBoxTab) {
+            platform::guard([this] { messageBoxPage(); });
+        }
+    });
     platform::guard([this] { FormCreate(this); });
     ui->SynEdit1->setFocus(Qt::OtherFocusReason);
 }
@@ -354,6 +365,7 @@ DialogRequest TMainForm::Choices() const {
 }
 
 void TMainForm::setRequest(const DialogRequest& request) {
+    ui->PageControl1->setCurrentWidget(ui->TBMessageDlg);
     // A call inside another statement is written as the plain call alone.
     ui->RB_MsgDlg_MessageThen->setEnabled(!request.embedded);
     ui->RB_MsgDlg_MessageCase->setEnabled(!request.embedded);
@@ -386,6 +398,43 @@ void TMainForm::setRequest(const DialogRequest& request) {
     showMessageMode();
     showDefaultButton();
     showCarriedNote();
+}
+
+void TMainForm::setRequest(const MessageBoxRequest& request) {
+    TMessageBoxPage& page = messageBoxPage();
+    ui->PageControl1->setCurrentWidget(MessageBoxTab);
+    page.setRequest(request);
+}
+
+TMessageBoxPage& TMainForm::messageBoxPage() {
+    if (MessageBoxPage) {
+        return *MessageBoxPage;
+    }
+    auto* layout = new QVBoxLayout(MessageBoxTab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MessageBoxPage = new TMessageBoxPage(
+        MessageBoxTab, ui->SynEdit1, [this](const std::string& text) { generatedText_ = text; });
+    layout->addWidget(MessageBoxPage);
+    platform::scaleAddedPart(this, MessageBoxPage);
+    MessageBoxPage->show();
+    // The page's controls take their turn after the first page's, before the output pane:
+    // the window's tab stops in their order, the page's inserted after Preview.
+    QList<QWidget*> stops;
+    QWidget* widget = ui->SynEdit1;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !MessageBoxPage->isAncestorOf(widget)) {
+            stops << widget;
+            if (widget == ui->Button_MsgDlg_Preview) {
+                stops << MessageBoxPage->tabStops();
+            }
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != ui->SynEdit1);
+    stops << ui->SynEdit1;
+    for (qsizetype i = 0; i + 1 < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i], stops[i + 1]);
+    }
+    return *MessageBoxPage;
 }
 
 CallShape TMainForm::selectedShape() const {

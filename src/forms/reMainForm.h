@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/generator.h"
+#include "core/messagebox.h"
 
 #include <QMainWindow>
 #include <array>
@@ -23,6 +24,8 @@ class TMainForm;
 
 namespace quorvel {
 
+class TMessageBoxPage;
+
 // The window builds itself from its stored layout; every input control is read when a
 // command runs, and the output pane is the only place where a result stays. The handlers
 // and the methods they call keep the names the window's design gives them.
@@ -32,10 +35,14 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Sets every input control from request: the message, the buttons, the return
-    // values, the dialog type, the help context, Break Lines and the call shape. The
-    // output pane stays as it is.
+    // Shows the MessageDlg page and sets every input control from request: the message,
+    // the buttons, the return values, the dialog type, the help context, Break Lines and
+    // the call shape. The output pane stays as it is.
     void setRequest(const DialogRequest& request);
+    // Shows the MessageBox page and sets its controls from request.
+    void setRequest(const MessageBoxRequest& request);
+    // The MessageBox page, built when first asked for (or first shown).
+    TMessageBoxPage& messageBoxPage();
     // The text that the last Start or Preview that produced text wrote into the output
     // pane, as generated; nothing before the first. A refused request leaves it as it is.
     const std::optional<std::string>& generatedText() const { return generatedText_; }
@@ -109,6 +116,9 @@ private:
     // written as code, the caption, the default button, the comparison, a call inside
     // another statement, a case's statements. Start keeps it until another call is set.
     DialogRequest carried_;
+    // The MessageBox page's tab and, once built, the page in it.
+    QWidget* MessageBoxTab = nullptr;
+    TMessageBoxPage* MessageBoxPage = nullptr;
 
     // The tests' one way in: the controls by name and the operations they drive.
     friend class TMainFormTesting;

@@ -8,7 +8,7 @@
 # and a call inside an assignment changes alone, the text around it kept byte for byte.
 # Closed without Start, the input comes back unchanged. A call that cannot be read, or no
 # display, opens nothing and gives the input back; a closed standard output is an error
-# status, and so is an input without end.
+# status, and so is an input without end. A message box call opens the window on its page.
 # Usage: edit_e2e.sh PATH/TO/quorvel
 set -euo pipefail
 app=$1
@@ -193,4 +193,23 @@ yes | "$app" --edit >"$tmp/out" 2>"$tmp/err" || status=$?
 [ "$(cat "$tmp/err")" = "quorvel: message larger than 256 MiB on standard input" ] ||
     fail "endless input said: $(cat "$tmp/err")"
 echo "ok - endless input stops at the limit with status 4"
-echo "8 passed, 0 failed"
+
+# 9. A message box call opens the window on the MessageBox page: change the message and tick
+# Help, Start, Alt+F4. The call goes back in place in the page's form.
+printf '  if Application.MessageBox('"'"'Quit?'"'"', '"'"'App'"'"', MB_YESNO or MB_ICONQUESTION) = IDYES then\n    Close;\n' \
+    >"$tmp/box.pas"
+printf '  if Application.MessageBox('"'"'Quit? now'"'"',\n     '"'"'App'"'"', MB_YESNO or MB_HELP or MB_ICONQUESTION) = IDYES\n     then\n    Close;\n' \
+    >"$tmp/box-expected.pas"
+open_window "$tmp/box.pas"
+keys Tab Tab ctrl+End                       # the page's message field, at the end of its text
+xdotool type --delay 30 " now"
+tabs 5                                      # caption, Yes and No, the button set: Help
+keys space
+tabs 11                                     # icon, default button, modality, four flags,
+keys space                                  # function, Break Lines, the shape, then Start
+keys alt+F4
+wait_end "Alt+F4"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+same_bytes "$tmp/out" "$tmp/box-expected.pas" "a message box call after Start"
+echo "ok - a message box call opens its page and is written back in place"
+echo "9 passed, 0 failed"

@@ -50,6 +50,8 @@ run "96 dpi" 96 1
 run "144 dpi, Qt's high-dpi scaling off" 144 1 QT_ENABLE_HIGHDPI_SCALING=0
 run "144 dpi, Qt's scale factor rounded down to 1" 144 1 QT_SCALE_FACTOR_ROUNDING_POLICY=Floor
 run "144 dpi, scaled by Qt with a ratio of 1.5" 144 1.5 QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
+run "192 dpi, Qt's high-dpi scaling off" 192 1 QT_ENABLE_HIGHDPI_SCALING=0
+run "192 dpi, scaled by Qt with a ratio of 2" 192 2 QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
 
 echo "$((cases - failures - skips)) passed, $skips skipped, $failures failed"
 [ "$failures" -eq 0 ] || exit 1

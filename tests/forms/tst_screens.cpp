@@ -35,6 +35,7 @@
 #include <QTextDocumentFragment>
 #include <Qsci/qsciscintilla.h>
 #include <memory>
+#include <string>
 
 using namespace quorvel;
 
@@ -55,6 +56,7 @@ struct Expected {
 
 const Expected kAt96{11, {416, 561}, 13, 13, 30, {271, 103}, 16, 75, 16};
 const Expected kAt144{17, {672, 906}, 21, 21, 48, {438, 166}, 26, 113, 26};
+const Expected kAt192{22, {864, 1165}, 27, 27, 62, {563, 214}, 33, 150, 33};
 
 // A control's protected style option, through a derived class that makes it public.
 template <typename Widget, typename Option> Option styleOptionOf(const Widget* widget) {
@@ -268,7 +270,8 @@ private slots:
         dpi_ = qEnvironmentVariableIntValue("QUORVEL_EXPECT_DPI");
         ratio_ = qEnvironmentVariable("QUORVEL_EXPECT_RATIO", QStringLiteral("1")).toDouble();
         QVERIFY2(dpi_ > 0, "QUORVEL_EXPECT_DPI names the screen's dots per inch");
-        expected_ = qRound(dpi_ / ratio_) == 144 ? kAt144 : kAt96;
+        const int logical = qRound(dpi_ / ratio_);
+        expected_ = logical == 192 ? kAt192 : logical == 144 ? kAt144 : kAt96;
     }
 
     // The case was set up as named: Qt reports the screen's density and its own ratio.
@@ -324,6 +327,38 @@ private slots:
             const QStringList withNote = layoutFaults(clientArea);
             QVERIFY2(withNote.isEmpty(), qPrintable(withNote.join(QLatin1String("; "))));
         }
+    }
+
+    // The MessageBox page, built when first shown, is scaled as the first page: every
+    // caption whole and nothing drawn over another, whatever the button set, and its
+    // controls with a font of their own have the scaled 13 pixels.
+    void messageBoxPage() {
+        auto form = std::make_unique<TMainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto* clientArea = form->findChild<QWidget*>(QStringLiteral("ClientArea"));
+        MessageBoxRequest request;
+        request.message = "Message";
+        request.caption = std::string(200, 'W');
+        request.otherFlags.fill(true);
+        request.returnValues.fill(true);
+        request.function = BoxFunction::Wide;
+        for (int set = 0; set < kBoxButtonSetCount; ++set) {
+            request.buttonSet = set;
+            request.help = set % 2 == 0;
+            request.defaultButton = boxButtonCount(set, request.help) - 1;
+            form->setRequest(request);
+            const QStringList faults = layoutFaults(clientArea);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+        }
+        auto* sets = form->findChild<QComboBox*>(QStringLiteral("CB_MsgBox_Buttons"));
+        QVERIFY(sets);
+        QCOMPARE(fontPixels(sets), expected_.windowFont);
+        QCOMPARE(fontPixels(form->findChild<QCheckBox*>(QStringLiteral("CB_MsgBox_Help"))),
+                 expected_.windowFont);
+        // The page's Start button lies where the first page's does.
+        QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Button_MsgBox_Start"))->geometry(),
+                 form->findChild<QWidget*>(QStringLiteral("Button_MsgDlg_Start"))->geometry());
     }
 
     // The buttons' pictures grow with the window. Where the program scales it, each is its

@@ -234,4 +234,24 @@ void scaleToScreen(QWidget* window, QWidget* clientArea) {
     }
 }
 
+void scaleAddedPart(QWidget* window, QWidget* part) {
+    if (!window || !part) {
+        return;
+    }
+    // The window font is in place: its text height is the scale the window was given.
+    const int measured = textHeight(window->font());
+    const int m = measured > 0 ? measured : kDesignTextHeight;
+    const int d = kDesignTextHeight;
+    // The part's widgets take the window font, final already, as they are built; only
+    // those with a height of their own take theirs. (Style sheets scale with the lengths.)
+    for (QWidget* widget : part->findChildren<QWidget*>()) {
+        if (const int height = designFontHeight(*widget)) {
+            setFontHeight(widget, mulDiv(height, m, d));
+        }
+    }
+    if (m != d) {
+        scaleChildren(part, m, d);
+    }
+}
+
 } // namespace quorvel::platform

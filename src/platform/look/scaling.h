@@ -60,4 +60,10 @@ void takeFontHeightAsBuilt(QWidget* window);
 // the central widget of a main window. Call it once the window's controls exist.
 void scaleToScreen(QWidget* window, QWidget* clientArea);
 
+// Fits a part of a window built after scaleToScreen fitted the window (a page built when
+// first shown) as scaleToScreen fitted the rest: the controls inside part, not part's own
+// geometry, are scaled by the window font's text height over 13, their fonts and style
+// sheets with them.
+void scaleAddedPart(QWidget* window, QWidget* part);
+
 } // namespace quorvel::platform

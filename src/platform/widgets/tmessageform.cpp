@@ -92,6 +92,9 @@ constexpr std::array<int, 3> kCancelPreference{3, 1, 2};  // Cancel, No, OK
 constexpr std::uint16_t kButtonMask = (1u << kButtonCount) - 1;
 
 constexpr int kMinButtonWidth = 75;
+constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 constexpr const char* kRule = "---------------------------"; // 27 hyphens
 constexpr const char* kLineBreak = "\r\n";
 
@@ -115,36 +118,75 @@ EHelpSystemException::EHelpSystemException() : Exception(kNoHelpMessage) {}
 TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::uint16_t buttons,
                            std::int32_t helpContext, QWidget* parent,
                            const std::optional<QString>& title, int defaultButton)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      message_(message), helpContext_(helpContext) {
-    setFont(QApplication::font("QMessageBoxLabel"));
-
+    : QDialog(parent, kDialogFlags), message_(message), helpContext_(helpContext),
+      closeResult_(mrCancel) {
     const DialogTypeLook& look = lookFor(dlgType);
+    QString shownTitle;
     if (title) {
-        QString oneLine = *title;
-        oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "))
-            .replace(QLatin1Char('\r'), QLatin1Char(' '))
-            .replace(QLatin1Char('\n'), QLatin1Char(' '));
-        setWindowTitle(oneLine);
+        shownTitle = *title;
     } else {
-        setWindowTitle(look.title ? QString::fromUtf8(look.title) : applicationTitle());
+        shownTitle = look.title ? QString::fromUtf8(look.title) : applicationTitle();
     }
+
+    const std::uint16_t set = buttons & kButtonMask;
+    QList<FormButton> row;
+    for (const ButtonLook& b : kButtonLooks) {
+        if (set & (1u << b.bit)) {
+            row.append({QString::fromUtf8(b.caption), b.result == mrNone ? -1 : int{b.result}});
+        }
+    }
+    auto firstInSet = [&](const auto& preference) -> int {
+        for (int bit : preference) {
+            if (set & (1u << bit)) {
+                // The rank of the bit among the set's bits is the button's place.
+                return std::popcount(static_cast<std::uint16_t>(set & ((1u << bit) - 1)));
+            }
+        }
+        return -1;
+    };
+    const bool defaultAsked =
+        defaultButton >= 0 && defaultButton < kButtonCount && (set & (1u << defaultButton));
+    const int defaultIndex = defaultAsked ? firstInSet(std::array<int, 1>{defaultButton})
+                                          : firstInSet(kDefaultPreference);
+    build(shownTitle, look.icon, row, defaultIndex, defaultAsked ? defaultIndex : 0,
+          firstInSet(kCancelPreference));
+}
+
+TMessageForm::TMessageForm(const QString& message, const QString& title,
+                           std::optional<QStyle::StandardPixmap> icon,
+                           const QList<FormButton>& buttons, int defaultIndex, int cancelIndex,
+                           QWidget* parent)
+    : QDialog(parent, cancelIndex >= 0 ? kDialogFlags : kDialogFlags & ~Qt::WindowCloseButtonHint),
+      message_(message), helpContext_(0) {
+    if (cancelIndex >= 0 && cancelIndex < buttons.size()) {
+        closeResult_ = buttons[cancelIndex].result;
+    }
+    build(title, icon, buttons, defaultIndex, defaultIndex, cancelIndex);
+}
+
+void TMessageForm::build(const QString& title, std::optional<QStyle::StandardPixmap> icon,
+                         const QList<FormButton>& buttons, int defaultIndex, int focusIndex,
+                         int cancelIndex) {
+    setFont(QApplication::font("QMessageBoxLabel"));
+    QString oneLine = title;
+    oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    setWindowTitle(oneLine);
 
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize); // sized to fit, no resizing
 
     auto* body = new QHBoxLayout;
-    if (look.icon) {
+    if (icon) {
         const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         icon_ = new QLabel(this);
-        icon_->setPixmap(style()->standardIcon(*look.icon, nullptr, this).pixmap(side, side));
+        icon_->setPixmap(style()->standardIcon(*icon, nullptr, this).pixmap(side, side));
         icon_->setFixedSize(side, side);
         body->addWidget(icon_, 0, Qt::AlignTop);
         body->addSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
     }
-    QString shown = message;
+    QString shown = message_;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QScreen* screen = dialogScreen();
     const int maxTextWidth = screen ? screen->geometry().width() / 2 : 640;
@@ -155,19 +197,15 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
     body->addStretch();
     root->addLayout(body);
 
-    const std::uint16_t set = buttons & kButtonMask;
-    if (set != 0) {
+    if (!buttons.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->addStretch();
         int width = mulDiv(kMinButtonWidth, screenPixelsPerInch(), kDesignPixelsPerInch);
-        for (const ButtonLook& b : kButtonLooks) {
-            if (!(set & (1u << b.bit))) {
-                continue;
-            }
-            auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        for (const FormButton& b : buttons) {
+            auto* button = new QPushButton(b.caption, this);
             button->setAutoDefault(true);
             button->setFocusPolicy(Qt::StrongFocus);
-            if (b.result == mrNone) {
+            if (b.result < 0) {
                 connect(button, &QPushButton::clicked, this,
                         [this] { guard([this] { requestHelp(); }); });
             } else {
@@ -185,25 +223,17 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
         root->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
         root->addLayout(row);
 
-        auto firstInSet = [&](const auto& preference) -> QPushButton* {
-            for (int bit : preference) {
-                if (set & (1u << bit)) {
-                    // The rank of the bit among the set's bits is the button's place.
-                    const std::uint16_t below = set & ((1u << bit) - 1);
-                    return buttons_[std::popcount(below)];
-                }
-            }
-            return nullptr;
+        const auto at = [this](int i) {
+            return i >= 0 && i < buttons_.size() ? buttons_[i] : nullptr;
         };
-        const bool defaultAsked =
-            defaultButton >= 0 && defaultButton < kButtonCount && (set & (1u << defaultButton));
-        default_ = defaultAsked ? firstInSet(std::array<int, 1>{defaultButton})
-                                : firstInSet(kDefaultPreference);
-        cancel_ = firstInSet(kCancelPreference);
+        default_ = at(defaultIndex);
+        cancel_ = at(cancelIndex);
         if (default_) {
             default_->setDefault(true);
         }
-        (defaultAsked ? default_ : buttons_.first())->setFocus(Qt::OtherFocusReason);
+        if (QPushButton* focused = at(focusIndex)) {
+            focused->setFocus(Qt::OtherFocusReason);
+        }
     }
 
     // Never narrower than the title bar needs to show the whole title and the close box,
@@ -234,8 +264,11 @@ std::string TMessageForm::copyText() const {
 }
 
 void TMessageForm::reject() {
-    // The title bar's close box and the system menu close with mrCancel, whatever the buttons.
-    done(mrCancel);
+    // The title bar's close box and the system menu close with their result (mrCancel for
+    // MessageDlg's, whatever the buttons); a box without one stays open.
+    if (closeResult_) {
+        done(*closeResult_);
+    }
 }
 
 void TMessageForm::keyPressEvent(QKeyEvent* event) {

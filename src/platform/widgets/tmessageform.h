@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStyle>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,20 @@ public:
                  std::int32_t helpContext, QWidget* parent = nullptr,
                  const std::optional<QString>& title = std::nullopt, int defaultButton = -1);
 
+    // A button of the row: its caption (an ampersand marks the accelerator) and the result
+    // it closes the dialog with; a negative result asks for help instead.
+    struct FormButton {
+        QString caption;
+        int result;
+    };
+    // The message box's window: the title as given, the icon (none: no icon), the buttons
+    // in row order, the default one focused as the dialog opens. Escape presses the button
+    // at cancelIndex, and the close box closes with its result; with none (-1) the dialog
+    // has no close box and Escape does nothing.
+    TMessageForm(const QString& message, const QString& title,
+                 std::optional<QStyle::StandardPixmap> icon, const QList<FormButton>& buttons,
+                 int defaultIndex, int cancelIndex, QWidget* parent = nullptr);
+
     // The buttons in row order, left to right.
     const QList<QPushButton*>& buttons() const { return buttons_; }
     // The default button (the one asked for, or else the first of OK, Yes, Retry in the
@@ -47,6 +62,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Builds the dialog's contents; indexes into buttons, -1 for none.
+    void build(const QString& title, std::optional<QStyle::StandardPixmap> icon,
+               const QList<FormButton>& buttons, int defaultIndex, int focusIndex, int cancelIndex);
     void requestHelp() const;
     // The first button in the row whose accelerator is the character the key types, if
     // the key is pressed without Ctrl, Alt or Meta.
@@ -54,6 +72,7 @@ private:
 
     QString message_;
     std::int32_t helpContext_;
+    std::optional<int> closeResult_;
     QList<QPushButton*> buttons_;
     QPushButton* default_ = nullptr;
     QPushButton* cancel_ = nullptr;

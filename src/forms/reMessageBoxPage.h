@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The main window's MessageBox page: the message box request's input controls and its
+// commands Start, Copy and Preview, which write into the window's output pane.
+#pragma once
+
+#include "core/messagebox.h"
+
+#include <QList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QCheckBox;
+
+namespace quorvel {
+
+namespace platform {
+class TBitBtn;
+class TComboBox;
+class TEdit;
+class TRadioButton;
+class TRichEdit;
+class TSynEdit;
+} // namespace platform
+
+class TMessageBoxPage : public QWidget {
+    Q_OBJECT
+public:
+    // pane: the window's output pane; generated: told each text Start or Preview writes.
+    TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
+                    std::function<void(const std::string&)> generated);
+    ~TMessageBoxPage() override;
+
+    // Sets every input control from request; the output pane stays as it is.
+    void setRequest(const MessageBoxRequest& request);
+    // The controls' state as a request, read now.
+    MessageBoxRequest Request() const;
+
+    // The page's controls in tab order.
+    const QList<QWidget*>& tabStops() const { return tabStops_; }
+
+    // The commands; Start and Preview return whether the request was ready.
+    bool MsgBox_Start();
+    bool MsgBox_Preview();
+    void MsgBox_CopyToClipboard();
+
+private:
+    void build();
+    void bindHandlers();
+    // Shows what depends on the button set and the function: the results the set can
+    // give, the default buttons it has, the handle field.
+    void showButtonSet();
+    void showFunction();
+    void showCodeLooks();
+    void MsgBox_MessageIsCodeClick(bool checked);
+    void MsgBox_CaptionIsCodeClick(bool checked);
+    CallShape selectedShape() const;
+
+    platform::TSynEdit* pane_;
+    std::function<void(const std::string&)> generated_;
+
+    platform::TRichEdit* message_ = nullptr;
+    platform::TEdit* caption_ = nullptr;
+    std::array<QCheckBox*, kBoxResultCount> results_{};
+    platform::TComboBox* buttonSet_ = nullptr;
+    QCheckBox* help_ = nullptr;
+    platform::TComboBox* icon_ = nullptr;
+    platform::TComboBox* defaultButton_ = nullptr;
+    platform::TComboBox* modality_ = nullptr;
+    std::array<QCheckBox*, kBoxOtherFlagCount> otherFlags_{};
+    platform::TComboBox* function_ = nullptr;
+    platform::TEdit* handle_ = nullptr;
+    QCheckBox* breakLines_ = nullptr;
+    std::array<platform::TRadioButton*, 3> shapes_{};
+    platform::TBitBtn* start_ = nullptr;
+    platform::TBitBtn* preview_ = nullptr;
+    platform::TBitBtn* copy_ = nullptr;
+    QAction* messageIsCode_ = nullptr;
+    QAction* captionIsCode_ = nullptr;
+    QList<QWidget*> tabStops_;
+
+    // What the page holds of the call last set without a control of its own: code texts'
+    // mode, the comparison, a call inside another statement, a case's statements.
+    MessageBoxRequest carried_;
+};
+
+} // namespace quorvel
