@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // The main window's MessageBox page: the message box request's input controls and its
-// commands Start, Copy and Preview, which write into the window's output pane.
+// commands Start, Copy and Preview, which write into the window's output pane. The window's
+// design had one page; this one is our addition to it, built in its style when first shown.
 #pragma once
 
 #include "core/messagebox.h"
