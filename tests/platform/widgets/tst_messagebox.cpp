@@ -3,6 +3,7 @@
 
 // The message box window, on a real X server under a window manager: each button set's row,
 // its default button, Escape and the close box, the title, the icon and Ctrl+C.
+#include "messageformdriver.h"
 #include "platform/runtime/application.h"
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/tmessageform.h"
@@ -20,11 +21,9 @@
 #include <functional>
 
 using namespace quorvel::platform;
+using namespace quorvel::testing;
 
 namespace {
-
-// What runBox returns when the box was still open after the drive.
-constexpr int kStillOpen = -1;
 
 enum Set {
     kOk,
@@ -37,61 +36,13 @@ enum Set {
 };
 enum Icon { kNone = -1, kError, kQuestion, kWarning, kInformation };
 
-// Calls MessageBox and, once the box is up and active, hands it to drive. A box still open
-// afterwards is closed with kStillOpen.
+// Calls MessageBox and, once the box is up and active, hands it to drive.
 int runBox(std::string_view text, std::string_view caption, int set, bool help, int icon,
            int defaultButton, const std::function<void(TMessageForm&)>& drive) {
-    bool shown = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        shown = true;
-        QPointer<TMessageForm> form =
-            qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
-        if (!form) {
-            QTest::qFail("MessageBox showed no window", __FILE__, __LINE__);
-            if (QWidget* other = QApplication::activeModalWidget()) {
-                other->close();
-            }
-            return;
-        }
-        if (QTest::qWaitForWindowActive(form)) {
-            drive(*form);
-        } else {
-            QTest::qFail("the box never became active", __FILE__, __LINE__);
-        }
-        if (form && form->isVisible()) {
-            form->done(kStillOpen);
-        }
-    });
-    timer.start(0);
-    const quorvel::testing::ModalsExpected expected;
-    const int result = MessageBox(text, caption, set, help, icon, defaultButton);
-    if (!shown) {
-        QTest::qFail("MessageBox returned without showing a window", __FILE__, __LINE__);
-    }
-    return result;
+    return runMessageForm(
+        "MessageBox", [&] { return MessageBox(text, caption, set, help, icon, defaultButton); },
+        drive);
 }
-
-void press(TMessageForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-    QTest::keyClick(target, key, modifiers);
-}
-
-QStringList captions(const TMessageForm& form) {
-    QStringList list;
-    for (const QPushButton* b : form.buttons()) {
-        list << b->text();
-    }
-    return list;
-}
-
-QByteArray clipboardBytes() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->data(QStringLiteral("text/plain")) : QByteArray();
-}
-
-const QString kHelpError = QString::fromUtf8("Aucune aide contextuelle n'est installée");
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 #include "clipboardtaken.h"
+#include "messageformdriver.h"
 #include "platform/look/placement.h"
 #include "platform/runtime/application.h"
 #include "platform/widgets/messagedlg.h"
@@ -26,6 +27,7 @@
 #include <string>
 
 using namespace quorvel::platform;
+using namespace quorvel::testing;
 
 namespace {
 
@@ -44,67 +46,16 @@ enum : std::uint16_t {
     Help = 1 << 10,
 };
 
-// What runDialog returns when the dialog was still open after the drive.
-constexpr int kStillOpen = -1;
-
 const char* const kNotReady = "You have not entered all the necessary data.";
-const QString kHelpError = QString::fromUtf8("Aucune aide contextuelle n'est installée");
 
-// Calls MessageDlg and, once the dialog is up and active, hands it to drive. A dialog still
-// open afterwards is closed with kStillOpen, so no check can leave the test waiting. A
-// dialog that never shows, or never becomes active, fails the test and is closed too.
+// Calls MessageDlg and, once the dialog is up and active, hands it to drive.
 int runDialog(std::string_view message, std::uint8_t type, std::uint16_t buttons,
               std::int32_t helpContext, const std::function<void(TMessageForm&)>& drive,
               std::optional<std::string_view> caption = std::nullopt, int defaultButton = -1) {
-    bool shown = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        shown = true;
-        QPointer<TMessageForm> form =
-            qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
-        if (!form) {
-            QTest::qFail("MessageDlg showed no message dialog", __FILE__, __LINE__);
-            if (QWidget* other = QApplication::activeModalWidget()) {
-                other->close();
-            }
-            return;
-        }
-        if (QTest::qWaitForWindowActive(form)) {
-            drive(*form);
-        } else {
-            QTest::qFail("the dialog never became active", __FILE__, __LINE__);
-        }
-        if (form && form->isVisible()) {
-            form->done(kStillOpen);
-        }
-    });
-    timer.start(0);
-    const quorvel::testing::ModalsExpected expected;
-    const int result = MessageDlg(message, type, buttons, helpContext, caption, defaultButton);
-    if (!shown) {
-        QTest::qFail("MessageDlg returned without showing a dialog", __FILE__, __LINE__);
-    }
-    return result;
-}
-
-// Types a key where a user's key goes: to the widget with the focus.
-void press(TMessageForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-    QTest::keyClick(target, key, modifiers);
-}
-
-QStringList captions(const TMessageForm& form) {
-    QStringList list;
-    for (const QPushButton* b : form.buttons()) {
-        list << b->text();
-    }
-    return list;
-}
-
-QByteArray clipboardBytes() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->data(QStringLiteral("text/plain")) : QByteArray();
+    return runMessageForm(
+        "MessageDlg",
+        [&] { return MessageDlg(message, type, buttons, helpContext, caption, defaultButton); },
+        drive);
 }
 
 } // namespace
