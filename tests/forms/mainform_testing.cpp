@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +62,25 @@ void TMainFormTesting::missing(const char* name) {
 }
 
 namespace testing {
+
+QString controlOf(QWidget* w) {
+    while (w && w->objectName().isEmpty()) {
+        w = w->parentWidget();
+    }
+    if (qobject_cast<QTabBar*>(w) || (w && w->objectName() == "qt_tabwidget_tabbar")) {
+        return QStringLiteral("PageControl1");
+    }
+    return w ? w->objectName() : QString();
+}
+
+QStringList tabThrough(qsizetype presses) {
+    QStringList visited;
+    for (qsizetype i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << controlOf(QApplication::focusWidget());
+    }
+    return visited;
+}
 
 QByteArray clipboardBytes() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();

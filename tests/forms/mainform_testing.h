@@ -70,6 +70,12 @@ namespace testing {
 
 QByteArray clipboardBytes();
 
+// The control that widget w is part of, by its name: the nearest named widget, the page
+// control standing for its tab bar (and an editable box for its line edit).
+QString controlOf(QWidget* w);
+// The controls the focus visits on presses presses of Tab from where it stands.
+QStringList tabThrough(qsizetype presses);
+
 void rejectModal(QWidget* modal);
 
 // Runs action; every modal window that opens meanwhile is handed to answer, which closes

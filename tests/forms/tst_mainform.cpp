@@ -191,29 +191,15 @@ private slots:
                                       "Button_MsgDlg_CopyToClipboard",
                                       "Button_MsgDlg_Preview",
                                       "SynEdit1"};
-        auto owner = [](QWidget* w) {
-            // The tab bar and the editable box's line edit stand for their controls.
-            while (w && w->objectName().isEmpty()) {
-                w = w->parentWidget();
-            }
-            if (qobject_cast<QTabBar*>(w) || (w && w->objectName() == "qt_tabwidget_tabbar")) {
-                return QStringLiteral("PageControl1");
-            }
-            return w ? w->objectName() : QString();
-        };
-        QStringList visited;
-        for (int i = 0; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << owner(QApplication::focusWidget());
-        }
-        QCOMPARE(visited, expected);
+        QCOMPARE(testing::tabThrough(expected.size()), expected);
 
         // Selecting "Message" moves the radio group's tab stop to it.
         window->radio("RB_MsgDlg_Message")->click();
         QVERIFY(!window->radio("RB_MsgDlg_MessageThen")->isChecked());
         window->typeBox()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(owner(QApplication::focusWidget()), QStringLiteral("RB_MsgDlg_Message"));
+        QCOMPARE(testing::controlOf(QApplication::focusWidget()),
+                 QStringLiteral("RB_MsgDlg_Message"));
     }
 
     void helpContextKeyFilter_data() {

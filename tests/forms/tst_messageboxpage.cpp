@@ -394,21 +394,7 @@ private slots:
                                       "Button_MsgBox_CopyToClipboard",
                                       "Button_MsgBox_Preview",
                                       "SynEdit1"};
-        auto owner = [](QWidget* w) {
-            while (w && w->objectName().isEmpty()) {
-                w = w->parentWidget();
-            }
-            if (qobject_cast<QTabBar*>(w) || (w && w->objectName() == "qt_tabwidget_tabbar")) {
-                return QStringLiteral("PageControl1");
-            }
-            return w ? w->objectName() : QString();
-        };
-        QStringList visited;
-        for (int i = 0; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << owner(QApplication::focusWidget());
-        }
-        QCOMPARE(visited, expected);
+        QCOMPARE(testing::tabThrough(expected.size()), expected);
     }
 
     // A call read from code opens the page with its choices; Start writes it back.
