@@ -141,17 +141,7 @@ private:
             request.captionIsCode = caption.isCode;
             expectSymbol(",", "after the caption");
         }
-        TextArgument message = readText("message");
-        request.messageIsCode = message.isCode;
-        if (message.isCode) {
-            request.message = std::move(message.text);
-        } else {
-            request.message = normalizeLineBreaks(message.text);
-            if (request.message.empty()) {
-                request.message = " "; // generates '' again, where an empty field is refused
-            }
-            request.breakLines = request.message.find("\r\n") != std::string::npos;
-        }
+        takeMessage(request, readText("message"));
         expectSymbol(",", "after the message");
         request.dialogTypeIndex =
             readEntryOf(kDialogTypes, "a dialog type such as 'mtInformation'", "a dialog type");

@@ -291,17 +291,7 @@ private:
             request.handle = readExpression("handle", consumedEnd_).text;
             expectSymbol(",", "after the handle");
         }
-        TextArgument message = readBoxText("message", request.function);
-        request.messageIsCode = message.isCode;
-        if (message.isCode) {
-            request.message = std::move(message.text);
-        } else {
-            request.message = normalizeLineBreaks(message.text);
-            if (request.message.empty()) {
-                request.message = " "; // generates '' again, where an empty field is refused
-            }
-            request.breakLines = request.message.find("\r\n") != std::string::npos;
-        }
+        takeMessage(request, readBoxText("message", request.function));
         expectSymbol(",", "after the message");
         TextArgument caption = readBoxText("caption", request.function);
         request.captionIsCode = caption.isCode;

@@ -267,6 +267,21 @@ protected:
         bool isCode = false;
     };
 
+    // Sets request's message from the argument read: code as written; a literal as the
+    // message field hands it over, with Break Lines ticked where it holds a line break.
+    template <typename Request> static void takeMessage(Request& request, TextArgument message) {
+        request.messageIsCode = message.isCode;
+        if (message.isCode) {
+            request.message = std::move(message.text);
+            return;
+        }
+        request.message = normalizeLineBreaks(message.text);
+        if (request.message.empty()) {
+            request.message = " "; // generates '' again, where an empty field is refused
+        }
+        request.breakLines = request.message.find("\r\n") != std::string::npos;
+    }
+
     bool atPiece() const {
         return token_.kind == TokenKind::String || token_.kind == TokenKind::CharCode ||
                sameName(peekIdentifier(), kLineBreakConstant);
