@@ -140,13 +140,14 @@ void TMessageBoxPage::build() {
     caption_->setAccessibleName(QStringLiteral("Caption"));
 
     QGroupBox* results = groupBox(this, "GB_MsgBox_ReturnValue", "Return Value", {4, 80, 232, 70});
-    // Three rows in numeric order; the first column holds the short captions.
+    // Three rows in numeric order, as far apart as the first page's; the first column holds
+    // the short captions.
     constexpr std::array<Place, 3> kColumns{{{8, 0, 66, 17}, {76, 0, 76, 17}, {154, 0, 76, 17}}};
     for (int i = 0; i < kBoxResultCount; ++i) {
         const Place column = kColumns[i % 3];
         results_[i] = checkBox(results, "CB_MsgBox_Res_" + std::string(kBoxResults[i].identifier),
                                kResultCaptions[i],
-                               {column.x, 16 + 16 * (i / 3), column.width, column.height});
+                               {column.x, 16 + 17 * (i / 3), column.width, column.height});
     }
 
     label(this, "Label_MsgBox_Buttons", "Buttons", {4, 154, 110, 13});

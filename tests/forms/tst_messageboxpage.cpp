@@ -160,7 +160,7 @@ private slots:
             QTest::newRow(name.c_str())
                 << QString::fromStdString(name) << QStringList{captions[i]}
                 << QString::fromLatin1(results)
-                << QRect(columns[i % 3].first, 16 + 16 * (i / 3), columns[i % 3].second, 17)
+                << QRect(columns[i % 3].first, 16 + 17 * (i / 3), columns[i % 3].second, 17)
                 << QString();
         }
     }
