@@ -10,16 +10,22 @@
 #include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +68,47 @@ void TMainFormTesting::missing(const char* name) {
 }
 
 namespace testing {
+
+QStringList shownTexts(QObject* control) {
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        return {QString(action->text()).remove(QLatin1Char('&'))};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return {button->text()};
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return {label->text()};
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        return {group->title()};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return {edit->text()};
+    }
+    if (auto* field = qobject_cast<platform::TRichEdit*>(control)) {
+        return {field->toPlainText()};
+    }
+    if (auto* pane = qobject_cast<platform::TSynEdit*>(control)) {
+        return {pane->wholeUnicodeText()};
+    }
+    QStringList texts;
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        for (int i = 0; i < list->count(); ++i) {
+            texts << list->itemText(i);
+        }
+    } else if (auto* pages = qobject_cast<QTabWidget*>(control)) {
+        for (int i = 0; i < pages->count(); ++i) {
+            texts << pages->tabText(i);
+        }
+    } else if (auto* page = qobject_cast<QWidget*>(control)) {
+        // A page stands in its page control's stack.
+        QWidget* stack = page->parentWidget();
+        if (auto* pages = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+            texts << pages->tabText(pages->indexOf(page));
+        }
+    }
+    return texts;
+}
 
 QString controlOf(QWidget* w) {
     while (w && w->objectName().isEmpty()) {

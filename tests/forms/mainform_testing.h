@@ -68,6 +68,10 @@ private:
 
 namespace testing {
 
+// The caption or text a control shows: a list shows its items, a page control the captions
+// of its tabs, a page its tab's caption, a menu item its caption without the access-key mark.
+QStringList shownTexts(QObject* control);
+
 QByteArray clipboardBytes();
 
 // The control that widget w is part of, by its name: the nearest named widget, the page

@@ -76,49 +76,6 @@ void typeInto(QWidget* w, const QString& text) {
     QTest::keyClicks(w, text);
 }
 
-// The caption or text a control shows: a list shows its items, a page control the captions
-// of its tabs, a page its tab's caption, a menu item its caption without the access-key mark.
-QStringList shownTexts(QObject* control) {
-    if (auto* action = qobject_cast<QAction*>(control)) {
-        return {QString(action->text()).remove(QLatin1Char('&'))};
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        return {button->text()};
-    }
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        return {label->text()};
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(control)) {
-        return {group->title()};
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        return {edit->text()};
-    }
-    if (auto* field = qobject_cast<platform::TRichEdit*>(control)) {
-        return {field->toPlainText()};
-    }
-    if (auto* pane = qobject_cast<platform::TSynEdit*>(control)) {
-        return {pane->wholeUnicodeText()};
-    }
-    QStringList texts;
-    if (auto* list = qobject_cast<QComboBox*>(control)) {
-        for (int i = 0; i < list->count(); ++i) {
-            texts << list->itemText(i);
-        }
-    } else if (auto* pages = qobject_cast<QTabWidget*>(control)) {
-        for (int i = 0; i < pages->count(); ++i) {
-            texts << pages->tabText(i);
-        }
-    } else if (auto* page = qobject_cast<QWidget*>(control)) {
-        // A page stands in its page control's stack.
-        QWidget* stack = page->parentWidget();
-        if (auto* pages = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
-            texts << pages->tabText(pages->indexOf(page));
-        }
-    }
-    return texts;
-}
-
 } // namespace
 
 class TestMainForm : public testing::MainFormTest {
@@ -511,7 +468,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, accessKey);
         QObject* control = window->control<QObject>(name.toLatin1().constData());
-        QCOMPARE(shownTexts(control), texts);
+        QCOMPARE(testing::shownTexts(control), texts);
         if (auto* action = qobject_cast<QAction*>(control)) {
             // A command on the menu bar itself, with no drop-down menu under it.
             QVERIFY(window->control<QWidget>(parent.toLatin1().constData())

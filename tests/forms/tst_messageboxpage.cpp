@@ -32,31 +32,6 @@ using platform::TMessageForm;
 
 namespace {
 
-QStringList shownTexts(QObject* control) {
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        return {button->text()};
-    }
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        return {label->text()};
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(control)) {
-        return {group->title()};
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        return {edit->text()};
-    }
-    if (auto* field = qobject_cast<platform::TRichEdit*>(control)) {
-        return {field->toPlainText()};
-    }
-    QStringList texts;
-    if (auto* list = qobject_cast<QComboBox*>(control)) {
-        for (int i = 0; i < list->count(); ++i) {
-            texts << list->itemText(i);
-        }
-    }
-    return texts;
-}
-
 // The texts of the modal windows that open while action runs, each closed as it opens.
 QStringList modalTexts(const std::function<void()>& action) {
     QStringList texts;
@@ -171,7 +146,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, accessibleName);
         auto* widget = control(name.toLatin1().constData());
-        QCOMPARE(shownTexts(widget), texts);
+        QCOMPARE(testing::shownTexts(widget), texts);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), testing::asLaidOut(*form, geometry));
         QCOMPARE(widget->accessibleName(), accessibleName);
