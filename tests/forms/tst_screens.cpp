@@ -356,6 +356,9 @@ private slots:
         QCOMPARE(fontPixels(sets), expected_.windowFont);
         QCOMPARE(fontPixels(form->findChild<QCheckBox*>(QStringLiteral("CB_MsgBox_Help"))),
                  expected_.windowFont);
+        QCOMPARE(
+            fontPixels(form->findChild<QCheckBox*>(QStringLiteral("CB_MsgBox_Res_IDTRYAGAIN"))),
+            expected_.windowFont);
         // The page's Start button lies where the first page's does.
         QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Button_MsgBox_Start"))->geometry(),
                  form->findChild<QWidget*>(QStringLiteral("Button_MsgDlg_Start"))->geometry());
