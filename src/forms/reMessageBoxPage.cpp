@@ -3,6 +3,7 @@
 
 #include "reMessageBoxPage.h"
 
+#include "carriednote.h"
 #include "core/generator.h"
 #include "core/pascalcode.h"
 #include "core/texts.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <optional>
@@ -79,7 +81,8 @@ TMessageBoxPage::TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
     // radio buttons all three: each is a stop while selected).
     QWidget* widget = ui->MsgBox_RichEdit1;
     do {
-        if (isAncestorOf(widget) && widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy()) {
+        if (isAncestorOf(widget) && !widget->focusProxy() &&
+            ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(widget))) {
             tabStops_ << widget;
         }
         widget = widget->nextInFocusChain();
@@ -95,6 +98,9 @@ TMessageBoxPage::TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
     captionIsCode_->setCheckable(true);
     ui->Edit_MsgBox_Caption->addAction(captionIsCode_);
     ui->Edit_MsgBox_Caption->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The note on the rest, which shows only while there is something to note.
+    ui->Label_MsgBox_Carried->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    ui->Label_MsgBox_Carried->hide();
 
     bindHandlers();
     setRequest(MessageBoxRequest{});
@@ -119,6 +125,9 @@ void TMessageBoxPage::bindHandlers() {
             [this](bool checked) { platform::guard([&] { MsgBox_MessageIsCodeClick(checked); }); });
     connect(captionIsCode_, &QAction::triggered, this,
             [this](bool checked) { platform::guard([&] { MsgBox_CaptionIsCodeClick(checked); }); });
+    connect(ui->Label_MsgBox_Carried, &QLabel::linkActivated, this, [this](const QString& link) {
+        platform::guard([&] { MsgBox_CarriedLinkClick(link); });
+    });
 }
 
 // ---- Shown state ---------------------------------------------------------------------
@@ -185,6 +194,17 @@ void TMessageBoxPage::MsgBox_CaptionIsCodeClick(bool checked) {
     showCodeLooks();
 }
 
+void TMessageBoxPage::MsgBox_CarriedLinkClick(const QString& link) {
+    if (link == QLatin1String(kComparisonLink)) {
+        carried_.comparison = Comparison::Equal;
+    }
+    showCarriedNote();
+}
+
+void TMessageBoxPage::showCarriedNote() {
+    showNote(ui->Label_MsgBox_Carried, callNoteParts(carried_.comparison, carried_.embedded));
+}
+
 // ---- The request ---------------------------------------------------------------------
 
 MessageBoxRequest TMessageBoxPage::Request() const {
@@ -248,6 +268,7 @@ void TMessageBoxPage::setRequest(const MessageBoxRequest& request) {
     carried_.message.clear(); // the fields hold them
     carried_.caption.clear();
     showCodeLooks();
+    showCarriedNote();
 }
 
 CallShape TMessageBoxPage::selectedShape() const {

@@ -59,6 +59,10 @@ private:
     void showCodeLooks();
     void MsgBox_MessageIsCodeClick(bool checked);
     void MsgBox_CaptionIsCodeClick(bool checked);
+    // Takes away the part of the note a link names.
+    void MsgBox_CarriedLinkClick(const QString& link);
+    // The note on what the page holds without a control of its own.
+    void showCarriedNote();
     CallShape selectedShape() const;
 
     platform::TSynEdit* pane_;
