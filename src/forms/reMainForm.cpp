@@ -3,6 +3,7 @@
 
 #include "reMainForm.h"
 
+#include "carriednote.h"
 #include "core/convert.h"
 #include "core/pascalcode.h"
 #include "core/texts.h"
@@ -240,7 +241,7 @@ void TMainForm::MsgDlg_CarriedLinkClick(const QString& link) {
     if (link == QLatin1String("caption")) {
         carried_.caption.reset();
         carried_.captionIsCode = false;
-    } else if (link == QLatin1String("comparison")) {
+    } else if (link == QLatin1String(kComparisonLink)) {
         carried_.comparison = Comparison::Equal;
     }
     showCarriedNote();
@@ -287,28 +288,7 @@ void TMainForm::showDefaultButton() {
 
 void TMainForm::showCarriedNote() {
     QLabel* note = ui->Label_MsgDlg_Carried;
-    const QString separator = QStringLiteral(" \u00b7 ");
-    const QString clearLink = QString::fromUtf8(kClearLink);
-    const auto withLink = [&](const QString& text, const char* link) {
-        return text.toHtmlEscaped() + QStringLiteral(" <a href=\"") + QLatin1String(link) +
-               QStringLiteral("\">") + clearLink.toHtmlEscaped() + QStringLiteral("</a>");
-    };
-    // Each part as shown (plain) and as marked up; the caption's text is filled in last.
-    QStringList plain;
-    QStringList parts;
-    if (carried_.caption) {
-        plain << QString();
-        parts << QString();
-    }
-    if (carried_.comparison == Comparison::NotEqual) {
-        const QString text = QString::fromUtf8(kNotEqualNote);
-        plain << text + QLatin1Char(' ') + clearLink;
-        parts << withLink(text, "comparison");
-    }
-    if (carried_.embedded) {
-        plain << QString::fromUtf8(kEmbeddedNote);
-        parts << plain.back().toHtmlEscaped();
-    }
+    QList<NotePart> parts = callNoteParts(carried_.comparison, carried_.embedded);
     if (carried_.caption) {
         // Cut short to what the note's width leaves it (the note measured whole, as drawn).
         // Beyond a few hundred characters no caption can show anyway.
@@ -323,22 +303,18 @@ void TMainForm::showCarriedNote() {
         const auto partOf = [&](const QString& text) {
             return QString::fromUtf8(kCaptionNote).arg(text);
         };
-        plain[0] = partOf(QString()) + QLatin1Char(' ') + clearLink;
-        int room = note->width() - metrics.horizontalAdvance(plain.join(separator));
-        QString shown;
+        parts.prepend({partOf(QString()), QStringLiteral("caption")});
+        int room = note->width() - metrics.horizontalAdvance(noteText(parts));
         for (;;) {
-            shown = metrics.elidedText(caption, Qt::ElideRight, std::max(0, room));
-            plain[0] = partOf(shown) + QLatin1Char(' ') + clearLink;
-            const int excess = metrics.horizontalAdvance(plain.join(separator)) - note->width();
+            parts[0].text = partOf(metrics.elidedText(caption, Qt::ElideRight, std::max(0, room)));
+            const int excess = metrics.horizontalAdvance(noteText(parts)) - note->width();
             if (excess <= 0 || room <= 0) {
                 break;
             }
             room -= excess;
         }
-        parts[0] = withLink(partOf(shown), "caption");
     }
-    note->setText(parts.join(separator));
-    note->setVisible(!parts.isEmpty());
+    showNote(note, parts);
 }
 
 // ---- The request ---------------------------------------------------------------------

@@ -9,23 +9,23 @@
 #include "core/messagebox.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 class QAction;
 class QCheckBox;
 
+namespace Ui {
+class TMessageBoxPage;
+}
+
 namespace quorvel {
 
 namespace platform {
-class TBitBtn;
-class TComboBox;
-class TEdit;
-class TRadioButton;
-class TRichEdit;
 class TSynEdit;
 } // namespace platform
 
@@ -51,7 +51,6 @@ public:
     void MsgBox_CopyToClipboard();
 
 private:
-    void build();
     void bindHandlers();
     // Shows what depends on the button set and the function: the results the set can
     // give, the default buttons it has, the handle field.
@@ -60,27 +59,23 @@ private:
     void showCodeLooks();
     void MsgBox_MessageIsCodeClick(bool checked);
     void MsgBox_CaptionIsCodeClick(bool checked);
+    // Takes away the part of the note a link names.
+    void MsgBox_CarriedLinkClick(const QString& link);
+    // The note on what the page holds without a control of its own.
+    void showCarriedNote();
     CallShape selectedShape() const;
 
     platform::TSynEdit* pane_;
     std::function<void(const std::string&)> generated_;
 
-    platform::TRichEdit* message_ = nullptr;
-    platform::TEdit* caption_ = nullptr;
+    std::unique_ptr<Ui::TMessageBoxPage> ui;
+    // The result boxes, indexed as kBoxResults, and the other flags' boxes, as
+    // kBoxOtherFlags.
     std::array<QCheckBox*, kBoxResultCount> results_{};
-    platform::TComboBox* buttonSet_ = nullptr;
-    QCheckBox* help_ = nullptr;
-    platform::TComboBox* icon_ = nullptr;
-    platform::TComboBox* defaultButton_ = nullptr;
-    platform::TComboBox* modality_ = nullptr;
     std::array<QCheckBox*, kBoxOtherFlagCount> otherFlags_{};
-    platform::TComboBox* function_ = nullptr;
-    platform::TEdit* handle_ = nullptr;
-    QCheckBox* breakLines_ = nullptr;
-    std::array<platform::TRadioButton*, 3> shapes_{};
-    platform::TBitBtn* start_ = nullptr;
-    platform::TBitBtn* preview_ = nullptr;
-    platform::TBitBtn* copy_ = nullptr;
+    // The default button box's items as laid out, first to fourth; it lists as many as the
+    // box has buttons.
+    QStringList defaultButtonCaptions_;
     QAction* messageIsCode_ = nullptr;
     QAction* captionIsCode_ = nullptr;
     QList<QWidget*> tabStops_;

@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace quorvel;
 using platform::TMessageForm;
@@ -42,6 +43,14 @@ QStringList modalTexts(const std::function<void()>& action) {
         testing::rejectModal(modal);
     });
     return texts;
+}
+
+MessageBoxRequest readBoxRequest(const char* call) {
+    const MessageBoxReading reading = readMessageBoxCall(call);
+    if (const auto* error = std::get_if<CallError>(&reading)) {
+        qFatal("%s: %s", call, error->message.c_str());
+    }
+    return std::get<MessageBoxRequest>(reading);
 }
 
 } // namespace
@@ -88,6 +97,7 @@ private slots:
         };
         const char* page = "TBMessageBoxPage";
         row("LabelMessageBoxText", {"MessageBox Text"}, page, {4, 0, 90, 13});
+        row("Label_MsgBox_Carried", {""}, page, {94, 0, 307, 13});
         row("MsgBox_RichEdit1", {""}, page, {4, 13, 397, 37}, "MessageBox Text");
         row("Label_MsgBox_Caption", {"Caption"}, page, {4, 58, 40, 13});
         row("Edit_MsgBox_Caption", {""}, page, {48, 54, 353, 21}, "Caption");
@@ -341,6 +351,50 @@ private slots:
                               });
         QCOMPARE(seen, (QStringList{"Question", "Go on?", "&Oui", "&Non*"}));
         QVERIFY(pane().startsWith("if Application.MessageBox('Go on?',"));
+    }
+
+    // The note on what the page holds without a control of its own: beside the text label,
+    // shown only while there is something to note.
+    void carriedNote_data() {
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("compares <>")
+            << QByteArray("if Application.MessageBox('Hi', 'T', MB_YESNO) <> IDYES then")
+            << QStringLiteral("Compares <> clear");
+        QTest::newRow("inside a statement")
+            << QByteArray("Ok := Application.MessageBox('Hi', 'T', MB_YESNO) = IDYES;")
+            << QStringLiteral("Inside a statement");
+        QTest::newRow("neither") << QByteArray(
+                                        "case Application.MessageBox('Hi', 'T', MB_YESNO) of "
+                                        "IDYES: Save; end;")
+                                 << QString();
+    }
+    void carriedNote() {
+        QFETCH(QByteArray, call);
+        QFETCH(QString, shown);
+        auto* note = control<QLabel>("Label_MsgBox_Carried");
+        form->setRequest(readBoxRequest(call.constData()));
+        QCOMPARE(QTextDocumentFragment::fromHtml(note->text()).toPlainText(), shown);
+        QCOMPARE(note->isVisible(), !shown.isEmpty());
+        // Only "<>" can be taken away, by its link.
+        QCOMPARE(note->text().contains(QLatin1String("<a href=\"comparison\">")),
+                 shown.contains(QLatin1String("<>")));
+        QVERIFY(!note->geometry().intersects(control("MsgBox_RichEdit1")->geometry()));
+    }
+
+    // Its link sets the comparison back to '='; Start then writes that.
+    void carriedNoteClearsTheComparison() {
+        auto* note = control<QLabel>("Label_MsgBox_Carried");
+        form->setRequest(
+            readBoxRequest("if Application.MessageBox('Hi', 'T', MB_YESNO) <> IDYES then"));
+        auto* page = form->findChild<TMessageBoxPage*>();
+        QVERIFY(page->MsgBox_Start());
+        QVERIFY(pane().contains(") <> IDYES"));
+        emit note->linkActivated(QStringLiteral("comparison"));
+        QVERIFY(!note->isVisible());
+        QVERIFY(page->MsgBox_Start());
+        QCOMPARE(pane(), QByteArray("if Application.MessageBox('Hi',\r\n   'T', MB_YESNO) = "
+                                    "IDYES\r\n   then"));
     }
 
     // Tab goes from the tab bar through the page and back to the output pane.

@@ -343,6 +343,9 @@ private slots:
         request.otherFlags.fill(true);
         request.returnValues.fill(true);
         request.function = BoxFunction::Wide;
+        // With the note on what has no control of its own, beside the text label.
+        request.comparison = Comparison::NotEqual;
+        request.embedded = true;
         for (int set = 0; set < kBoxButtonSetCount; ++set) {
             request.buttonSet = set;
             request.help = set % 2 == 0;
@@ -356,6 +359,10 @@ private slots:
         QCOMPARE(fontPixels(sets), expected_.windowFont);
         QCOMPARE(fontPixels(form->findChild<QCheckBox*>(QStringLiteral("CB_MsgBox_Help"))),
                  expected_.windowFont);
+        QCOMPARE(
+            fontPixels(form->findChild<QCheckBox*>(QStringLiteral("CB_MsgBox_Res_IDTRYAGAIN"))),
+            expected_.windowFont);
+        QVERIFY(form->findChild<QLabel*>(QStringLiteral("Label_MsgBox_Carried"))->isVisible());
         // The page's Start button lies where the first page's does.
         QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Button_MsgBox_Start"))->geometry(),
                  form->findChild<QWidget*>(QStringLiteral("Button_MsgDlg_Start"))->geometry());
