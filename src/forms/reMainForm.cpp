@@ -3,6 +3,7 @@
 
 #include "reMainForm.h"
 
+#include "buttonpictures.h"
 #include "carriednote.h"
 #include "core/convert.h"
 #include "core/pascalcode.h"
@@ -56,13 +57,6 @@ std::array<QCheckBox*, N> boxesOf(QWidget* form, const Table& table) {
 
 // The window's client area, below the menu bar.
 constexpr QSize kClientSize(416, 561);
-
-// A button's picture files, drawn at 1x and 2x. (Named in the layout, the picture would be
-// loaded by probing every image plug-in installed.)
-QStringList buttonPictureFiles(const QString& name) {
-    const QString path = QStringLiteral(":/pictures/") + name;
-    return {path + QStringLiteral(".rgba"), path + QStringLiteral("@2x.rgba")};
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "reMessageBoxPage.h"
 
+#include "buttonpictures.h"
 #include "carriednote.h"
 #include "core/generator.h"
 #include "core/pascalcode.h"
@@ -31,12 +32,6 @@
 namespace quorvel {
 
 namespace {
-
-// A button's picture files, drawn at 1x and 2x.
-QStringList buttonPictureFiles(const QString& name) {
-    const QString path = QStringLiteral(":/pictures/") + name;
-    return {path + QStringLiteral(".rgba"), path + QStringLiteral("@2x.rgba")};
-}
 
 // A literal text as the box shows it, or code as far as it can be shown.
 std::string shownText(const std::string& text, bool isCode, bool breakLines) {
