@@ -244,6 +244,21 @@ private slots:
         QCOMPARE(defaultButton->currentIndex(), defaults - 1);
     }
 
+    // The lists hold their choices only: typing picks a choice, and what a list shows is
+    // what Start writes.
+    void listsTakeOnlyTheirChoices() {
+        control<platform::TRichEdit>("MsgBox_RichEdit1")->SetText("Save?");
+        control<QRadioButton>("RB_MsgBox_Message")->setChecked(true);
+        auto* buttons = control<QComboBox>("CB_MsgBox_Buttons");
+        buttons->setFocus();
+        QTest::keyClicks(buttons, "Yes");
+        QCOMPARE(buttons->currentText(), QStringLiteral("Yes, No, Cancel"));
+        QTest::keyClicks(buttons, "xz");
+        QCOMPARE(buttons->currentText(), QStringLiteral("Yes, No, Cancel"));
+        QVERIFY(form->findChild<TMessageBoxPage*>()->MsgBox_Start());
+        QVERIFY2(pane().contains("MB_YESNOCANCEL or MB_ICONINFORMATION"), pane().constData());
+    }
+
     void startWritesTheCall_data() {
         QTest::addColumn<std::function<void(TestMessageBoxPage&)>>("set");
         QTest::addColumn<QByteArray>("expected");

@@ -185,13 +185,26 @@ Ink inkOf(const QWidget* w) {
         for (int i = 0; i < combo->count(); ++i) {
             widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
         }
-        const QLineEdit* edit = combo->lineEdit();
-        if (widest > edit->width() || metrics.height() > edit->height()) {
+        // The room for the text: the line edit of an editable list, or where the style
+        // draws the choice of a list that holds its choices only.
+        QSize room;
+        if (const QLineEdit* edit = combo->lineEdit()) {
+            room = edit->size();
+        } else {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.frame = combo->hasFrame();
+            room = combo->style()
+                       ->subControlRect(QStyle::CC_ComboBox, &option,
+                                        QStyle::SC_ComboBoxEditField, combo)
+                       .size();
+        }
+        if (widest > room.width() || metrics.height() > room.height()) {
             ink.clipped << describe(combo, QStringLiteral("items %1 x %2 in %3 x %4")
                                                .arg(widest)
                                                .arg(metrics.height())
-                                               .arg(edit->width())
-                                               .arg(edit->height()));
+                                               .arg(room.width())
+                                               .arg(room.height()));
         }
         return ink;
     }
