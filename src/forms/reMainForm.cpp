@@ -20,6 +20,7 @@
 #include "platform/widgets/tsynedit.h"
 #include "reFormAbout.h"
 #include "reMessageBoxPage.h"
+#include "shapechoice.h"
 #include "ui_reMainForm.h"
 
 #include <QAction>
@@ -330,15 +331,12 @@ DialogRequest TMainForm::Choices() const {
     request.dialogTypeIndex = ui->CB_MsgDlg_PredefinedTypes->ItemIndex();
     request.helpContext = ui->Edit_MsgDlg_HelpContext->Text();
     request.breakLines = ui->CB_MsgDlg_BreakLines->isChecked();
-    request.shape = selectedShape();
+    request.shape = shapeOf(shapeButtons());
     return request;
 }
 
 void TMainForm::setRequest(const DialogRequest& request) {
     ui->PageControl1->setCurrentWidget(ui->TBMessageDlg);
-    // A call inside another statement is written as the plain call alone.
-    ui->RB_MsgDlg_MessageThen->setEnabled(!request.embedded);
-    ui->RB_MsgDlg_MessageCase->setEnabled(!request.embedded);
     ui->MsgDlg_RichEdit1->SetText(request.message);
     for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
         ButtonBoxes[i]->setChecked(request.buttons[i]);
@@ -351,17 +349,7 @@ void TMainForm::setRequest(const DialogRequest& request) {
     ui->CB_MsgDlg_PredefinedTypes->setItemIndex(request.dialogTypeIndex);
     ui->Edit_MsgDlg_HelpContext->SetText(request.helpContext);
     ui->CB_MsgDlg_BreakLines->setChecked(request.breakLines);
-    switch (request.shape) {
-    case CallShape::Message:
-        ui->RB_MsgDlg_Message->setChecked(true);
-        break;
-    case CallShape::MessageThen:
-        ui->RB_MsgDlg_MessageThen->setChecked(true);
-        break;
-    case CallShape::MessageCase:
-        ui->RB_MsgDlg_MessageCase->setChecked(true);
-        break;
-    }
+    showShape(shapeButtons(), request.shape, request.embedded);
     // Last, so that the boxes unticked above do not clear its default button.
     carried_ = request;
     carried_.message.clear(); // the message field holds it
@@ -407,15 +395,8 @@ TMessageBoxPage& TMainForm::messageBoxPage() {
     return *MessageBoxPage;
 }
 
-CallShape TMainForm::selectedShape() const {
-    // The three radio buttons form one group, so exactly one of them is on.
-    if (ui->RB_MsgDlg_Message->isChecked()) {
-        return CallShape::Message;
-    }
-    if (ui->RB_MsgDlg_MessageCase->isChecked()) {
-        return CallShape::MessageCase;
-    }
-    return CallShape::MessageThen;
+ShapeButtons TMainForm::shapeButtons() const {
+    return {ui->RB_MsgDlg_Message, ui->RB_MsgDlg_MessageThen, ui->RB_MsgDlg_MessageCase};
 }
 
 // ---- Readiness -----------------------------------------------------------------------
@@ -463,7 +444,7 @@ std::string TMainForm::MsgDlg_GetDlgTypeStr() const {
 
 bool TMainForm::MsgDlg_Start() {
     ui->SynEdit1->clearLines();
-    switch (selectedShape()) {
+    switch (shapeOf(shapeButtons())) {
     case CallShape::Message:
         return MsgDlg_DoMessage();
     case CallShape::MessageThen:

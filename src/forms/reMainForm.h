@@ -25,6 +25,7 @@ class TMainForm;
 namespace quorvel {
 
 class TMessageBoxPage;
+struct ShapeButtons;
 
 // The window builds itself from its stored layout; every input control is read when a
 // command runs, and the output pane is the only place where a result stays. The handlers
@@ -97,7 +98,7 @@ private:
     DialogRequest Request() const;
     DialogRequest Choices() const;
     // The call shape whose radio button is selected.
-    CallShape selectedShape() const;
+    ShapeButtons shapeButtons() const;
     bool generateInto(CallShape shape);
     void bindHandlers();
 

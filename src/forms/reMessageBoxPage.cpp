@@ -19,6 +19,7 @@
 #include "platform/widgets/tradiobutton.h"
 #include "platform/widgets/trichedit.h"
 #include "platform/widgets/tsynedit.h"
+#include "shapechoice.h"
 #include "ui_reMessageBoxPage.h"
 
 #include <QAction>
@@ -218,16 +219,13 @@ MessageBoxRequest TMessageBoxPage::Request() const {
     for (int i = 0; i < kBoxResultCount; ++i) {
         request.returnValues[i] = results_[i]->isChecked();
     }
-    request.shape = selectedShape();
+    request.shape = shapeOf(shapeButtons());
     request.function = kBoxFunctions[std::max(0, ui->CB_MsgBox_Function->currentIndex())].function;
     request.handle = ui->Edit_MsgBox_Handle->Text();
     return request;
 }
 
 void TMessageBoxPage::setRequest(const MessageBoxRequest& request) {
-    // A call inside another statement is written as the plain call alone.
-    ui->RB_MsgBox_MessageThen->setEnabled(!request.embedded);
-    ui->RB_MsgBox_MessageCase->setEnabled(!request.embedded);
     ui->MsgBox_RichEdit1->SetText(request.message);
     ui->CB_MsgBox_BreakLines->setChecked(request.breakLines);
     ui->Edit_MsgBox_Caption->SetText(request.caption);
@@ -245,17 +243,7 @@ void TMessageBoxPage::setRequest(const MessageBoxRequest& request) {
     for (int i = 0; i < kBoxResultCount; ++i) {
         results_[i]->setChecked(request.returnValues[i]);
     }
-    switch (request.shape) {
-    case CallShape::Message:
-        ui->RB_MsgBox_Message->setChecked(true);
-        break;
-    case CallShape::MessageThen:
-        ui->RB_MsgBox_MessageThen->setChecked(true);
-        break;
-    case CallShape::MessageCase:
-        ui->RB_MsgBox_MessageCase->setChecked(true);
-        break;
-    }
+    showShape(shapeButtons(), request.shape, request.embedded);
     ui->CB_MsgBox_Function->setCurrentIndex(static_cast<int>(request.function));
     ui->Edit_MsgBox_Handle->SetText(request.handle);
     showFunction();
@@ -266,14 +254,8 @@ void TMessageBoxPage::setRequest(const MessageBoxRequest& request) {
     showCarriedNote();
 }
 
-CallShape TMessageBoxPage::selectedShape() const {
-    if (ui->RB_MsgBox_Message->isChecked()) {
-        return CallShape::Message;
-    }
-    if (ui->RB_MsgBox_MessageCase->isChecked()) {
-        return CallShape::MessageCase;
-    }
-    return CallShape::MessageThen;
+ShapeButtons TMessageBoxPage::shapeButtons() const {
+    return {ui->RB_MsgBox_Message, ui->RB_MsgBox_MessageThen, ui->RB_MsgBox_MessageCase};
 }
 
 // ---- The commands --------------------------------------------------------------------

@@ -29,6 +29,8 @@ namespace platform {
 class TSynEdit;
 } // namespace platform
 
+struct ShapeButtons;
+
 class TMessageBoxPage : public QWidget {
     Q_OBJECT
 public:
@@ -63,7 +65,7 @@ private:
     void MsgBox_CarriedLinkClick(const QString& link);
     // The note on what the page holds without a control of its own.
     void showCarriedNote();
-    CallShape selectedShape() const;
+    ShapeButtons shapeButtons() const;
 
     platform::TSynEdit* pane_;
     std::function<void(const std::string&)> generated_;
