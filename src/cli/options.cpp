@@ -135,7 +135,7 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
   -t, --type TYPE           {types},
                             or the list's item index as a number (-1: no item selected)
                                                                         (default {type})
-  -c, --help-context TEXT   the help-context field's text, used as typed (default {help})
+  -c, --help-context TEXT   the help-context field's text as typed; blank: 0 (default {help})
       --default-button NAME the dialog's default, one of its buttons    (default none)
       --compare OP          eq | ne: the then shape's = or <>            (default eq)
   -l, --break-lines         tick Break Lines

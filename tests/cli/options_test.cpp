@@ -108,7 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "MessageDlg('T',\r\n  mtInformation, [mbOk],  $x %s);"},
         OutputCase{"EmptyHelpContext",
                    {"-s", "message", "-m", "T", "--help-context="},
-                   "MessageDlg('T',\r\n  mtInformation, [mbOk], );"},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"EmptyHelpContextShortOption",
+                   {"-s", "message", "-m", "T", "-c", ""},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"BlankHelpContext",
+                   {"-s", "message", "-m", "T", "-c", "  "},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], 0);"},
         OutputCase{"ApostrophesAndPercent",
                    {"-s", "message", "-m", "it's 100% %s"},
                    "MessageDlg('it''s 100% %s',\r\n  mtInformation, [mbOk], 0);"},
@@ -526,7 +532,7 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            or the list's item index as a number (-1: no item selected)\n"
         "                                                                        (default "
         "information)\n"
-        "  -c, --help-context TEXT   the help-context field's text, used as typed (default 0)\n"
+        "  -c, --help-context TEXT   the help-context field's text as typed; blank: 0 (default 0)\n"
         "      --default-button NAME the dialog's default, one of its buttons    (default none)\n"
         "      --compare OP          eq | ne: the then shape's = or <>            (default eq)\n"
         "  -l, --break-lines         tick Break Lines\n"

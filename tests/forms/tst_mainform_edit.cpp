@@ -453,7 +453,8 @@ private slots:
         QVERIFY(window->MsgDlg_Start());
         QCOMPARE(window->pane()->wholeText(),
                  std::string("MessageDlg('a' + #13#10 + 'b' + #13#10 + 'c',\r\n"
-                             "  mtInformation, [mbOk], );"));
+                             "  mtInformation, [mbOk], 0);"));
+        QCOMPARE(window->helpContextField()->text(), QString());
     }
 
     // The text kept is that of the last Start or Preview that wrote one; a refusal, which
