@@ -11,35 +11,12 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <type_traits>
 #include <utility>
 #include <variant>
 
 namespace quorvel::edit {
 
 namespace {
-
-// The input's line break: its first one; LF when it has none.
-std::string_view lineBreakOf(std::string_view text) {
-    const std::size_t at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos || text[at] == '\n') {
-        return "\n";
-    }
-    return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
-}
-
-// Whether the last line of text is a '//' comment: a case whose unticked branches stay as
-// comment lines after it.
-bool endsInLineComment(std::string_view text) {
-    const std::size_t at = text.find_last_of("\r\n");
-    return text.substr(at == std::string_view::npos ? 0 : at + 1).starts_with("//");
-}
-
-// Whether text holds nothing but blanks and tabs up to its first line break or its end.
-bool blankToLineEnd(std::string_view text) {
-    const std::size_t at = text.find_first_not_of(" \t");
-    return at == std::string_view::npos || text[at] == '\r' || text[at] == '\n';
-}
 
 bool writeAll(std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -53,50 +30,10 @@ void say(std::string_view message) {
 } // namespace
 
 CallText::CallText(std::string input)
-    : input_(std::move(input)), reading_(readAnyLeadingCall(input_)) {}
+    : input_(std::move(input)), reading_(readAnyLeadingCall(input_)), call_(readCallOf(reading_)) {}
 
 std::string CallText::handBack(const std::optional<std::string>& generated) const {
-    // Where the call of either function lies.
-    const std::optional<std::pair<std::size_t, std::size_t>> span = std::visit(
-        [](const auto& reading) -> std::optional<std::pair<std::size_t, std::size_t>> {
-            if constexpr (std::is_same_v<std::decay_t<decltype(reading)>, CallError>) {
-                return std::nullopt;
-            } else {
-                return std::pair{reading.begin, reading.end};
-            }
-        },
-        reading_);
-    if (!generated || !span) {
-        return input_;
-    }
-    const auto [begin, end] = *span;
-    const std::string_view input = input_;
-    const std::string_view lineBreak = lineBreakOf(input);
-    const std::string_view indentation = indentationAt(input, begin);
-
-    std::string out(input.substr(0, begin));
-    out.reserve(input.size() + generated->size());
-    const std::string_view text = *generated;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            out += text[i];
-            continue;
-        }
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-        out += lineBreak;
-        out += indentation;
-    }
-    // Text after the call on its line goes on a line of its own where the generated text
-    // ends in a comment line, which would hide it.
-    const std::string_view after = input.substr(end);
-    if (endsInLineComment(text) && !blankToLineEnd(after)) {
-        out += lineBreak;
-        out += indentation;
-    }
-    out += after;
-    return out;
+    return editedText(input_, call_, generated);
 }
 
 Filter::Filter(bool edit, std::string path) : edit_(edit), path_(std::move(path)) {}

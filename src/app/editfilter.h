@@ -10,6 +10,7 @@
 // never loses the user's text.
 #pragma once
 
+#include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/messagebox.h"
 
@@ -40,18 +41,15 @@ public:
     const std::string& input() const { return input_; }
     const AnyLeadingCallReading& reading() const { return reading_; }
 
-    // What takes the input's place: the input with generated in place of the call's text,
-    // or the input unchanged when nothing was generated or no call was read. The text
-    // before and after the call stays as it is; generated's line breaks become the input's
-    // (its first line break: CR LF, LF or a lone CR; LF when it has none), each followed by
-    // the indentation (blanks and tabs) of the line the call starts on. Where the generated
-    // text ends in a '//' comment line (a case's unticked branches) and text follows the
-    // call on its line, that text starts a new line, with the same indentation.
+    // What takes the input's place (editedText): the input unchanged when nothing was
+    // generated, no call was read or the window generated what the call read generates;
+    // otherwise the input with generated in the call's place.
     [[nodiscard]] std::string handBack(const std::optional<std::string>& generated) const;
 
 private:
     std::string input_;
     AnyLeadingCallReading reading_;
+    std::optional<ReadCall> call_;
 };
 
 // The steps of a run, each called by the program's start-up in turn. Without --edit every

@@ -54,6 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HandBack,
     testing::Values(
         HandBackCase{"NothingGeneratedGivesTheInput", kThenIn, std::nullopt, kThenIn},
+        // Start without a change writes what the call read generates: the input comes back
+        // as it was written, not in the window's layout.
+        HandBackCase{"NothingChangedGivesTheInput", kThenIn,
+                     "if MessageDlg('Save?',\r\n   mtConfirmation, [mbYes,mbNo], 0) = mrYes "
+                     "\r\n   then",
+                     kThenIn},
+        HandBackCase{
+            "NothingChangedInABoxCallGivesTheInput",
+            "x := Application.MessageBox('Go?', 'Q', MB_YESNO + MB_ICONQUESTION) = IDYES;",
+            "Application.MessageBox('Go?',\r\n  'Q', MB_YESNO or MB_ICONQUESTION)",
+            "x := Application.MessageBox('Go?', 'Q', MB_YESNO + MB_ICONQUESTION) = IDYES;"},
         HandBackCase{"UnreadableCallGivesTheInput", "  ShowMessage('Hi');\n", kPlainGenerated,
                      "  ShowMessage('Hi');\n"},
         HandBackCase{"IndentedLinesWithFinalBreak", kThenIn, kThenGenerated,
