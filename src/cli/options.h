@@ -37,6 +37,8 @@ inline constexpr int kExitNoMemory = 5; // memory ran out
 // A bad command line or an unreadable message or call file: the message names the problem.
 struct UsageError {
     std::string message;
+    // --edit's FILE, where the command line named one: its text goes back unchanged.
+    std::optional<std::string> editFile = std::nullopt;
 };
 
 // A message larger than kMaxMessageBytes; the message names where it was read from.
@@ -84,6 +86,7 @@ struct Options {
     std::optional<Comparison> comparison;     // --compare
     bool breakLines = false;                  // -l ticks Break Lines
     std::optional<std::string> callFile;      // --from-call: the starting request's call
+    std::optional<std::string> editFile;      // --edit: the text whose call is edited
     // The message box's own: an index into kBoxIcons or kNoBoxIcon, an index into
     // kBoxModalities, the flags of their own, the function and its handle (code text).
     std::optional<int> icon;                                        // --icon
@@ -94,7 +97,9 @@ struct Options {
 };
 
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws
-// UsageError for a bad command line. getopt_long keeps its state in globals, so one thread
+// UsageError for a bad command line, having read the whole of it, so that the error
+// carries --edit's FILE wherever --edit stands. --edit's FILE is the argument after it
+// unless that one starts with '-' and is not "-" itself; --edit=FILE takes any FILE. getopt_long keeps its state in globals, so one thread
 // at a time parses; each call starts afresh.
 [[nodiscard]] Options parseOptions(std::span<char* const> args);
 
@@ -114,7 +119,10 @@ using Request = std::variant<DialogRequest, MessageBoxRequest>;
 [[nodiscard]] std::string usage();
 
 // What quorvel-gen answers to a command line: the text for standard output, the text for
-// standard error and the exit status. The output is whole or empty.
+// standard error and the exit status. The output is whole or empty. Under --edit it is the
+// edited text, or the text unchanged (and the status says why) whenever the call cannot be
+// read, the request is refused or the command line is bad: only a FILE that cannot be read
+// leaves it empty.
 struct Outcome {
     int status = kExitOk;
     std::string out;
