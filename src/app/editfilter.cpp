@@ -4,6 +4,7 @@
 #include "editfilter.h"
 
 #include "core/messagelimit.h"
+#include "emergencyhandback.h"
 #include "forms/reMainForm.h"
 
 #include <cerrno>
@@ -27,6 +28,11 @@ void say(std::string_view message) {
     std::fprintf(stderr, "quorvel: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
+// Allocates nothing, so that a hand-back that fails throws nothing either.
+void sayCannotWrite() {
+    std::fprintf(stderr, "quorvel: cannot write to standard output: %s\n", std::strerror(errno));
+}
+
 } // namespace
 
 CallText::CallText(std::string input)
@@ -37,6 +43,12 @@ std::string CallText::handBack(const std::optional<std::string>& generated) cons
 }
 
 Filter::Filter(bool edit, std::string path) : edit_(edit), path_(std::move(path)) {}
+
+Filter::~Filter() {
+    if (text_) {
+        emergency::disarm();
+    }
+}
 
 std::optional<int> Filter::read(std::string& input) const {
     // A reader that has gone away is a standard output that cannot be written, not a
@@ -70,6 +82,7 @@ std::optional<int> Filter::readInput() {
         say("out of memory");
         return kExitNoMemory;
     }
+    emergency::arm(text_->input());
     if (const auto* error = std::get_if<CallError>(&text_->reading())) {
         say(sourceName(path_) + ":" + describe(*error));
         return handBack(kExitNotEdited);
@@ -86,7 +99,7 @@ int Filter::giveBack(int status) {
         return *failed;
     }
     if (!writeAll(input)) {
-        say(std::string("cannot write to standard output: ") + std::strerror(errno));
+        sayCannotWrite();
         return kExitOutput;
     }
     return status;
@@ -120,8 +133,9 @@ int Filter::handBack(int status) {
         say("out of memory; the input is written back unchanged");
         status = kExitNoMemory;
     }
+    emergency::outputBegins();
     if (!writeAll(out ? *out : text_->input())) {
-        say(std::string("cannot write to standard output: ") + std::strerror(errno));
+        sayCannotWrite();
         return kExitOutput;
     }
     return status;

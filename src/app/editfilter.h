@@ -58,10 +58,14 @@ class Filter {
 public:
     // edit: whether --edit came; path: its FILE, "-" for standard input.
     Filter(bool edit, std::string path);
+    ~Filter();
+    Filter(const Filter&) = delete;
+    Filter& operator=(const Filter&) = delete;
 
     // Reads the input and the call at its start. When the program ends here, the status
     // to end with: an input that cannot be read, or no call in it (then the input goes
-    // back unchanged).
+    // back unchanged). Once the input is read, a signal, an exit or std::terminate that
+    // ends the program before handBack writes gives the input back (emergencyhandback.h).
     [[nodiscard]] std::optional<int> readInput();
     // For a program that ends before its window opens (a bad command line): reads the
     // input and writes it back unchanged. Returns status, or the status of reading or
