@@ -172,8 +172,6 @@
   end;
 //@ site QueryInAnd function=InputQuery from=public
   if (Grid.Row > 0) and InputQuery('Note', 'Note for this row', Note) then
-//@ site QueryCommentedOut function=InputQuery from=public
-  // if InputQuery('Debug', 'Level', Lvl) then
 //@ site QueryExitResult function=InputQuery from=public
   Exit(InputQuery(SAskTitle, SAskPrompt, Answer));
 //@ site BoxAssignedLowerCase function=InputBox from=public

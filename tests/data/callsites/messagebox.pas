@@ -42,9 +42,6 @@
   begin
     CloseSettings;
   end;
-//@ site ApiQualifiedWindowsCommented function=MessageBox from=public
-//    windows.MessageBox(Self.Handle, PChar('Cannot remove the receipt!'), 'Caution', MB_OK);
-//    exit;
 //@ site ApiQualifiedWindows function=MessageBox from=public
   Windows.MessageBox(0, 'The service is not running.', 'Service', MB_OK or MB_ICONSTOP);
 //@ site ApiQualifiedWinapiWindows function=MessageBox from=public

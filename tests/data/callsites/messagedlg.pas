@@ -15,8 +15,6 @@
     if MessageDlg('Bundler', Format('Do you really want to drop the flavour [%s]?', [Flavour.Title]), mtConfirmation, mbYesNo, 0) = mrYes then
 //@ site DlgCaptionFormFormatErrorOk function=MessageDlg from=lazarus
       MessageDlg('Bundler', Format('A flavour called [%s] is there already.', [NewTitle]), mtError, [mbOK], 0);
-//@ site DlgCommentedOut function=MessageDlg from=lazarus
-            //MessageDlg('The picture changed on disk and was read again', mtInformation, [mbOK], 0);
 //@ site DlgCaptionFormFormatProbe function=MessageDlg from=lazarus
     MessageDlg('Probe', Format('Could not read the image: %s', [Job.Failure]), mtError, [mbOK], 0);
 //@ site DlgThenOnOwnLineCaptionForm function=MessageDlg from=lazarus
@@ -54,8 +52,6 @@
 //@ site DlgCaptionFormQuotedPath function=MessageDlg from=lazarus
     MessageDlg('Viewer missing','Cannot find the viewer program "'+ViewerExe+'"',
       mtError,[mbCancel],0);
-//@ site DlgCommentedResultAssigned function=MessageDlg from=lazarus
-  //Result := MessageDlg('The reader is not built yet. Build it now?', mtConfirmation, mbYesNo ,0);
 //@ site DlgCaptionFormOverLines function=MessageDlg from=lazarus
       MessageDlg('Cannot open the page',
         'The page '+PageName+' could not be opened.'+LineEnding

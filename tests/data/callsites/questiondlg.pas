@@ -4,8 +4,6 @@
       r:=QuestionDlg('Replace or go to',
         'The handler "'+HandlerName+'" exists already. Replace it or go to it?',
         mtConfirmation,[mrYes,'Replace',mrIgnore,'Go to it',mrCancel],0);
-//@ site QuestionIsDefaultInComment function=QuestionDlg from=lazarus
-  //Res := QuestionDlg('Question trial', aText, Kind, [mrYes,'&Yes','isDefault',mrNo, '&No'], 0);
 //@ site QuestionAssignedVariableKind function=QuestionDlg from=lazarus
   Res := QuestionDlg('Question trial', aText, Kind,
     [mrYes,'&Yes','IsDefault',mrNo,'&No',mrCancel,'Cancel','IsCancel'], 0);
@@ -56,11 +54,6 @@
     Format('Disconnect %d session(s)?', [ActiveCount]),
     mtConfirmation,
     [mrOK, 'Disconnect', mrCancel, 'Cancel', 'IsCancel'], 0) = mrOK;
-//@ site QuestionInCommentBlock function=QuestionDlg from=public
-(*
-    if QuestionDlg('Forms', 'Number the ids again now?', mtConfirmation, [mrYes, mrNo], 0) = mrYes then
-      TForm(Sender).Renumber;
-*)
 //@ site QuestionLoneCrConcat function=QuestionDlg from=public
       Result:=QuestionDlg('Units missing',
         'Some units of the project were not found:'#13

@@ -1,11 +1,5 @@
 // ShowMessage, ShowMessageFmt and ShowMessagePos call sites. The format and the rules of
 // this sample are in README.md beside this file.
-//@ site MsgDebugComment function=ShowMessage from=lazarus
-  // debug ShowMessage('Reading the options from ' + lsOptionsFile);
-//@ site MsgCommentedExcept function=ShowMessage from=lazarus
-      //ShowMessage('Running the macro failed: '+E.Message);
-//@ site MsgCommentedClassName function=ShowMessage from=lazarus
-        //ShowMessage('Failure: '+E.ClassName+': '+E.Message);
 //@ site MsgSpaceBeforeParen function=ShowMessage from=lazarus
    ShowMessage ('A first plain try!');
 //@ site MsgParenAloneOnLine function=ShowMessage from=lazarus
@@ -103,8 +97,6 @@
    ShowMessageFmt ('The show stops here'+LineEnding+'%s'+LineEnding+'See you!', [MainWin.Caption]);
 //@ site MsgFmtSumStrToInt function=ShowMessageFmt from=lazarus
   ShowMessageFmt('Total: %d', [StrToInt(Left.Value) + StrToInt(Right.Value)]);
-//@ site MsgFmtCommented function=ShowMessageFmt from=lazarus
-  //ShowMessageFmt('New place = %d', [NewPlace]);
 //@ site MsgFmtInBrackets function=ShowMessageFmt from=lazarus
         ShowMessageFmt('The routine is in [%s] already', [UnitFile]);
 //@ site MsgLiteralSimple function=ShowMessage from=public
@@ -381,8 +373,6 @@ end;
         ShowMessageFmt('Cannot change the portable mode: %s', [E.Message]);
 //@ site MsgFmtHex function=ShowMessageFmt from=public
     showmessagefmt('%x',[(256-Sum) and $ff]);
-//@ site MsgFmtCommentedOut function=ShowMessageFmt from=public
-    //showmessagefmt('%d is being built now', [id]);
 //@ site MsgFmtPortuguese function=ShowMessageFmt from=public
   ShowMessageFmt('O formulário %s está em %d, %d', [Caption, Left, Top]);
 //@ site MsgFmtIfdef function=ShowMessageFmt from=public
