@@ -14,7 +14,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-[ "$status" != 0 ] || fail "a run whose helpers failed ended with status 0"
+# Qt Test's status: the number of functions that failed (a sanitizer's report ends it
+# otherwise).
+[ "$status" = 3 ] || fail "a run in which three helpers failed ended with status $status, not 3"
 grep -q '^FAIL!  : TestHelperFailure::missingControl() .*no control named Button_NoSuchButton' \
     <<<"$out" || fail "a control missing from the window did not fail its function, named"
 grep -q '^FAIL!  : TestHelperFailure::unreadCall() not read: MessageDlg(.Unclosed' <<<"$out" ||
