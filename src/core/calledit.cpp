@@ -3,6 +3,8 @@
 
 #include "calledit.h"
 
+#include "dialogedit.h"
+
 #include <type_traits>
 #include <variant>
 
@@ -40,7 +42,7 @@ std::optional<ReadCall> readCallOf(const AnyLeadingCallReading& reading) {
             if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CallError>) {
                 return std::nullopt;
             } else {
-                return ReadCall{r.begin, r.end, generate(r.request)};
+                return ReadCall{r.begin, r.end, generate(r.request), r};
             }
         },
         reading);
@@ -75,10 +77,38 @@ std::string spliceCall(std::string_view text, std::size_t begin, std::size_t end
     return out;
 }
 
+namespace {
+
+// The request that generated text stands for, read as a call of the function the call read
+// calls; an embedded call is generated as the plain call.
+std::optional<std::string> inPlace(std::string_view text, const LeadingCall& call,
+                                   const std::string& generated) {
+    CallReading reading = readCall(generated);
+    auto* after = std::get_if<DialogRequest>(&reading);
+    if (after == nullptr) {
+        return std::nullopt;
+    }
+    if (call.request.embedded && after->shape == CallShape::Message) {
+        after->embedded = true;
+    }
+    return editedInPlace(text, call, *after);
+}
+
+std::optional<std::string> inPlace(std::string_view, const LeadingMessageBoxCall&,
+                                   const std::string&) {
+    return std::nullopt;
+}
+
+} // namespace
+
 std::string editedText(std::string_view text, const std::optional<ReadCall>& call,
                        const std::optional<std::string>& generated) {
     if (!call || !generated || generated == call->generated) {
         return std::string(text);
+    }
+    if (std::optional<std::string> edited =
+            std::visit([&](const auto& c) { return inPlace(text, c, *generated); }, call->call)) {
+        return std::move(*edited);
     }
     return spliceCall(text, call->begin, call->end, *generated);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quorvel {
 
@@ -23,6 +24,8 @@ struct ReadCall {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::optional<std::string> generated;
+    // The call read, with where its parts stand.
+    std::variant<LeadingCall, LeadingMessageBoxCall> call;
 };
 
 // Where the call of either function at the start of a text lies, or nothing when the
@@ -39,7 +42,10 @@ struct ReadCall {
 
 // What takes an edited text's place: the text unchanged when nothing was generated, when
 // no call was read, or when generated is what the call read generates (the edit changed
-// nothing); otherwise the text with generated in the call's place (spliceCall).
+// nothing). Otherwise the parts of the call whose value changed are rewritten in place,
+// each in the style of its place, and every other byte stays as written; where a change
+// cannot be written in place (the call shape changed, say), the text with generated in the
+// call's place (spliceCall).
 [[nodiscard]] std::string editedText(std::string_view text, const std::optional<ReadCall>& call,
                                      const std::optional<std::string>& generated);
 

@@ -55,7 +55,7 @@ same_bytes() {
 
 printf '  if MessageDlg('"'"'Save?'"'"', mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n    Save;\n' \
     >"$tmp/then.pas"
-printf '  if MessageDlg('"'"'Save? Really'"'"',\n     mtConfirmation, [mbCancel,mbYes,mbNo], 0) = mrYes \n     then\n    Save;\n' \
+printf '  if MessageDlg('"'"'Save? Really'"'"', mtConfirmation, [mbYes, mbNo, mbCancel], 0) = mrYes then\n    Save;\n' \
     >"$tmp/then-expected.pas"
 
 # 1. Change the message and tick Cancel, Start, Alt+F4.
@@ -70,7 +70,7 @@ keys alt+F4
 wait_end "Alt+F4"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/then-expected.pas" "after Start"
-echo "ok - a changed call replaces the old one, indented, with LF line breaks"
+echo "ok - a changed call comes back with only its changed parts rewritten, in place"
 
 # 2. A case with statements and an else: untick No and tick Abort. The kept branches come
 # back with their statements in the return values' order, Abort gets an empty branch, the
@@ -120,11 +120,12 @@ wait_end "Alt+F4"
 same_bytes "$tmp/out" "$tmp/case-expected.pas" "a case after Start"
 echo "ok - a case keeps its branches' statements and its else, and comments out an unticked branch"
 
-# 3. A call inside an assignment, with CR LF: tick Cancel. Only the call's text changes;
-# the lines before it, the assignment, the comparison and the comment after it stay.
+# 3. A call inside an assignment, with CR LF: tick Cancel. Only the set of buttons changes:
+# the set constant that no longer matches becomes a set literal; the qualifier, the lines
+# around, the assignment, the comparison and the comment after it stay.
 printf 'function TForm1.CanDelete: Boolean;\r\nbegin\r\n\tResult := Dialogs.MessageDlg(Format(SDelete, [Name]), mtWarning, mbYesNo, 0) = mrYes; // ask\r\nend;\r\n' \
     >"$tmp/assign.pas"
-printf 'function TForm1.CanDelete: Boolean;\r\nbegin\r\n\tResult := MessageDlg(Format(SDelete, [Name]),\r\n\t  mtWarning, [mbCancel,mbYes,mbNo], 0) = mrYes; // ask\r\nend;\r\n' \
+printf 'function TForm1.CanDelete: Boolean;\r\nbegin\r\n\tResult := Dialogs.MessageDlg(Format(SDelete, [Name]), mtWarning, [mbYes, mbNo, mbCancel], 0) = mrYes; // ask\r\nend;\r\n' \
     >"$tmp/assign-expected.pas"
 open_window "$tmp/assign.pas"
 keys Tab Tab
@@ -135,7 +136,7 @@ keys space alt+F4
 wait_end "Alt+F4"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/assign-expected.pas" "a call inside an assignment after Start"
-echo "ok - a call inside an assignment: only the call's text changes"
+echo "ok - a call inside an assignment: only the set of buttons changes"
 
 # 4. Closed without Start: the input (here with CR LF) comes back unchanged.
 printf 'MessageDlg('"'"'Hi'"'"', mtError, [mbOk], 0);\r\nClose;\r\n' >"$tmp/plain.pas"

@@ -34,6 +34,17 @@ TEST_P(HandBack, PutsTheGeneratedTextInTheCallsPlace) {
     EXPECT_EQ(CallText(c.input).handBack(c.generated), c.expected);
 }
 
+// Where a change cannot be written in place, the generated call takes the call's place: its
+// lines in the input's line breaks and indentation.
+class Splice : public testing::TestWithParam<HandBackCase> {};
+
+TEST_P(Splice, PutsTheGeneratedLinesInTheInputsLayout) {
+    const HandBackCase& c = GetParam();
+    const auto call = quorvel::readCallOf(CallText(c.input).reading());
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(quorvel::spliceCall(c.input, call->begin, call->end, *c.generated), c.expected);
+}
+
 const std::string kThenIn =
     "  if MessageDlg('Save?', mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n    Save;\n";
 const std::string kThenGenerated =
@@ -67,6 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
             "x := Application.MessageBox('Go?', 'Q', MB_YESNO + MB_ICONQUESTION) = IDYES;"},
         HandBackCase{"UnreadableCallGivesTheInput", "  ShowMessage('Hi');\n", kPlainGenerated,
                      "  ShowMessage('Hi');\n"},
+        // A change rewrites only the parts that changed, in the input's own style.
+        HandBackCase{"ChangedPartsRewrittenInPlace", kThenIn, kThenGenerated,
+                     "  if MessageDlg('Save?', mtConfirmation, [mbYes, mbNo, mbCancel], 0) = "
+                     "mrYes then\n    Save;\n"},
+        HandBackCase{"ChangedShapeRewritesTheStatement", kThenIn, kPlainGenerated,
+                     "  MessageDlg('Hi',\n    mtWarning, [mbOk], 0);\n    Save;\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Splice,
+    testing::Values(
         HandBackCase{"IndentedLinesWithFinalBreak", kThenIn, kThenGenerated,
                      "  if MessageDlg('Save?',\n"
                      "     mtConfirmation, [mbYes,mbNo,mbCancel], 0) = mrYes \n"

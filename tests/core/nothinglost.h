@@ -202,7 +202,7 @@ void expectUnchangedWithoutEdit(const std::string& text, ReadLeading readLeading
         std::visit(
             [&](const auto& call) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(call)>, CallError>) {
-                    const ReadCall read{call.begin, call.end, generate(call.request)};
+                    const ReadCall read{call.begin, call.end, generate(call.request), call};
                     EXPECT_EQ(editedText(input, read, read.generated), input) << form;
                 }
             },

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// MessageDlg's in-place writer: a call read from a text, changed, written back with only
+// the parts whose value changed rewritten, each in the style of its place.
+#pragma once
+
+#include "callreader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// text with the call read from it (call) changed into after, the request that the window
+// or the command line made of it. Nothing where the change cannot be written in place (the
+// call shape changed, or a case's labels): the caller then writes the whole call as
+// generated.
+[[nodiscard]] std::optional<std::string> editedInPlace(std::string_view text,
+                                                       const LeadingCall& call,
+                                                       const DialogRequest& after);
+
+} // namespace quorvel

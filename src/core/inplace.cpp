@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "inplace.h"
+
+#include "callreader.h"
+#include "lexer.h"
+
+#include <algorithm>
+
+namespace quorvel::inplace {
+
+using namespace pascal;
+
+TextEdits::TextEdits(std::string_view text) : text_(text) {}
+
+void TextEdits::replace(Span span, std::string text) {
+    edits_.push_back(Edit{span, std::move(text)});
+}
+
+std::optional<std::string> TextEdits::applied() const {
+    std::vector<const Edit*> order;
+    order.reserve(edits_.size());
+    for (const Edit& e : edits_) {
+        order.push_back(&e);
+    }
+    // An insertion comes before a replacement that begins where it stands.
+    std::ranges::stable_sort(order, [](const Edit* a, const Edit* b) {
+        return a->span.begin != b->span.begin ? a->span.begin < b->span.begin
+                                              : a->span.end < b->span.end;
+    });
+    std::string out;
+    std::size_t at = 0;
+    for (const Edit* e : order) {
+        if (e->span.begin < at || e->span.end < e->span.begin || e->span.end > text_.size()) {
+            return std::nullopt;
+        }
+        out += text_.substr(at, e->span.begin - at);
+        out += e->text;
+        at = e->span.end;
+    }
+    out += text_.substr(at);
+    return out;
+}
+
+std::string TextEdits::placed(std::string_view text, std::size_t callBegin) const {
+    const std::size_t first = text_.find_first_of("\r\n");
+    std::string_view lineBreak = "\n";
+    if (first != std::string_view::npos && text_[first] == '\r') {
+        lineBreak = text_.substr(first + 1).starts_with('\n') ? "\r\n" : "\r";
+    }
+    const std::string_view indentation = indentationAt(text_, callBegin);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            out += lineBreak;
+            out += indentation;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string_view TextEdits::between(Span first, Span second) const {
+    if (second.begin < first.end) {
+        return {};
+    }
+    return text_.substr(first.end, second.begin - first.end);
+}
+
+void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& set,
+                       const std::vector<std::string_view>& names, std::string_view separator) {
+    const auto wanted = [&](std::string_view name) {
+        return std::ranges::any_of(names, [&](std::string_view n) { return sameName(n, name); });
+    };
+    // The name an element stands for: its last identifier (TMsgDlgBtn.mbOk is mbOk).
+    const auto nameOf = [&](Span element) {
+        const std::string_view spelling = element.of(text);
+        const std::size_t dot = spelling.find_last_of('.');
+        return dot == std::string_view::npos ? spelling : spelling.substr(dot + 1);
+    };
+    const std::vector<Span>& elements = set.elements;
+    const std::string_view own =
+        elements.size() >= 2 ? text.substr(elements[0].end, elements[1].begin - elements[0].end)
+                             : separator;
+    std::vector<bool> kept(elements.size());
+    std::vector<std::string_view> present;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const std::string_view name = nameOf(elements[i]);
+        // A name written twice stays once where it stays at all.
+        kept[i] = wanted(name) && std::ranges::none_of(present, [&](std::string_view p) {
+                      return sameName(p, name);
+                  });
+        if (kept[i]) {
+            present.push_back(name);
+        }
+    }
+    // A removed element goes with the separator after it; the last one kept, with the
+    // separator before the removed ones that follow it.
+    std::optional<std::size_t> lastKept;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (kept[i]) {
+            lastKept = i;
+        }
+    }
+    std::string added;
+    for (std::string_view name : names) {
+        if (std::ranges::none_of(present, [&](std::string_view p) { return sameName(p, name); })) {
+            if (lastKept || !added.empty()) {
+                added += own;
+            }
+            added += name;
+        }
+    }
+    if (!lastKept) {
+        // Nothing kept: the new elements take the old ones' place, or stand after the '['.
+        if (!elements.empty()) {
+            edits.replace(Span{elements.front().begin, elements.back().end}, std::move(added));
+        } else if (!added.empty()) {
+            edits.insert(set.whole.begin + 1, std::move(added));
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (kept[i]) {
+            continue;
+        }
+        if (i < *lastKept) {
+            edits.replace(Span{elements[i].begin, elements[i + 1].begin}, {});
+        } else {
+            edits.replace(Span{elements[i - 1].end, elements[i].end}, {});
+        }
+    }
+    if (!added.empty()) {
+        edits.insert(elements[*lastKept].end, std::move(added));
+    }
+}
+
+std::optional<std::string> lineBreakPieceOf(std::string_view source) {
+    Lexer lexer(source);
+    for (Token t = lexer.next(); t.kind != TokenKind::End && t.kind != TokenKind::Unclosed;
+         t = lexer.next()) {
+        const std::string_view spelling = source.substr(t.begin, t.end - t.begin);
+        if (t.kind == TokenKind::CharCode) {
+            const std::uint32_t code = charCodeValue(spelling);
+            if (code == 13) {
+                Lexer after = lexer;
+                const Token next = after.next();
+                if (next.kind == TokenKind::CharCode && next.begin == t.end &&
+                    charCodeValue(source.substr(next.begin, next.end - next.begin)) == 10) {
+                    return std::string(source.substr(t.begin, next.end - t.begin));
+                }
+                return std::string(spelling);
+            }
+            if (code == 10) {
+                return std::string(spelling);
+            }
+        } else if (t.kind == TokenKind::Name) {
+            // A name with its qualifiers: System.sLineBreak.
+            std::size_t end = t.end;
+            std::string_view last = spelling;
+            Lexer ahead = lexer;
+            for (Token dot = ahead.next();
+                 dot.kind == TokenKind::Symbol && source.substr(dot.begin, 1) == ".";
+                 dot = ahead.next()) {
+                const Token name = ahead.next();
+                if (name.kind != TokenKind::Name) {
+                    break;
+                }
+                last = source.substr(name.begin, name.end - name.begin);
+                end = name.end;
+                lexer = ahead;
+            }
+            if (sameName(last, kLineBreakConstant) || sameName(last, "LineEnding")) {
+                return std::string(source.substr(t.begin, end - t.begin));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string quotedWith(std::string_view text, std::string_view lineBreak) {
+    std::string out = "'";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            out += "' + ";
+            out += lineBreak;
+            out += " + '";
+        } else if (text[i] == '\'') {
+            out += "''";
+        } else {
+            out += text[i];
+        }
+    }
+    out += '\'';
+    return out;
+}
+
+} // namespace quorvel::inplace

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// Edits of calls as real code writes them: each kind of change rewrites only its part, in
+// the style of its place, and every other byte comes back as written.
+
+#include "core/calledit.h"
+#include "core/callreader.h"
+#include "core/generator.h"
+#include "nothinglost.h"
+#include "realcallsites.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+
+namespace {
+
+using quorvel::CallShape;
+using quorvel::DialogRequest;
+
+// The call at the start of text, changed by change, generated and put back as an editor's
+// filter puts it back.
+std::string edited(const std::string& text, const std::function<void(DialogRequest&)>& change) {
+    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
+    const auto* call = std::get_if<quorvel::LeadingCall>(&reading);
+    if (call == nullptr) {
+        ADD_FAILURE() << "not read: " << text;
+        return {};
+    }
+    DialogRequest request = call->request;
+    change(request);
+    return quorvel::editedText(text, quorvel::readCallOf(reading), quorvel::generate(request));
+}
+
+int button(std::string_view name) {
+    for (int i = 0; i < quorvel::kButtonCount; ++i) {
+        if (quorvel::kDialogButtons[i].identifier == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int result(std::string_view name) {
+    for (int i = 0; i < quorvel::kReturnValueCount; ++i) {
+        if (quorvel::kReturnValues[i].identifier == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+struct EditCase {
+    std::string name;
+    std::string text;
+    std::function<void(DialogRequest&)> change;
+    std::string expected;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InPlace : public testing::TestWithParam<EditCase> {};
+
+TEST_P(InPlace, RewritesOnlyThePartThatChanged) {
+    EXPECT_EQ(edited(GetParam().text, GetParam().change), GetParam().expected);
+}
+
+const std::string kIf = "  if MessageDlg('Delete the row?', mtConfirmation, [mbYes, mbNo], 0) = "
+                        "mrYes then\n    Rows.Delete;\n";
+
+auto tick(std::string_view name, bool on = true) {
+    return [name, on](DialogRequest& r) { r.buttons[button(name)] = on; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InPlace,
+    testing::Values(
+        EditCase{"TypeKeepsItsQualifier", "MessageDlg(S, TMsgDlgType.mtWarning, [mbOK], 0);\n",
+                 [](DialogRequest& r) { r.dialogTypeIndex = 1; },
+                 "MessageDlg(S, TMsgDlgType.mtError, [mbOK], 0);\n"},
+        EditCase{"ButtonAppendedWithTheSetsSeparator", kIf, tick("mbCancel"),
+                 "  if MessageDlg('Delete the row?', mtConfirmation, [mbYes, mbNo, mbCancel], "
+                 "0) = mrYes then\n    Rows.Delete;\n"},
+        EditCase{"ButtonRemovedWithItsSeparator", kIf, tick("mbYes", false),
+                 "  if MessageDlg('Delete the row?', mtConfirmation, [mbNo], 0) = mrYes then\n"
+                 "    Rows.Delete;\n"},
+        EditCase{"LastButtonRemovedWithTheSeparatorBeforeIt",
+                 "MessageDlg(S, mtWarning, [ mbYes ,mbNo,  mbCancel ], 0);",
+                 tick("mbCancel", false), "MessageDlg(S, mtWarning, [ mbYes ,mbNo ], 0);"},
+        EditCase{"ButtonsInAnyCaseKeptAsWritten", "MessageDlg(S, mtWarning, [MBYES,mbno], 0);",
+                 tick("mbHelp"), "MessageDlg(S, mtWarning, [MBYES,mbno,mbHelp], 0);"},
+        EditCase{"EmptySetGetsItsButton", "MessageDlg(S, mtWarning, [], 0);", tick("mbOk"),
+                 "MessageDlg(S, mtWarning, [mbOk], 0);"},
+        EditCase{"SetConstantThatNoLongerMatchesBecomesALiteral",
+                 "if MessageDlg(S,mtWarning,mbYesNo,0)=mrYes then Go;", tick("mbCancel"),
+                 "if MessageDlg(S,mtWarning,[mbYes,mbNo,mbCancel],0)=mrYes then Go;"},
+        EditCase{"HelpContext", "MessageDlg(S, mtWarning, [mbOK], HelpCtx_Save);",
+                 [](DialogRequest& r) { r.helpContext = "12"; },
+                 "MessageDlg(S, mtWarning, [mbOK], 12);"},
+        EditCase{"DefaultButton", "MessageDlg(S, mtWarning, [mbYes, mbNo], 0, mbYes);",
+                 [](DialogRequest& r) { r.defaultButton = button("mbNo"); },
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0, mbNo);"},
+        EditCase{"ComparedValue", kIf,
+                 [](DialogRequest& r) {
+                     r.returnValues = {};
+                     r.returnValues[result("mrNo")] = true;
+                 },
+                 "  if MessageDlg('Delete the row?', mtConfirmation, [mbYes, mbNo], 0) = mrNo "
+                 "then\n    Rows.Delete;\n"},
+        EditCase{"ComparisonReversed", "if mrOK=MessageDlg(S, mtWarning, [mbOK], 0) then Go;",
+                 [](DialogRequest& r) { r.comparison = quorvel::Comparison::NotEqual; },
+                 "if mrOK<>MessageDlg(S, mtWarning, [mbOK], 0) then Go;"},
+        EditCase{"MessageKeepsItsLineBreakForm",
+                 "MessageDlg('Saved.' + sLineBreak + 'Close now?', mtConfirmation, [mbYes], 0);",
+                 [](DialogRequest& r) { r.message = "Saved.\r\nClose the window now?"; },
+                 "MessageDlg('Saved.' + sLineBreak + 'Close the window now?', mtConfirmation, "
+                 "[mbYes], 0);"},
+        EditCase{"MessageKeepsAQualifiedLineBreak",
+                 "MessageDlg('A'+System.sLineBreak+'B', mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.message = "A\r\nB\r\nC"; },
+                 "MessageDlg('A' + System.sLineBreak + 'B' + System.sLineBreak + 'C', "
+                 "mtWarning, [mbOK], 0);"},
+        EditCase{"MessageKeepsALoneLineFeed", "MessageDlg('One'#10'Two', mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.message = "One\r\nTwo\r\nThree"; },
+                 "MessageDlg('One' + #10 + 'Two' + #10 + 'Three', mtWarning, [mbOK], 0);"},
+        EditCase{"UnchangedLiteralKeepsItsCharacters",
+                 "MessageDlg('Clear previous entries '#13'?', mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.dialogTypeIndex = 1; },
+                 "MessageDlg('Clear previous entries '#13'?', mtError, [mbOK], 0);"},
+        EditCase{"CodeMessageOverLinesKeptWhenTheTypeChanges",
+                 "    MessageDlg(Format(SFmt,\n"
+                 "      [Name]), mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.dialogTypeIndex = 1; },
+                 "    MessageDlg(Format(SFmt,\n"
+                 "      [Name]), mtError, [mbOK], 0);"},
+        EditCase{"CommentsAndCrLfBetweenArgumentsStay",
+                 "MessageDlg(S, { kind } mtWarning,\r\n  [mbOK] (* buttons *), 0);",
+                 tick("mbCancel"),
+                 "MessageDlg(S, { kind } mtWarning,\r\n  [mbOK, mbCancel] (* buttons *), 0);"},
+        EditCase{"QualifiedFunctionStaysInAnExpression",
+                 "Ok := Dialogs.MessageDlg(S, mtWarning, [mbOK, mbCancel], 0) = mrOk;",
+                 [](DialogRequest& r) { r.dialogTypeIndex = 2; },
+                 "Ok := Dialogs.MessageDlg(S, mtConfirmation, [mbOK, mbCancel], 0) = mrOk;"},
+        EditCase{"CaseBranchesKeepTheirOrderWhenTheTypeChanges",
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n"
+                 "  mrNo: Keep;\n  mrYes: Drop;\nend;",
+                 [](DialogRequest& r) { r.dialogTypeIndex = 1; },
+                 "case MessageDlg(S, mtError, [mbYes, mbNo], 0) of\n"
+                 "  mrNo: Keep;\n  mrYes: Drop;\nend;"}),
+    [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------
+// Every site of the real-code sample, edited once per kind of change: the change takes
+// effect (the text reads as the changed request), and the bytes before and after the part
+// that holds the change are the input's own.
+
+struct Change {
+    const char* name;
+    std::function<bool(DialogRequest&)> apply; // false where it does not apply to the call
+    std::function<quorvel::Span(const quorvel::LeadingCall&)> part;
+};
+
+quorvel::Span argument(const quorvel::LeadingCall& call, std::size_t fromEnd) {
+    const auto& arguments = call.parts.arguments;
+    return arguments[arguments.size() - 1 - fromEnd];
+}
+
+// The index of the help context among a call's arguments, from the end.
+std::size_t helpFromEnd(const DialogRequest& r) {
+    return r.defaultButton >= 0 ? 1 : 0;
+}
+
+const std::vector<Change>& changes() {
+    static const std::vector<Change> all{
+        {"Type",
+         [](DialogRequest& r) {
+             r.dialogTypeIndex = r.dialogTypeIndex == 1 ? 0 : 1;
+             return true;
+         },
+         [](const quorvel::LeadingCall& c) { return argument(c, helpFromEnd(c.request) + 2); }},
+        {"ButtonAdded",
+         [](DialogRequest& r) {
+             if (r.buttons[button("mbHelp")]) {
+                 return false;
+             }
+             r.buttons[button("mbHelp")] = true;
+             return true;
+         },
+         [](const quorvel::LeadingCall& c) { return argument(c, helpFromEnd(c.request) + 1); }},
+        {"ButtonRemoved",
+         [](DialogRequest& r) {
+             int count = 0;
+             for (bool b : r.buttons) {
+                 count += b ? 1 : 0;
+             }
+             for (int i = quorvel::kButtonCount - 1; i >= 0 && count > 1; --i) {
+                 if (r.buttons[i] && i != r.defaultButton) {
+                     r.buttons[i] = false;
+                     return true;
+                 }
+             }
+             return false;
+         },
+         [](const quorvel::LeadingCall& c) { return argument(c, helpFromEnd(c.request) + 1); }},
+        {"HelpContext",
+         [](DialogRequest& r) {
+             r.helpContext = r.helpContext == "7" ? "8" : "7";
+             return true;
+         },
+         [](const quorvel::LeadingCall& c) { return argument(c, helpFromEnd(c.request)); }},
+        {"DefaultButton",
+         [](DialogRequest& r) {
+             if (r.defaultButton < 0) {
+                 return false;
+             }
+             for (int i = 0; i < quorvel::kButtonCount; ++i) {
+                 if (r.buttons[i] && i != r.defaultButton) {
+                     r.defaultButton = i;
+                     return true;
+                 }
+             }
+             return false;
+         },
+         [](const quorvel::LeadingCall& c) { return argument(c, 0); }},
+        {"ComparedValue",
+         [](DialogRequest& r) {
+             if (r.shape != CallShape::MessageThen || r.embedded) {
+                 return false;
+             }
+             const bool wasNo = r.returnValues[result("mrNo")];
+             r.returnValues = {};
+             r.returnValues[result(wasNo ? "mrYes" : "mrNo")] = true;
+             return true;
+         },
+         [](const quorvel::LeadingCall& c) { return *c.parts.compared; }},
+        {"Message",
+         [](DialogRequest& r) {
+             if (r.messageIsCode) {
+                 return false;
+             }
+             r.message += "!";
+             return true;
+         },
+         [](const quorvel::LeadingCall& c) { return argument(c, helpFromEnd(c.request) + 3); }},
+    };
+    return all;
+}
+
+class RealSiteEdit : public testing::TestWithParam<quorvel::test::CallSite> {};
+
+TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
+    const std::string& text = GetParam().text;
+    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
+    const auto* call = std::get_if<quorvel::LeadingCall>(&reading);
+    ASSERT_NE(call, nullptr);
+    for (const Change& change : changes()) {
+        DialogRequest request = call->request;
+        if (!change.apply(request)) {
+            continue;
+        }
+        const auto generated = quorvel::generate(request);
+        if (!generated) {
+            continue; // the change makes a request its shape refuses
+        }
+        const std::string out = quorvel::editedText(text, quorvel::readCallOf(reading), generated);
+        const quorvel::Span part = change.part(*call);
+        SCOPED_TRACE(change.name);
+        SCOPED_TRACE(out);
+        ASSERT_GE(out.size() + part.end, text.size());
+        EXPECT_EQ(out.substr(0, part.begin), text.substr(0, part.begin));
+        EXPECT_EQ(out.substr(out.size() - (text.size() - part.end)), text.substr(part.end));
+        // And the edit took effect.
+        const auto again = quorvel::readAnyLeadingCall(out);
+        const auto* read = std::get_if<quorvel::LeadingCall>(&again);
+        ASSERT_NE(read, nullptr);
+        // The help context is read as written up to the ')': compared without the blanks
+        // the call had around it.
+        const auto canonical = [](DialogRequest r) {
+            r.helpContext = std::string(quorvel::trimmedText(r.helpContext));
+            return quorvel::generate(r);
+        };
+        EXPECT_EQ(canonical(read->request), canonical(request));
+    }
+}
+
+// The sites that are read.
+std::vector<quorvel::test::CallSite> readSites() {
+    std::vector<quorvel::test::CallSite> read;
+    for (const auto& site : quorvel::test::realMessageDlgSites()) {
+        if (site.refusal.empty()) {
+            read.push_back(site);
+        }
+    }
+    return read;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, RealSiteEdit, testing::ValuesIn(readSites()),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
