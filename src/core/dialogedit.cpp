@@ -91,8 +91,7 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     const bool hasCaption = before.caption.has_value();
     const std::size_t expected = (hasCaption ? 5u : 4u) + (before.defaultButton >= 0 ? 1u : 0u);
     if (before.shape != after.shape || before.embedded != after.embedded ||
-        parts.arguments.size() != expected || hasCaption != after.caption.has_value() ||
-        (before.defaultButton >= 0) != (after.defaultButton >= 0)) {
+        parts.arguments.size() != expected) {
         return std::nullopt;
     }
     if (before.shape == CallShape::MessageCase &&
@@ -103,19 +102,30 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     const std::size_t first = hasCaption ? 1 : 0;
     const Span message = parts.arguments[first];
     const Span type = parts.arguments[first + 1];
+    const Span buttons = parts.arguments[first + 2];
     const Span help = parts.arguments[first + 3];
 
     TextEdits edits(text);
     if (!sameCaption(before, after)) {
-        const Span caption = parts.arguments[0];
-        std::string source;
-        if (after.captionIsCode || before.captionIsCode) {
-            source = captionCodeText(after);
+        if (!after.caption) {
+            // The caption goes with the separator after it.
+            edits.replace(Span{parts.arguments[0].begin, message.begin}, {});
+        } else if (!hasCaption) {
+            // A new caption, before the message, with the separator the call writes between
+            // its message and its type.
+            edits.insert(message.begin, edits.placed(captionCodeText(after), call.begin) +
+                                            std::string(edits.between(message, type)));
         } else {
-            source = inplace::quotedWith(
-                *after.caption, inplace::lineBreakPieceOf(caption.of(text)).value_or("#13#10"));
+            const Span caption = parts.arguments[0];
+            std::string source;
+            if (after.captionIsCode || before.captionIsCode) {
+                source = captionCodeText(after);
+            } else {
+                source = inplace::quotedWith(
+                    *after.caption, inplace::lineBreakPieceOf(caption.of(text)).value_or("#13#10"));
+            }
+            edits.replace(caption, edits.placed(source, call.begin));
         }
-        edits.replace(caption, edits.placed(source, call.begin));
     }
     if (!sameMessage(before, after)) {
         std::string source;
@@ -147,8 +157,7 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
             const auto take = [&](std::string_view name) {
                 const int index = pascal::indexOf(kDialogButtons, name);
                 if (index >= 0 && after.buttons[index] &&
-                    std::ranges::find(ordered, kDialogButtons[index].identifier) ==
-                        ordered.end()) {
+                    std::ranges::find(ordered, kDialogButtons[index].identifier) == ordered.end()) {
                     ordered.push_back(kDialogButtons[index].identifier);
                 }
             };
@@ -182,19 +191,27 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     if (helpContextFragment(before) != helpContextFragment(after)) {
         edits.replace(help, std::string(helpContextFragment(after)));
     }
-    if (before.defaultButton != after.defaultButton && after.defaultButton >= 0) {
-        const Span button = parts.arguments.back();
-        edits.replace(button, withQualifiers(button.of(text),
-                                             kDialogButtons[after.defaultButton].identifier));
+    if (before.defaultButton != after.defaultButton) {
+        if (after.defaultButton < 0) {
+            // The default button goes with the separator before it.
+            edits.replace(Span{help.end, parts.arguments.back().end}, {});
+        } else if (before.defaultButton < 0) {
+            // A new last argument, with the separator the call writes before its last.
+            edits.insert(help.end, std::string(edits.between(buttons, help)) +
+                                       std::string(kDialogButtons[after.defaultButton].identifier));
+        } else {
+            const Span button = parts.arguments.back();
+            edits.replace(button, withQualifiers(button.of(text),
+                                                 kDialogButtons[after.defaultButton].identifier));
+        }
     }
     if (before.shape == CallShape::MessageThen) {
         if (before.comparison != after.comparison && parts.comparison) {
-            edits.replace(*parts.comparison,
-                          after.comparison == Comparison::NotEqual ? "<>" : "=");
+            edits.replace(*parts.comparison, after.comparison == Comparison::NotEqual ? "<>" : "=");
         }
         if (before.returnValues != after.returnValues && parts.compared) {
-            edits.replace(*parts.compared, withQualifiers(parts.compared->of(text),
-                                                          returnValueFragment(after)));
+            edits.replace(*parts.compared,
+                          withQualifiers(parts.compared->of(text), returnValueFragment(after)));
         }
     }
     return edits.applied();

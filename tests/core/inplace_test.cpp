@@ -104,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DefaultButton", "MessageDlg(S, mtWarning, [mbYes, mbNo], 0, mbYes);",
                  [](DialogRequest& r) { r.defaultButton = button("mbNo"); },
                  "MessageDlg(S, mtWarning, [mbYes, mbNo], 0, mbNo);"},
+        EditCase{"DefaultButtonAddedWithTheSeparatorBeforeTheHelpContext",
+                 "MessageDlg(S, mtWarning,\n  [mbYes, mbNo],\n  0);",
+                 [](DialogRequest& r) { r.defaultButton = button("mbNo"); },
+                 "MessageDlg(S, mtWarning,\n  [mbYes, mbNo],\n  0,\n  mbNo);"},
+        EditCase{"DefaultButtonRemovedWithItsSeparator",
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0 , mbNo { no } );",
+                 [](DialogRequest& r) { r.defaultButton = -1; },
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0 { no } );"},
+        EditCase{"CaptionAdded", "MessageDlg(S,mtWarning,[mbOK],0);",
+                 [](DialogRequest& r) { r.caption = "Title"; },
+                 "MessageDlg('Title',S,mtWarning,[mbOK],0);"},
+        EditCase{"CaptionRemoved", "MessageDlg(rsTitle,\n  S, mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.caption.reset(); },
+                 "MessageDlg(S, mtWarning, [mbOK], 0);"},
+        EditCase{"CaptionChanged", "MessageDlg('Old' , S, mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.caption = "New"; },
+                 "MessageDlg('New' , S, mtWarning, [mbOK], 0);"},
         EditCase{"ComparedValue", kIf,
                  [](DialogRequest& r) {
                      r.returnValues = {};
@@ -226,6 +243,32 @@ const std::vector<Change>& changes() {
              return false;
          },
          [](const quorvel::LeadingCall& c) { return argument(c, 0); }},
+        {"DefaultButtonAdded",
+         [](DialogRequest& r) {
+             for (int i = 0; i < quorvel::kButtonCount && r.defaultButton < 0; ++i) {
+                 if (r.buttons[i]) {
+                     r.defaultButton = i;
+                     return true;
+                 }
+             }
+             return false;
+         },
+         [](const quorvel::LeadingCall& c) {
+             const quorvel::Span help = argument(c, helpFromEnd(c.request));
+             return quorvel::Span{help.end, help.end};
+         }},
+        {"CaptionAdded",
+         [](DialogRequest& r) {
+             if (r.caption) {
+                 return false;
+             }
+             r.caption = "Quorvel";
+             return true;
+         },
+         [](const quorvel::LeadingCall& c) {
+             const quorvel::Span message = argument(c, helpFromEnd(c.request) + 3);
+             return quorvel::Span{message.begin, message.begin};
+         }},
         {"ComparedValue",
          [](DialogRequest& r) {
              if (r.shape != CallShape::MessageThen || r.embedded) {
