@@ -94,11 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
               "END;",
               "case MessageDlg('Q',\r\n     mtConfirmation, [mbCancel,mbYes,mbNo], 0) of\r\n"
               "  mrCancel, mrNo: EXIT;\r\n  mrYes: SAVE;\r\nend;"),
-        // A result compared with a number cannot be written as the window writes it.
+        // A result compared with a number cannot be written as the window writes it, either
+        // way round.
         refused("ComparedWithHexNumber", "if (MessageDlg('Q', mtError, mbYesNo, 0) = $6) then",
                 "1:44: expected a return value such as 'mrOk', found '$6'"),
         refused("NotEqualNumber", "if MessageDlg('Q', mtError, mbYesNo, 0) <> 7 then",
                 "1:44: expected a return value such as 'mrOk', found '7'"),
+        refused("ReversedNumber", "if 6 = MessageDlg('Q', mtError, mbYesNo, 0) then",
+                "1:4: expected a return value such as 'mrOk', found '6'"),
+        refused("ReversedNumberNotEqualInParentheses",
+                "if (7 <> (MessageDlg('Q', mtError, mbYesNo, 0))) then Exit;",
+                "1:5: expected a return value such as 'mrOk', found '7'"),
+        refused("ReversedNumberInAnAssignment",
+                "Ok := 6 = Dialogs.MessageDlg('Q', mtError, mbYesNo, 0);",
+                "1:7: expected a return value such as 'mrOk', found '6'"),
         // The reversed comparison comes back in the window's order.
         reads("ReversedUpperCaseNotEqual",
               "if MRNO <> MessageDlg('Q', mtError, mbYesNo, 0) then Exit;",
@@ -230,7 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
               "if MessageBoxW(0, 'x',\r\n   'y', MB_YESNO) = IDYES\r\n   then"),
         refused("NumberOfNoResult", "Result := MessageBox(0, 'a', 'b', MB_OK) = 8;",
                 "1:44: '8' is not a result the window offers"),
-        // A call inside a statement, compared the other way round.
+        // Inside a statement the reversed comparison is checked as the other way round is.
+        refused("ReversedNumberOfNoResultInAnAssignment",
+                "Result := 8 = MessageBox(0, 'a', 'b', MB_OK);",
+                "1:11: '8' is not a result the window offers"),
+        refused("ReversedResultTheSetCannotGiveInAnAssignment",
+                "Result := IDCANCEL = MessageBox(0, 'a', 'b', MB_OK);",
+                "1:11: 'IDCANCEL' is not a result of MB_OK, whose buttons cannot give it"),
         reads("ReversedInAnAssignment", "Result := IDOK = MessageBox(0, 'a', 'b', MB_OKCANCEL);",
               "MessageBox(0, 'a',\r\n  'b', MB_OKCANCEL)"),
         // A case's labels in every spelling come back as the names, in numeric order.
