@@ -514,18 +514,24 @@ private:
                 resultNamed(peekIdentifier()) >= 0);
     }
 
+    // The result a number token stands for, or a failure.
+    int resultNumbered(const Token& token) const {
+        const std::string_view number = spelling(token);
+        for (int i = 0; i < kBoxResultCount; ++i) {
+            if (number == std::to_string(kBoxResults[i].value) ||
+                sameName(number, hex(static_cast<std::uint64_t>(kBoxResults[i].value)))) {
+                return i;
+            }
+        }
+        fail(token.begin, shown(number) + " is not a result the window offers");
+    }
+
     int readReturnValue() {
         const std::size_t at = token_.begin;
         if (token_.kind == TokenKind::Number) {
-            const std::string_view number = spelling(token_);
-            for (int i = 0; i < kBoxResultCount; ++i) {
-                if (number == std::to_string(kBoxResults[i].value) ||
-                    sameName(number, hex(static_cast<std::uint64_t>(kBoxResults[i].value)))) {
-                    advance();
-                    return i;
-                }
-            }
-            fail(at, shown(number) + " is not a result the window offers");
+            const int result = resultNumbered(token_);
+            advance();
+            return result;
         }
         if (token_.kind != TokenKind::Name) {
             unexpected("a result such as 'IDOK'");
@@ -566,6 +572,22 @@ private:
             const std::size_t at = token_.begin;
             checkReturnValue(request, readReturnValue(), at);
         }
+    }
+
+    // The same the other way round: a result compared with the call's, before it.
+    void checkComparedBefore(const MessageBoxRequest& request, const ComparedBefore& before) {
+        if (!isSymbol(before.comparison, "=") && !isSymbol(before.comparison, "<>")) {
+            return;
+        }
+        const bool number = before.value.kind == TokenKind::Number;
+        if (!number &&
+            (before.value.kind != TokenKind::Name || resultNamed(spelling(before.value)) < 0)) {
+            return;
+        }
+        committed_ = true;
+        checkReturnValue(
+            request, number ? resultNumbered(before.value) : resultNamed(spelling(before.value)),
+            before.value.begin);
     }
 
     static std::array<bool, kBoxResultCount> returnValuesOfCall(const MessageBoxRequest& request) {
