@@ -227,6 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
               "if Application.MessageBox('x', 'y', MB_CANCELTRYCONTINUE) = $a then",
               "if Application.MessageBox('x',\r\n   'y', MB_CANCELTRYCONTINUE) = IDTRYAGAIN\r\n"
               "   then"),
+        reads("ComparedWithHexNumberLeadingZero",
+              "if Application.MessageBox('x', 'y', MB_CANCELTRYCONTINUE) = $0B then",
+              "if Application.MessageBox('x',\r\n   'y', MB_CANCELTRYCONTINUE) = IDCONTINUE\r\n"
+              "   then"),
+        reads("ComparedWithDecimalLeadingZero",
+              "if Application.MessageBox('x', 'y', MB_YESNO) <> 07 then",
+              "if Application.MessageBox('x',\r\n   'y', MB_YESNO) <> IDNO\r\n   then"),
         reads("ReversedNumber", "if 2 = MessageBox(0, 'x', 'y', MB_OKCANCEL) then",
               "if MessageBox(0, 'x',\r\n   'y', MB_OKCANCEL) = IDCANCEL\r\n   then"),
         reads("ReversedUpperCaseNotEqual", "if IDYES <> MessageBox(0, 'x', 'y', MB_YESNO) then",
