@@ -174,15 +174,27 @@ private slots:
                              "   then"));
     }
 
-    // A message written as code shows its literal pieces in the preview, the rest between
-    // guillemets.
+    // A message written as code shows its literal pieces in the preview, sLineBreak with or
+    // without its unit's name among them, the rest between guillemets.
+    void codeMessagePreviewText_data() {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QByteArray>("preview");
+        QTest::newRow("joined with a name") << QByteArray("'File ' + FileName + ' exists.'")
+                                            << QByteArray("File \xc2\xab"
+                                                          "FileName\xc2\xbb exists.");
+        QTest::newRow("sLineBreak")
+            << QByteArray("'One' + sLineBreak + Name") << QByteArray("One\r\n\xc2\xabName\xc2\xbb");
+        QTest::newRow("System.sLineBreak") << QByteArray("'One' + System.sLineBreak + Name")
+                                           << QByteArray("One\r\n\xc2\xabName\xc2\xbb");
+        QTest::newRow("LineEnding, a name") << QByteArray("'One' + LineEnding + 'Two'")
+                                            << QByteArray("One\xc2\xabLineEnding\xc2\xbbTwo");
+    }
     void codeMessagePreviewText() {
-        QUORVEL_CHECK(setRequest("MessageDlg('File ' + FileName + ' exists.', mtWarning, "
-                                 "[mbOK], 0);"));
-        QCOMPARE(window->MsgDlg_GetText(true), std::string("File \xc2\xab"
-                                                           "FileName\xc2\xbb"
-                                                           " exists."));
-        QCOMPARE(window->MsgDlg_GetText(false), std::string("'File ' + FileName + ' exists.'"));
+        QFETCH(QByteArray, code);
+        QFETCH(QByteArray, preview);
+        QUORVEL_CHECK(setRequest("MessageDlg(" + code + ", mtWarning, [mbOK], 0);"));
+        QCOMPARE(window->MsgDlg_GetText(true), preview.toStdString());
+        QCOMPARE(window->MsgDlg_GetText(false), code.toStdString());
     }
 
     // The code switch in the message field's context menu: on, the text becomes the literal
