@@ -3,6 +3,7 @@
 
 #include "dialogedit.h"
 
+#include "casetext.h"
 #include "inplace.h"
 #include "lexer.h"
 
@@ -14,18 +15,6 @@ namespace quorvel {
 namespace {
 
 using inplace::TextEdits;
-
-// The same branches, in any order.
-bool sameBranches(const DialogRequest& a, const DialogRequest& b) {
-    if (a.branches.size() != b.branches.size()) {
-        return false;
-    }
-    return std::ranges::all_of(a.branches, [&](const CaseBranch& x) {
-        return std::ranges::any_of(b.branches, [&](const CaseBranch& y) {
-            return x.labels == y.labels && x.statement == y.statement;
-        });
-    });
-}
 
 bool sameMessage(const DialogRequest& a, const DialogRequest& b) {
     return a.messageIsCode == b.messageIsCode && a.message == b.message &&
@@ -82,6 +71,139 @@ std::string literalLike(std::string_view text, std::string_view oldSource,
     return inplace::quotedWith(text, piece ? *piece : "#13#10");
 }
 
+// Where a part stands with the layout that goes with it when it is taken out: its whole
+// lines where it stands on lines of its own, else itself and the blanks after it.
+Span withItsLayout(std::string_view text, Span part) {
+    std::size_t lineStart = part.begin;
+    while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) {
+        --lineStart;
+    }
+    std::size_t after = part.end;
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) {
+        ++after;
+    }
+    const bool startsLine =
+        lineStart == 0 || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r';
+    const bool endsLine = after == text.size() || text[after] == '\r' || text[after] == '\n';
+    if (startsLine && endsLine) {
+        if (after < text.size() && text[after] == '\r') {
+            ++after;
+        }
+        if (after < text.size() && text[after] == '\n') {
+            ++after;
+        }
+        return Span{lineStart, after};
+    }
+    return Span{part.begin, after};
+}
+
+// The text's own line break: its first one, LF where it has none.
+std::string_view lineBreakOf(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos || text[at] == '\n') {
+        return "\n";
+    }
+    return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
+}
+
+constexpr auto kReturnValueNames = casetext::namesOf(kReturnValues);
+
+// A case's branches after the return values ticked changed: a branch none of whose values is
+// ticked goes, its code kept as comment lines after the case as the generator writes them; a
+// value no longer ticked leaves the labels of its branch; a value newly ticked gets an empty
+// branch after the last one, laid out as that one. False where that cannot be done in place.
+bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& call,
+                  const DialogRequest& after) {
+    const DialogRequest& before = call.request;
+    const CallParts& parts = call.parts;
+    if (parts.branches.size() != before.branches.size() || parts.branches.empty() ||
+        before.elsePart != after.elsePart) {
+        return false;
+    }
+    const auto& ticked = after.returnValues;
+    bool anyGone = false;
+    std::array<bool, kReturnValueCount> labelled{};
+    for (std::size_t b = 0; b < before.branches.size(); ++b) {
+        const BranchPart& part = parts.branches[b];
+        // The labels in the order written, with the value each stands for.
+        std::vector<int> values;
+        for (const Span label : part.labels) {
+            values.push_back(pascal::indexOf(kReturnValues, lastName(label.of(text))));
+        }
+        if (std::ranges::any_of(values, [](int v) { return v < 0; })) {
+            return false;
+        }
+        std::optional<std::size_t> lastKept;
+        for (std::size_t l = 0; l < values.size(); ++l) {
+            labelled[values[l]] = true;
+            if (ticked[values[l]]) {
+                lastKept = l;
+            }
+        }
+        if (!lastKept) {
+            edits.replace(withItsLayout(text, part.whole), {});
+            anyGone = true;
+            continue;
+        }
+        for (std::size_t l = 0; l < values.size(); ++l) {
+            if (ticked[values[l]]) {
+                continue;
+            }
+            edits.replace(l < *lastKept ? Span{part.labels[l].begin, part.labels[l + 1].begin}
+                                        : Span{part.labels[l - 1].end, part.labels[l].end},
+                          {});
+        }
+    }
+    // New branches after the last one, laid out as it is.
+    const BranchPart& last = parts.branches.back();
+    std::string added;
+    std::size_t lineStart = last.whole.begin;
+    while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) {
+        --lineStart;
+    }
+    const bool ownLine =
+        lineStart == 0 || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r';
+    for (int v = 0; v < kReturnValueCount; ++v) {
+        if (ticked[v] && !labelled[v]) {
+            if (ownLine) {
+                added += lineBreakOf(text);
+                added += text.substr(lineStart, last.whole.begin - lineStart);
+            } else {
+                added += ' ';
+            }
+            added += kReturnValueNames[v];
+            added += ": ;";
+        }
+    }
+    if (!added.empty()) {
+        std::size_t at = last.whole.end;
+        if (!text.substr(0, at).ends_with(';')) {
+            added.insert(0, ";"); // the last statement had none before 'end' or 'else'
+        } else if (ownLine) {
+            // After the comments that end the last branch's line, which belong to it.
+            const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+            if (pascal::Lexer(text.substr(at, lineEnd - at)).next().kind ==
+                pascal::TokenKind::End) {
+                at = lineEnd;
+            }
+        }
+        edits.insert(at, std::move(added));
+    }
+    if (anyGone) {
+        std::string comments;
+        casetext::appendUntickedBranches(comments, before.branches, ticked, kReturnValueNames);
+        std::string placed = edits.placed(comments, call.begin);
+        // Text after the case on its line goes on a line of its own, out of the comment.
+        const std::string_view rest = text.substr(call.end);
+        const std::size_t next = rest.find_first_not_of(" \t");
+        if (next != std::string_view::npos && rest[next] != '\r' && rest[next] != '\n') {
+            placed += edits.placed("\r\n", call.begin);
+        }
+        edits.insert(call.end, std::move(placed));
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> editedInPlace(std::string_view text, const LeadingCall& call,
@@ -94,9 +216,7 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
         parts.arguments.size() != expected) {
         return std::nullopt;
     }
-    if (before.shape == CallShape::MessageCase &&
-        (before.returnValues != after.returnValues || !sameBranches(before, after) ||
-         before.elsePart != after.elsePart)) {
+    if (before.shape == CallShape::MessageCase && before.elsePart != after.elsePart) {
         return std::nullopt;
     }
     const std::size_t first = hasCaption ? 1 : 0;
@@ -204,6 +324,10 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
             edits.replace(button, withQualifiers(button.of(text),
                                                  kDialogButtons[after.defaultButton].identifier));
         }
+    }
+    if (before.shape == CallShape::MessageCase && before.returnValues != after.returnValues &&
+        !editBranches(edits, text, call, after)) {
+        return std::nullopt;
     }
     if (before.shape == CallShape::MessageThen) {
         if (before.comparison != after.comparison && parts.comparison) {

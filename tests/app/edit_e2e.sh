@@ -72,9 +72,9 @@ wait_end "Alt+F4"
 same_bytes "$tmp/out" "$tmp/then-expected.pas" "after Start"
 echo "ok - a changed call comes back with only its changed parts rewritten, in place"
 
-# 2. A case with statements and an else: untick No and tick Abort. The kept branches come
-# back with their statements in the return values' order, Abort gets an empty branch, the
-# else stays last, and No's statements stay as comment lines after the case.
+# 2. A case with statements and an else: untick No and tick Abort. The kept branches stay
+# as written, in their order; No's branch goes, its statements kept as comment lines after
+# the case; Abort gets an empty branch after the last one, before the else.
 cat >"$tmp/case.pas" <<'PAS'
   case MessageDlg('Save ' + FileName + '?', mtConfirmation, mbYesNoCancel, 0) of
     mrYes:
@@ -91,16 +91,15 @@ cat >"$tmp/case.pas" <<'PAS'
   Done;
 PAS
 cat >"$tmp/case-expected.pas" <<'PAS'
-  case MessageDlg('Save ' + FileName + '?',
-       mtConfirmation, [mbCancel,mbYes,mbNo], 0) of
-    mrCancel: ;
-    mrAbort: ;
+  case MessageDlg('Save ' + FileName + '?', mtConfirmation, mbYesNoCancel, 0) of
     mrYes:
       begin
         SaveFile; // first save
         Close;
       end;
-    else
+    mrCancel: ;
+    mrAbort: ;
+  else
     Beep;
   end;
   // mrNo: { drop the edits }
@@ -118,7 +117,7 @@ keys space alt+F4
 wait_end "Alt+F4"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/case-expected.pas" "a case after Start"
-echo "ok - a case keeps its branches' statements and its else, and comments out an unticked branch"
+echo "ok - a case keeps its branches as written, adds a ticked one and comments out an unticked one"
 
 # 3. A call inside an assignment, with CR LF: tick Cancel. Only the set of buttons changes:
 # the set constant that no longer matches becomes a set literal; the qualifier, the lines

@@ -162,6 +162,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ok := Dialogs.MessageDlg(S, mtWarning, [mbOK, mbCancel], 0) = mrOk;",
                  [](DialogRequest& r) { r.dialogTypeIndex = 2; },
                  "Ok := Dialogs.MessageDlg(S, mtConfirmation, [mbOK, mbCancel], 0) = mrOk;"},
+        EditCase{"CaseValueTickedGetsABranchAfterTheLast",
+                 "  case MessageDlg(S, mtWarning, [mbYes, mbNo, mbCancel], 0) of\n"
+                 "    mrNo: Keep;\n    mrYes: Drop;\n  else\n    Beep;\n  end;\n",
+                 [](DialogRequest& r) { r.returnValues[result("mrCancel")] = true; },
+                 "  case MessageDlg(S, mtWarning, [mbYes, mbNo, mbCancel], 0) of\n"
+                 "    mrNo: Keep;\n    mrYes: Drop;\n    mrCancel: ;\n  else\n    Beep;\n"
+                 "  end;\n"},
+        EditCase{"CaseValueTickedAfterABranchWithoutSemicolon",
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of mrYes: Go end;",
+                 [](DialogRequest& r) { r.returnValues[result("mrNo")] = true; },
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of mrYes: Go; mrNo: ; end;"},
+        EditCase{"CaseValueUntickedKeepsItsCodeAsComments",
+                 "  case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\r\n"
+                 "    mrYes: Drop;\r\n    mrNo:\r\n      begin\r\n        Keep;\r\n"
+                 "      end;\r\n  end;\r\n  Done;\r\n",
+                 [](DialogRequest& r) { r.returnValues[result("mrNo")] = false; },
+                 "  case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\r\n"
+                 "    mrYes: Drop;\r\n  end;\r\n  // mrNo:\r\n  //     begin\r\n"
+                 "  //       Keep;\r\n  //     end;\r\n  Done;\r\n"},
+        EditCase{"CaseValueUntickedLeavesTheLabelsOfItsBranch",
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n"
+                 "  mrYes , mrNo: Drop;\nend;",
+                 [](DialogRequest& r) { r.returnValues[result("mrYes")] = false; },
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n  mrNo: Drop;\nend;"},
         EditCase{"CaseBranchesKeepTheirOrderWhenTheTypeChanges",
                  "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n"
                  "  mrNo: Keep;\n  mrYes: Drop;\nend;",
@@ -269,6 +293,41 @@ const std::vector<Change>& changes() {
              const quorvel::Span message = argument(c, helpFromEnd(c.request) + 3);
              return quorvel::Span{message.begin, message.begin};
          }},
+        {"CaseValueTicked",
+         [](DialogRequest& r) {
+             if (r.shape != CallShape::MessageCase || r.branches.empty()) {
+                 return false;
+             }
+             for (int v = 0; v < quorvel::kReturnValueCount; ++v) {
+                 if (!r.returnValues[v]) {
+                     r.returnValues[v] = true;
+                     return true;
+                 }
+             }
+             return false;
+         },
+         // After the last branch, or after the comments that end its line.
+         [](const quorvel::LeadingCall& c) {
+             return quorvel::Span{c.parts.branches.back().whole.end,
+                                  c.parts.branches.back().whole.end};
+         }},
+        {"CaseValueUnticked",
+         [](DialogRequest& r) {
+             if (r.shape != CallShape::MessageCase || r.branches.size() < 2) {
+                 return false;
+             }
+             for (int v = 0; v < quorvel::kReturnValueCount; ++v) {
+                 if (r.branches.front().labels[v]) {
+                     r.returnValues[v] = false;
+                 }
+             }
+             return true;
+         },
+         // From the start of the first branch's line to the end of the case, after which
+         // its code stands as comment lines.
+         [](const quorvel::LeadingCall& c) {
+             return quorvel::Span{c.parts.branches.front().whole.begin, c.end};
+         }},
         {"ComparedValue",
          [](DialogRequest& r) {
              if (r.shape != CallShape::MessageThen || r.embedded) {
@@ -310,9 +369,16 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
             continue; // the change makes a request its shape refuses
         }
         const std::string out = quorvel::editedText(text, quorvel::readCallOf(reading), generated);
-        const quorvel::Span part = change.part(*call);
+        quorvel::Span part = change.part(*call);
+        // A part taken out with its line starts where the line does.
+        while (part.begin > 0 && (text[part.begin - 1] == ' ' || text[part.begin - 1] == '\t')) {
+            --part.begin;
+        }
         SCOPED_TRACE(change.name);
         SCOPED_TRACE(out);
+        if (std::string_view(change.name) == "CaseValueTicked") {
+            part.end = std::min(text.find_first_of("\r\n", part.end), text.size());
+        }
         ASSERT_GE(out.size() + part.end, text.size());
         EXPECT_EQ(out.substr(0, part.begin), text.substr(0, part.begin));
         EXPECT_EQ(out.substr(out.size() - (text.size() - part.end)), text.substr(part.end));
@@ -322,8 +388,17 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
         ASSERT_NE(read, nullptr);
         // The help context is read as written up to the ')': compared without the blanks
         // the call had around it.
+        // The branches no longer ticked stand as comments after the case, outside the call.
         const auto canonical = [](DialogRequest r) {
             r.helpContext = std::string(quorvel::trimmedText(r.helpContext));
+            std::erase_if(r.branches, [&](const quorvel::CaseBranch& b) {
+                for (int v = 0; v < quorvel::kReturnValueCount; ++v) {
+                    if (b.labels[v] && r.returnValues[v]) {
+                        return false;
+                    }
+                }
+                return true;
+            });
             return quorvel::generate(r);
         };
         EXPECT_EQ(canonical(read->request), canonical(request));
