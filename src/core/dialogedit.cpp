@@ -6,6 +6,7 @@
 #include "casetext.h"
 #include "inplace.h"
 #include "lexer.h"
+#include "shapereader.h"
 
 #include <algorithm>
 #include <vector>
@@ -338,6 +339,71 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
                           withQualifiers(parts.compared->of(text), returnValueFragment(after)));
         }
     }
+    return edits.applied();
+}
+
+namespace {
+
+// The spans of a call's arguments by what they hold; an absent argument is nothing.
+struct Roles {
+    std::optional<Span> caption, message, type, buttons, help, defaultButton;
+};
+
+std::optional<Roles> rolesOf(const DialogRequest& request, const CallParts& parts) {
+    const bool caption = request.caption.has_value();
+    const std::size_t count = (caption ? 5u : 4u) + (request.defaultButton >= 0 ? 1u : 0u);
+    if (parts.arguments.size() != count) {
+        return std::nullopt;
+    }
+    Roles roles;
+    std::size_t i = 0;
+    if (caption) {
+        roles.caption = parts.arguments[i++];
+    }
+    roles.message = parts.arguments[i++];
+    roles.type = parts.arguments[i++];
+    roles.buttons = parts.arguments[i++];
+    roles.help = parts.arguments[i++];
+    if (request.defaultButton >= 0) {
+        roles.defaultButton = parts.arguments[i];
+    }
+    return roles;
+}
+
+} // namespace
+
+std::optional<std::string> keepingArguments(std::string_view text, const LeadingCall& call,
+                                            const DialogRequest& after,
+                                            std::string_view generated) {
+    const LeadingCallReading reading = readLeadingCall(generated);
+    const auto* written = std::get_if<LeadingCall>(&reading);
+    if (written == nullptr) {
+        return std::nullopt;
+    }
+    const DialogRequest& before = call.request;
+    const std::optional<Roles> old = rolesOf(before, call.parts);
+    const std::optional<Roles> now = rolesOf(written->request, written->parts);
+    if (!old || !now) {
+        return std::nullopt;
+    }
+    const std::string_view indentation = indentationAt(text, call.begin);
+    // The text of a part of the call read, as source text stands in generated text: CR LF,
+    // without the indentation of the line the call starts on.
+    const auto source = [&](Span span) { return reading::codeText(span.of(text), indentation); };
+    TextEdits edits(generated);
+    edits.replace(written->parts.name, source(call.parts.name));
+    const auto keep = [&](const std::optional<Span>& from, const std::optional<Span>& to,
+                          bool same) {
+        if (from && to && same) {
+            edits.replace(*to, source(*from));
+        }
+    };
+    keep(old->caption, now->caption, sameCaption(before, after));
+    keep(old->message, now->message, sameMessage(before, after));
+    keep(old->type, now->type, before.dialogTypeIndex == after.dialogTypeIndex);
+    keep(old->buttons, now->buttons, before.buttons == after.buttons);
+    keep(old->help, now->help, helpContextFragment(before) == helpContextFragment(after));
+    keep(old->defaultButton, now->defaultButton, before.defaultButton == after.defaultButton);
     return edits.applied();
 }
 

@@ -186,6 +186,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "  mrYes , mrNo: Drop;\nend;",
                  [](DialogRequest& r) { r.returnValues[result("mrYes")] = false; },
                  "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n  mrNo: Drop;\nend;"},
+        // A new shape writes the statement as the window does; the name and the arguments
+        // keep their text, so that the call still binds and means what it did.
+        EditCase{"ShapeChangeKeepsTheNameAndTheArguments",
+                 "  if Dialogs.MessageDlg(Format(SAsk,\n      [Name]), TMsgDlgType.mtWarning, "
+                 "mbYesNo, HelpCtx_Ask) = mrYes then\n    Go;\n",
+                 [](DialogRequest& r) { r.shape = CallShape::Message; },
+                 "  Dialogs.MessageDlg(Format(SAsk,\n      [Name]),\n    TMsgDlgType.mtWarning, "
+                 "mbYesNo, HelpCtx_Ask);\n    Go;\n"},
+        EditCase{"ShapeChangeWritesAChangedArgumentAsGenerated",
+                 "MessageDlg('It' + sLineBreak + 'works', mtWarning, [mbYes , mbNo], 0);",
+                 [](DialogRequest& r) {
+                     r.shape = CallShape::MessageCase;
+                     r.buttons[button("mbCancel")] = true;
+                 },
+                 "case MessageDlg('It' + sLineBreak + 'works',\n     mtWarning, "
+                 "[mbCancel,mbYes,mbNo], 0) of\n  mrYes: ;\n  mrNo: ;\nend;"},
         EditCase{"CaseBranchesKeepTheirOrderWhenTheTypeChanges",
                  "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n"
                  "  mrNo: Keep;\n  mrYes: Drop;\nend;",
