@@ -122,6 +122,9 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
                             the call of --from-call decides             (default {call})
       --from-call FILE      start from the call in FILE, not the start-up state; the other
                             options change it; - reads standard input; at most {limit}
+      --edit [FILE]         edit the call at the start of FILE as the other options say:
+                            the whole text back, only the changed parts rewritten;
+                            - or no FILE reads standard input
   -s, --shape SHAPE         {shapes}                       (default {shape})
   -m, --message TEXT        the message text                            (default {message})
   -f, --message-file FILE   read the message text from FILE; - reads standard input;
@@ -162,7 +165,8 @@ as above, not -t, -c or --no-caption, and these:
 Long options may be shortened to a prefix that names one option alone.
 Exit status: 0 written; 1 the request is not complete for its shape, or the call file
 holds no call that can be read; 2 bad command line or unreadable file; 3 standard output
-not writable; 4 message or call file larger than {limit}; 5 out of memory.
+not writable; 4 message or call file larger than {limit}; 5 out of memory. Under --edit
+the input is written back unchanged with 1, 2 and 4, where it can be read.
 )";
 
 void fill(std::string& text, std::string_view place, std::string_view value) {

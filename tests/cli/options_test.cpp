@@ -514,6 +514,9 @@ TEST(Usage, HelpPrintsTheUsage) {
         "      --from-call FILE      start from the call in FILE, not the start-up state; the "
         "other\n"
         "                            options change it; - reads standard input; at most 256 MiB\n"
+        "      --edit [FILE]         edit the call at the start of FILE as the other options say:\n"
+        "                            the whole text back, only the changed parts rewritten;\n"
+        "                            - or no FILE reads standard input\n"
         "  -s, --shape SHAPE         message | then | case                       (default then)\n"
         "  -m, --message TEXT        the message text                            (default empty)\n"
         "  -f, --message-file FILE   read the message text from FILE; - reads standard input;\n"
@@ -563,7 +566,8 @@ TEST(Usage, HelpPrintsTheUsage) {
         "Long options may be shortened to a prefix that names one option alone.\n"
         "Exit status: 0 written; 1 the request is not complete for its shape, or the call file\n"
         "holds no call that can be read; 2 bad command line or unreadable file; 3 standard output\n"
-        "not writable; 4 message or call file larger than 256 MiB; 5 out of memory.\n";
+        "not writable; 4 message or call file larger than 256 MiB; 5 out of memory. Under --edit\n"
+        "the input is written back unchanged with 1, 2 and 4, where it can be read.\n";
     for (const char* option : {"--help", "-h"}) {
         const Outcome r = run({"-m", "x", option, "--bogus"});
         EXPECT_EQ(r.status, 0) << option;
