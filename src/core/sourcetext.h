@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// A file's text as the programs read it and write it back, in the file's own encoding:
+// UTF-8 where the whole of it is valid UTF-8 (a BOM kept aside and written back), otherwise
+// the single-byte code page the user chose (codepage.h). The text to read is UTF-8 either
+// way; what is written back goes into the file's encoding, and the bytes around it stay
+// exactly as they were.
+#pragma once
+
+#include "codepage.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quorvel {
+
+class SourceText {
+public:
+    // bytes: the whole input; page: the code page for an input that is not UTF-8.
+    SourceText(std::string bytes, const CodePage& page);
+
+    // The input as it came.
+    [[nodiscard]] const std::string& bytes() const { return bytes_; }
+    // Its text in UTF-8, without a BOM.
+    [[nodiscard]] std::string_view text() const;
+    // Its encoding's name: "UTF-8", or the code page's.
+    [[nodiscard]] std::string_view encodingName() const;
+
+    // utf8 in the input's encoding: as it stands for UTF-8 (no BOM added), or in the code
+    // page, unless it holds a character the page cannot hold.
+    [[nodiscard]] std::variant<std::string, Unencodable> encode(std::string_view utf8) const;
+    // The input with utf8 in place of text()'s bytes from begin to end (which start and end
+    // characters), in the input's encoding; every other byte, the BOM included, comes back
+    // as it was.
+    [[nodiscard]] std::variant<std::string, Unencodable> replace(std::size_t begin, std::size_t end,
+                                                                 std::string_view utf8) const;
+
+private:
+    // Where text()'s byte offset lies in the input.
+    [[nodiscard]] std::size_t inputOffset(std::size_t offset) const;
+
+    std::string bytes_;
+    const CodePage* page_ = nullptr; // nothing for UTF-8
+    std::string decoded_;            // with a page: the text in UTF-8
+};
+
+} // namespace quorvel
