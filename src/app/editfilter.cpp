@@ -52,8 +52,16 @@ void say(std::string_view message) {
 
 } // namespace
 
-CallText::CallText(std::string input)
-    : input_(std::move(input)), reading_(readAnyLeadingCall(input_)) {}
+CallText::CallText(std::string input, const CodePage& page)
+    : source_(std::move(input), page), reading_(readAnyLeadingCall(source_.text())) {}
+
+std::optional<std::string> CallText::refusal(std::string_view generated) const {
+    const std::variant<std::string, Unencodable> written = source_.encode(generated);
+    if (const auto* problem = std::get_if<Unencodable>(&written)) {
+        return unencodableMessage(*problem);
+    }
+    return std::nullopt;
+}
 
 std::string CallText::handBack(const std::optional<std::string>& generated) const {
     // Where the call of either function lies.
@@ -67,15 +75,16 @@ std::string CallText::handBack(const std::optional<std::string>& generated) cons
         },
         reading_);
     if (!generated || !span) {
-        return input_;
+        return input();
     }
     const auto [begin, end] = *span;
-    const std::string_view input = input_;
+    const std::string_view input = source_.text();
     const std::string_view lineBreak = lineBreakOf(input);
     const std::string_view indentation = indentationAt(input, begin);
 
-    std::string out(input.substr(0, begin));
-    out.reserve(input.size() + generated->size());
+    // The call's new text, in UTF-8 like the text read.
+    std::string out;
+    out.reserve(generated->size());
     const std::string_view text = *generated;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n') {
@@ -95,11 +104,15 @@ std::string CallText::handBack(const std::optional<std::string>& generated) cons
         out += lineBreak;
         out += indentation;
     }
-    out += after;
-    return out;
+    std::variant<std::string, Unencodable> written = source_.replace(begin, end, out);
+    if (auto* whole = std::get_if<std::string>(&written)) {
+        return std::move(*whole);
+    }
+    return source_.bytes();
 }
 
-Filter::Filter(bool edit, std::string path) : edit_(edit), path_(std::move(path)) {}
+Filter::Filter(bool edit, std::string path, const CodePage& page)
+    : edit_(edit), path_(std::move(path)), page_(&page) {}
 
 std::optional<int> Filter::read(std::string& input) const {
     // A reader that has gone away is a standard output that cannot be written, not a
@@ -128,7 +141,7 @@ std::optional<int> Filter::readInput() {
         return status;
     }
     try {
-        text_.emplace(std::move(input));
+        text_.emplace(std::move(input), *page_);
     } catch (const std::bad_alloc&) {
         say("out of memory");
         return kExitNoMemory;
@@ -162,6 +175,7 @@ void Filter::load(TMainForm& form) const {
         } else if (const auto* box = std::get_if<LeadingMessageBoxCall>(&text_->reading())) {
             form.setRequest(box->request);
         }
+        form.setWriteCheck([this](std::string_view text) { return text_->refusal(text); });
     }
 }
 
@@ -177,7 +191,15 @@ int Filter::handBack(int status) {
     }
     std::optional<std::string> out;
     try {
-        out = text_->handBack(generated_);
+        // The window writes nothing the input's encoding cannot hold; should such a text
+        // come, the input goes back unchanged.
+        if (const std::optional<std::string> refused =
+                generated_ ? text_->refusal(*generated_) : std::nullopt) {
+            say(*refused);
+            status = kExitNotEdited;
+        } else {
+            out = text_->handBack(generated_);
+        }
     } catch (const std::bad_alloc&) {
         // The input is still whole: it goes back as it came.
         say("out of memory; the input is written back unchanged");

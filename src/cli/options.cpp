@@ -14,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <getopt.h>
 #include <optional>
 #include <string>
@@ -118,7 +119,11 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
       --call FUNCTION       {calls}: the function called; without it
                             the call of --from-call decides             (default {call})
       --from-call FILE      start from the call in FILE, not the start-up state; the other
-                            options change it; - reads standard input; at most {limit}
+                            options change it; - reads standard input; at most {limit};
+                            the call is written in FILE's encoding
+      --encoding NAME       FILE's code page where it is not UTF-8: windows-1250 to
+                            windows-1258, iso-8859-1 to iso-8859-16 (default windows-1252,
+                            or QUORVEL_ENCODING)
   -s, --shape SHAPE         {shapes}                       (default {shape})
   -m, --message TEXT        the message text                            (default {message})
   -f, --message-file FILE   read the message text from FILE; - reads standard input;
@@ -157,9 +162,10 @@ as above, not -t, -c or --no-caption, and these:
       --handle EXPR         the API forms' window handle; alone it selects api (default {handle})
   -h, --help                usage;  --version
 Long options may be shortened to a prefix that names one option alone.
-Exit status: 0 written; 1 the request is not complete for its shape, or the call file
-holds no call that can be read; 2 bad command line or unreadable file; 3 standard output
-not writable; 4 message or call file larger than {limit}; 5 out of memory.
+Exit status: 0 written; 1 the request is not complete for its shape, the call file holds
+no call that can be read, or its encoding cannot hold the call written; 2 bad command
+line or unreadable file; 3 standard output not writable; 4 message or call file larger
+than {limit}; 5 out of memory.
 )";
 
 void fill(std::string& text, std::string_view place, std::string_view value) {
@@ -364,12 +370,13 @@ constexpr int kModality = 266;
 constexpr int kFlags = 267;
 constexpr int kFunction = 268;
 constexpr int kHandle = 269;
+constexpr int kEncoding = 270;
 
 // '+' stops at the first argument that is not an option, where GNU getopt would move it to
 // the end and go on; ':' tells a missing value apart from an unknown option.
 constexpr const char* kShortOptions = "+:s:m:f:b:r:t:c:lh";
 
-constexpr std::array<option, 24> kLongOptions{{
+constexpr std::array<option, 25> kLongOptions{{
     {"shape", required_argument, nullptr, 's'},
     {"message", required_argument, nullptr, 'm'},
     {"message-file", required_argument, nullptr, 'f'},
@@ -393,6 +400,7 @@ constexpr std::array<option, 24> kLongOptions{{
     {"flags", required_argument, nullptr, kFlags},
     {"function", required_argument, nullptr, kFunction},
     {"handle", required_argument, nullptr, kHandle},
+    {"encoding", required_argument, nullptr, kEncoding},
     {nullptr, 0, nullptr, 0},
 }};
 
@@ -536,8 +544,13 @@ std::string_view functionOf(const MessageBoxRequest& request) {
 
 // The request of the call in the call file at path, of either function or of the one
 // wanted (--call).
-Request requestOfCallFile(const std::string& path, std::optional<CallKind> wanted) {
-    const std::string text = readFile(path, "call file");
+Request requestOfCallFile(const std::string& path, std::optional<CallKind> wanted,
+                          const CodePage& page, TextEncoding* encoding) {
+    const SourceText source(readFile(path, "call file"), page);
+    if (encoding) {
+        *encoding = source.encoding();
+    }
+    const std::string_view text = source.text();
     AnyCallReading reading = readAnyCall(text);
     // A text that calls neither function is refused by the reader of the one asked for.
     if (wanted == CallKind::MessageBox && std::holds_alternative<CallError>(reading)) {
@@ -869,6 +882,7 @@ Options parseOptions(std::span<char* const> args) {
     optind = 0;
     opterr = 0;
     Options options;
+    std::optional<std::string> encoding; // --encoding, read once the options are
     while (true) {
         const int code =
             getopt_long(argc, argv.data(), kShortOptions, kLongOptions.data(), nullptr);
@@ -893,6 +907,10 @@ Options parseOptions(std::span<char* const> args) {
                                           : "-" + std::string(1, static_cast<char>(optopt));
             throw UsageError{"option '" + shown + "' needs a value"};
         }
+        if (code == kEncoding) {
+            encoding = optarg;
+            continue;
+        }
         if (!take(options, code, optarg != nullptr ? optarg : "")) {
             return options;
         }
@@ -901,6 +919,12 @@ Options parseOptions(std::span<char* const> args) {
     if (optind < argc) {
         throw UsageError{"unexpected argument '" + std::string(argv[optind]) + "'"};
     }
+    std::variant<const CodePage*, std::string> page =
+        chosenCodePage(encoding, std::getenv(kEncodingVariable.data()));
+    if (const auto* error = std::get_if<std::string>(&page)) {
+        throw UsageError{*error};
+    }
+    options.page = std::get<const CodePage*>(page);
     if (options.callFile == kStandardInputPath && options.messageFile == kStandardInputPath) {
         throw UsageError{"the call (--from-call -) and the message (--message-file -) cannot "
                          "both come from standard input"};
@@ -908,12 +932,12 @@ Options parseOptions(std::span<char* const> args) {
     return options;
 }
 
-Request requestFor(const Options& options) {
+Request requestFor(const Options& options, TextEncoding* encoding) {
     // The call of --from-call, wherever it stands on the command line, or else the main
     // window's start-up state of the function --call names; then every input an option gave.
     std::optional<Request> read;
     if (options.callFile) {
-        read = requestOfCallFile(*options.callFile, options.call);
+        read = requestOfCallFile(*options.callFile, options.call, *options.page, encoding);
     }
     const CallKind kind =
         read ? static_cast<CallKind>(read->index()) : options.call.value_or(CallKind::MessageDlg);
@@ -937,14 +961,19 @@ Outcome execute(std::span<char* const> args) {
         case Action::Generate:
             break;
         }
-        const Request request = requestFor(options);
+        TextEncoding encoding;
+        const Request request = requestFor(options, &encoding);
         return std::visit(
-            [](const auto& r) -> Outcome {
+            [&encoding](const auto& r) -> Outcome {
                 std::optional<std::string> text = generate(r);
                 if (!text) {
                     return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n" + problems(r)};
                 }
-                return {kExitOk, std::move(*text), {}};
+                std::variant<std::string, Unencodable> written = encoding.encode(*text);
+                if (const auto* problem = std::get_if<Unencodable>(&written)) {
+                    return {kExitRefused, {}, unencodableMessage(*problem) + "\n"};
+                }
+                return {kExitOk, std::get<std::string>(std::move(written)), {}};
             },
             request);
     } catch (const UsageError& error) {

@@ -11,8 +11,10 @@
 // -m replaces is never opened.
 #pragma once
 
+#include "core/codepage.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
+#include "core/sourcetext.h"
 
 #include <array>
 #include <optional>
@@ -84,6 +86,9 @@ struct Options {
     std::optional<Comparison> comparison;     // --compare
     bool breakLines = false;                  // -l ticks Break Lines
     std::optional<std::string> callFile;      // --from-call: the starting request's call
+    // The code page of a call file that is not UTF-8: --encoding's, or else
+    // QUORVEL_ENCODING's, or else Windows-1252.
+    const CodePage* page = &CodePage::ansi();
     // The message box's own: an index into kBoxIcons or kNoBoxIcon, an index into
     // kBoxModalities, the flags of their own, the function and its handle (code text).
     std::optional<int> icon;                                        // --icon
@@ -108,13 +113,16 @@ using Request = std::variant<DialogRequest, MessageBoxRequest>;
 // option of the other function, names of buttons or results the function does not have, a
 // default button the dialog does not show or beyond the box's buttons, a result the box's
 // button set cannot give, and --compare for a call that is not written in the if shape.
-[[nodiscard]] Request requestFor(const Options& options);
+// The call file is read in its encoding (sourcetext.h), which encoding, where given, is set
+// to; the message file and the options' texts are UTF-8.
+[[nodiscard]] Request requestFor(const Options& options, TextEncoding* encoding = nullptr);
 
 // The --help text.
 [[nodiscard]] std::string usage();
 
 // What quorvel-gen answers to a command line: the text for standard output, the text for
-// standard error and the exit status. The output is whole or empty.
+// standard error and the exit status. The output is whole or empty; it is in the call
+// file's encoding, UTF-8 without one (a call that the encoding cannot hold is refused).
 struct Outcome {
     int status = kExitOk;
     std::string out;

@@ -22,11 +22,7 @@ std::string_view SourceText::text() const {
     return all.substr(startsWithBom(all) ? kUtf8Bom.size() : 0);
 }
 
-std::string_view SourceText::encodingName() const {
-    return page_ ? page_->name() : kUtf8Name;
-}
-
-std::variant<std::string, Unencodable> SourceText::encode(std::string_view utf8) const {
+std::variant<std::string, Unencodable> TextEncoding::encode(std::string_view utf8) const {
     if (page_) {
         return page_->encode(utf8);
     }

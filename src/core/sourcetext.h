@@ -17,6 +17,22 @@
 
 namespace quorvel {
 
+// How text is written in a file's encoding.
+class TextEncoding {
+public:
+    // UTF-8, or page.
+    explicit TextEncoding(const CodePage* page = nullptr) : page_(page) {}
+
+    // "UTF-8", or the code page's name.
+    [[nodiscard]] std::string_view name() const { return page_ ? page_->name() : kUtf8Name; }
+    // utf8 in the encoding: as it stands for UTF-8 (no BOM added), or in the code page,
+    // unless it holds a character the page cannot hold.
+    [[nodiscard]] std::variant<std::string, Unencodable> encode(std::string_view utf8) const;
+
+private:
+    const CodePage* page_;
+};
+
 class SourceText {
 public:
     // bytes: the whole input; page: the code page for an input that is not UTF-8.
@@ -26,12 +42,13 @@ public:
     [[nodiscard]] const std::string& bytes() const { return bytes_; }
     // Its text in UTF-8, without a BOM.
     [[nodiscard]] std::string_view text() const;
-    // Its encoding's name: "UTF-8", or the code page's.
-    [[nodiscard]] std::string_view encodingName() const;
-
-    // utf8 in the input's encoding: as it stands for UTF-8 (no BOM added), or in the code
-    // page, unless it holds a character the page cannot hold.
-    [[nodiscard]] std::variant<std::string, Unencodable> encode(std::string_view utf8) const;
+    // Its encoding.
+    [[nodiscard]] TextEncoding encoding() const { return TextEncoding(page_); }
+    [[nodiscard]] std::string_view encodingName() const { return encoding().name(); }
+    // utf8 in the input's encoding (TextEncoding::encode).
+    [[nodiscard]] std::variant<std::string, Unencodable> encode(std::string_view utf8) const {
+        return encoding().encode(utf8);
+    }
     // The input with utf8 in place of text()'s bytes from begin to end (which start and end
     // characters), in the input's encoding; every other byte, the BOM included, comes back
     // as it was.
