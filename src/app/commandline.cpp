@@ -77,7 +77,7 @@ std::string_view withoutDashes(std::string_view arg) {
     return arg.substr(arg.starts_with("--") ? 2 : 1);
 }
 
-constexpr std::string_view kUsage = R"(quorvel [--edit [FILE]] [QT-OPTION]...
+constexpr std::string_view kUsage = R"(quorvel [--edit [FILE]] [--encoding NAME] [QT-OPTION]...
 Composes MessageDlg calls for Object Pascal in a window.
       --edit [FILE]         edit the call in FILE; - or no FILE reads standard input; when
                             the window is closed, the text goes to standard output with
