@@ -71,6 +71,19 @@ int exitStatus(int status, const ModalWatch& watch);
         QSKIP(reason);                                                                             \
     } while (false)
 
+// QUORVEL_CHECK(helper(...)): calls a helper that checks as a test function does (QVERIFY,
+// QCOMPARE, QFAIL, where a failed check returns from the helper only), and returns from
+// the test function too when the helper failed it. A helper that cannot do its job fails
+// the test function that called it this way, never the whole run as qFatal would: the test
+// functions after it still run and are reported.
+#define QUORVEL_CHECK(...)                                                                         \
+    do {                                                                                           \
+        __VA_ARGS__;                                                                               \
+        if (QTest::currentTestFailed()) {                                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
 // QTEST_MAIN's own steps (the set-up and initMain are Qt Test's, as QTEST_MAIN expands
 // them), with the initialisation after the QApplication is made and the modal watch.
 #define QUORVEL_TEST_MAIN(TestClass)                                                               \

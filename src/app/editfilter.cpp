@@ -4,6 +4,7 @@
 #include "editfilter.h"
 
 #include "core/messagelimit.h"
+#include "emergencyhandback.h"
 #include "forms/reMainForm.h"
 
 #include <cerrno>
@@ -11,35 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <type_traits>
 #include <utility>
 #include <variant>
 
 namespace quorvel::edit {
 
 namespace {
-
-// The input's line break: its first one; LF when it has none.
-std::string_view lineBreakOf(std::string_view text) {
-    const std::size_t at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos || text[at] == '\n') {
-        return "\n";
-    }
-    return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
-}
-
-// Whether the last line of text is a '//' comment: a case whose unticked branches stay as
-// comment lines after it.
-bool endsInLineComment(std::string_view text) {
-    const std::size_t at = text.find_last_of("\r\n");
-    return text.substr(at == std::string_view::npos ? 0 : at + 1).starts_with("//");
-}
-
-// Whether text holds nothing but blanks and tabs up to its first line break or its end.
-bool blankToLineEnd(std::string_view text) {
-    const std::size_t at = text.find_first_not_of(" \t");
-    return at == std::string_view::npos || text[at] == '\r' || text[at] == '\n';
-}
 
 bool writeAll(std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -50,10 +28,16 @@ void say(std::string_view message) {
     std::fprintf(stderr, "quorvel: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
+// Allocates nothing, so that a hand-back that fails throws nothing either.
+void sayCannotWrite() {
+    std::fprintf(stderr, "quorvel: cannot write to standard output: %s\n", std::strerror(errno));
+}
+
 } // namespace
 
 CallText::CallText(std::string input, const CodePage& page)
-    : source_(std::move(input), page), reading_(readAnyLeadingCall(source_.text())) {}
+    : source_(std::move(input), page), reading_(readAnyLeadingCall(source_.text())),
+      call_(readCallOf(reading_)) {}
 
 std::optional<std::string> CallText::refusal(std::string_view generated) const {
     const std::variant<std::string, Unencodable> written = source_.encode(generated);
@@ -64,55 +48,22 @@ std::optional<std::string> CallText::refusal(std::string_view generated) const {
 }
 
 std::string CallText::handBack(const std::optional<std::string>& generated) const {
-    // Where the call of either function lies.
-    const std::optional<std::pair<std::size_t, std::size_t>> span = std::visit(
-        [](const auto& reading) -> std::optional<std::pair<std::size_t, std::size_t>> {
-            if constexpr (std::is_same_v<std::decay_t<decltype(reading)>, CallError>) {
-                return std::nullopt;
-            } else {
-                return std::pair{reading.begin, reading.end};
-            }
-        },
-        reading_);
-    if (!generated || !span) {
-        return input();
-    }
-    const auto [begin, end] = *span;
-    const std::string_view input = source_.text();
-    const std::string_view lineBreak = lineBreakOf(input);
-    const std::string_view indentation = indentationAt(input, begin);
-
-    // The call's new text, in UTF-8 like the text read.
-    std::string out;
-    out.reserve(generated->size());
-    const std::string_view text = *generated;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            out += text[i];
-            continue;
-        }
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-        out += lineBreak;
-        out += indentation;
-    }
-    // Text after the call on its line goes on a line of its own where the generated text
-    // ends in a comment line, which would hide it.
-    const std::string_view after = input.substr(end);
-    if (endsInLineComment(text) && !blankToLineEnd(after)) {
-        out += lineBreak;
-        out += indentation;
-    }
-    std::variant<std::string, Unencodable> written = source_.replace(begin, end, out);
-    if (auto* whole = std::get_if<std::string>(&written)) {
-        return std::move(*whole);
+    std::variant<std::string, Unencodable> written =
+        source_.written(editedText(source_.text(), call_, generated));
+    if (auto* bytes = std::get_if<std::string>(&written)) {
+        return std::move(*bytes);
     }
     return source_.bytes();
 }
 
 Filter::Filter(bool edit, std::string path, const CodePage& page)
     : edit_(edit), path_(std::move(path)), page_(&page) {}
+
+Filter::~Filter() {
+    if (text_) {
+        emergency::disarm();
+    }
+}
 
 std::optional<int> Filter::read(std::string& input) const {
     // A reader that has gone away is a standard output that cannot be written, not a
@@ -146,6 +97,7 @@ std::optional<int> Filter::readInput() {
         say("out of memory");
         return kExitNoMemory;
     }
+    emergency::arm(text_->input());
     if (const auto* error = std::get_if<CallError>(&text_->reading())) {
         say(sourceName(path_) + ":" + describe(*error));
         return handBack(kExitNotEdited);
@@ -162,7 +114,7 @@ int Filter::giveBack(int status) {
         return *failed;
     }
     if (!writeAll(input)) {
-        say(std::string("cannot write to standard output: ") + std::strerror(errno));
+        sayCannotWrite();
         return kExitOutput;
     }
     return status;
@@ -205,8 +157,9 @@ int Filter::handBack(int status) {
         say("out of memory; the input is written back unchanged");
         status = kExitNoMemory;
     }
+    emergency::outputBegins();
     if (!writeAll(out ? *out : text_->input())) {
-        say(std::string("cannot write to standard output: ") + std::strerror(errno));
+        sayCannotWrite();
         return kExitOutput;
     }
     return status;

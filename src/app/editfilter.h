@@ -10,6 +10,7 @@
 // never loses the user's text.
 #pragma once
 
+#include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/messagebox.h"
 #include "core/sourcetext.h"
@@ -45,20 +46,16 @@ public:
     // nothing when it can.
     [[nodiscard]] std::optional<std::string> refusal(std::string_view generated) const;
 
-    // What takes the input's place: the input with generated in place of the call's text,
-    // or the input unchanged when nothing was generated or no call was read. The text
-    // before and after the call stays as it is; generated's line breaks become the input's
-    // (its first line break: CR LF, LF or a lone CR; LF when it has none), each followed by
-    // the indentation (blanks and tabs) of the line the call starts on. Where the generated
-    // text ends in a '//' comment line (a case's unticked branches) and text follows the
-    // call on its line, that text starts a new line, with the same indentation. The call
-    // goes in the input's encoding, the text around it byte for byte; a generated text that
-    // refusal() refuses gives the input unchanged.
+    // What takes the input's place (editedText): the input unchanged when nothing was
+    // generated, no call was read or the window generated what the call read generates;
+    // otherwise the input with generated in the call's place, in the input's encoding (a
+    // generated text that refusal() refuses gives the input unchanged).
     [[nodiscard]] std::string handBack(const std::optional<std::string>& generated) const;
 
 private:
     SourceText source_;
     AnyLeadingCallReading reading_;
+    std::optional<ReadCall> call_;
 };
 
 // The steps of a run, each called by the program's start-up in turn. Without --edit every
@@ -68,10 +65,14 @@ public:
     // edit: whether --edit came; path: its FILE, "-" for standard input; page: the code
     // page of an input that is not UTF-8.
     Filter(bool edit, std::string path, const CodePage& page = CodePage::ansi());
+    ~Filter();
+    Filter(const Filter&) = delete;
+    Filter& operator=(const Filter&) = delete;
 
     // Reads the input and the call at its start. When the program ends here, the status
     // to end with: an input that cannot be read, or no call in it (then the input goes
-    // back unchanged).
+    // back unchanged). Once the input is read, a signal, an exit or std::terminate that
+    // ends the program before handBack writes gives the input back (emergencyhandback.h).
     [[nodiscard]] std::optional<int> readInput();
     // For a program that ends before its window opens (a bad command line): reads the
     // input and writes it back unchanged. Returns status, or the status of reading or

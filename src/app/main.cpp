@@ -102,12 +102,20 @@ int main(int argc, char* argv[]) {
     quorvel::platform::initializeApplication();
 
     int status = 1;
+    std::optional<int> handedBack;
     quorvel::platform::guard([&] {
-        quorvel::TMainForm mainForm;
-        edit.load(mainForm);
-        mainForm.show();
-        status = QApplication::exec();
-        edit.keep(mainForm);
+        try {
+            quorvel::TMainForm mainForm;
+            edit.load(mainForm);
+            mainForm.show();
+            status = QApplication::exec();
+            edit.keep(mainForm);
+        } catch (...) {
+            // An exception left the window (memory ran out, say): the input goes back
+            // unchanged before the error box says why.
+            handedBack = edit.handBack(status);
+            throw;
+        }
     });
-    return edit.handBack(status);
+    return handedBack ? *handedBack : edit.handBack(status);
 }

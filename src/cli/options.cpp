@@ -3,6 +3,7 @@
 
 #include "cli/options.h"
 
+#include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/messagebox.h"
 #include "core/messagelimit.h"
@@ -18,6 +19,7 @@
 #include <getopt.h>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -140,7 +142,7 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
   -t, --type TYPE           {types},
                             or the list's item index as a number (-1: no item selected)
                                                                         (default {type})
-  -c, --help-context TEXT   the help-context field's text, used as typed (default {help})
+  -c, --help-context TEXT   the help-context field's text as typed; blank: 0 (default {help})
       --default-button NAME the dialog's default, one of its buttons    (default none)
       --compare OP          eq | ne: the then shape's = or <>            (default eq)
   -l, --break-lines         tick Break Lines
@@ -370,13 +372,14 @@ constexpr int kModality = 266;
 constexpr int kFlags = 267;
 constexpr int kFunction = 268;
 constexpr int kHandle = 269;
-constexpr int kEncoding = 270;
+constexpr int kEdit = 270;
+constexpr int kEncoding = 271;
 
 // '+' stops at the first argument that is not an option, where GNU getopt would move it to
 // the end and go on; ':' tells a missing value apart from an unknown option.
 constexpr const char* kShortOptions = "+:s:m:f:b:r:t:c:lh";
 
-constexpr std::array<option, 25> kLongOptions{{
+constexpr std::array<option, 27> kLongOptions{{
     {"shape", required_argument, nullptr, 's'},
     {"message", required_argument, nullptr, 'm'},
     {"message-file", required_argument, nullptr, 'f'},
@@ -400,6 +403,7 @@ constexpr std::array<option, 25> kLongOptions{{
     {"flags", required_argument, nullptr, kFlags},
     {"function", required_argument, nullptr, kFunction},
     {"handle", required_argument, nullptr, kHandle},
+    {"edit", optional_argument, nullptr, kEdit},
     {"encoding", required_argument, nullptr, kEncoding},
     {nullptr, 0, nullptr, 0},
 }};
@@ -516,6 +520,9 @@ bool take(Options& options, int code, std::string_view value) {
     case kFromCall:
         options.callFile = std::string(value);
         break;
+    case kEdit:
+        options.editFile = std::string(value);
+        break;
     default:
         break;
     }
@@ -542,6 +549,36 @@ std::string_view functionOf(const MessageBoxRequest& request) {
     return boxFunctionInfo(request.function).identifier;
 }
 
+// The request of a reading, or UnreadableCall naming path and where the reading failed.
+// A call of another function than the one wanted (--call) is a usage error.
+template <typename Reading>
+Request requestOfReading(Reading reading, const std::string& path, std::optional<CallKind> wanted) {
+    if (const auto* error = std::get_if<CallError>(&reading)) {
+        throw UnreadableCall{sourceName(path) + ":" + describe(*error)};
+    }
+    Request request = std::visit(
+        [](auto&& r) -> Request {
+            using Read = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<Read, CallError>) {
+                return {}; // handled above
+            } else if constexpr (std::is_same_v<Read, DialogRequest> ||
+                                 std::is_same_v<Read, MessageBoxRequest>) {
+                return std::move(r);
+            } else {
+                return std::move(r.request); // a leading call
+            }
+        },
+        std::move(reading));
+    if (wanted && static_cast<std::size_t>(*wanted) != request.index()) {
+        throw UsageError{
+            "--call " + callName(static_cast<int>(*wanted)) + ": " + sourceName(path) +
+            " holds a call of " +
+            std::string(std::visit([](const auto& r) { return functionOf(r); }, request)) +
+            ", not of " + (*wanted == CallKind::MessageDlg ? "MessageDlg" : "MessageBox")};
+    }
+    return request;
+}
+
 // The request of the call in the call file at path, of either function or of the one
 // wanted (--call).
 Request requestOfCallFile(const std::string& path, std::optional<CallKind> wanted,
@@ -557,20 +594,18 @@ Request requestOfCallFile(const std::string& path, std::optional<CallKind> wante
         reading = std::visit([](auto&& r) -> AnyCallReading { return std::move(r); },
                              readMessageBoxCall(text));
     }
-    if (const auto* error = std::get_if<CallError>(&reading)) {
-        throw UnreadableCall{sourceName(path) + ":" + describe(*error)};
+    return requestOfReading(std::move(reading), path, wanted);
+}
+
+// The call at the start of text, of either function or of the one wanted (--call).
+AnyLeadingCallReading leadingCallOf(std::string_view text, std::optional<CallKind> wanted) {
+    AnyLeadingCallReading reading = readAnyLeadingCall(text);
+    // A text that calls neither function is refused by the reader of the one asked for.
+    if (wanted == CallKind::MessageBox && std::holds_alternative<CallError>(reading)) {
+        reading = std::visit([](auto&& r) -> AnyLeadingCallReading { return std::move(r); },
+                             readLeadingMessageBoxCall(text));
     }
-    Request request = std::holds_alternative<DialogRequest>(reading)
-                          ? Request(std::get<DialogRequest>(std::move(reading)))
-                          : Request(std::get<MessageBoxRequest>(std::move(reading)));
-    if (wanted && static_cast<std::size_t>(*wanted) != request.index()) {
-        throw UsageError{
-            "--call " + callName(static_cast<int>(*wanted)) + ": " + sourceName(path) +
-            " holds a call of " +
-            std::string(std::visit([](const auto& r) { return functionOf(r); }, request)) +
-            ", not of " + (*wanted == CallKind::MessageDlg ? "MessageDlg" : "MessageBox")};
-    }
-    return request;
+    return reading;
 }
 
 // Refuses the options that the other function takes, and names of buttons or results the
@@ -882,63 +917,96 @@ Options parseOptions(std::span<char* const> args) {
     optind = 0;
     opterr = 0;
     Options options;
+    // The first fault counts; reading goes on after it, to find --edit's FILE.
+    std::optional<std::string> fault;
+    const auto note = [&fault](std::string message) {
+        if (!fault) {
+            fault = std::move(message);
+        }
+    };
     std::optional<std::string> encoding; // --encoding, read once the options are
     while (true) {
         const int code =
             getopt_long(argc, argv.data(), kShortOptions, kLongOptions.data(), nullptr);
         if (code == -1) {
-            break;
+            // quorvel-gen takes no arguments besides its options, before or after "--".
+            if (optind >= argc) {
+                break;
+            }
+            note("unexpected argument '" + std::string(argv[optind]) + "'");
+            if (std::string_view(argv[optind - 1]) == "--") {
+                break;
+            }
+            ++optind; // the options after it are read all the same
+            continue;
         }
         // A long option is finished with its argument, and so is a short option that misses
         // its value: each is the argument before optind.
         if (code == '?') {
             if (optopt == 0) {
-                throw UsageError{unknownLongOption(argv[optind - 1])};
+                note(unknownLongOption(argv[optind - 1]));
+            } else if (const std::string_view name = longNameOf(optopt); !name.empty()) {
+                // Only a long option can get a value it does not take.
+                note("option '--" + std::string(name) + "' takes no value");
+            } else {
+                note("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
             }
-            // Only a long option can get a value it does not take.
-            if (const std::string_view name = longNameOf(optopt); !name.empty()) {
-                throw UsageError{"option '--" + std::string(name) + "' takes no value"};
-            }
-            throw UsageError{"unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'"};
+            continue;
         }
         if (code == ':') {
             const std::string shown = std::string_view(argv[optind - 1]).starts_with("--")
                                           ? "--" + std::string(longNameOf(optopt))
                                           : "-" + std::string(1, static_cast<char>(optopt));
-            throw UsageError{"option '" + shown + "' needs a value"};
+            note("option '" + shown + "' needs a value");
+            continue;
         }
         if (code == kEncoding) {
             encoding = optarg;
             continue;
         }
-        if (!take(options, code, optarg != nullptr ? optarg : "")) {
-            return options;
+        std::string_view value = optarg != nullptr ? optarg : "";
+        if (code == kEdit && optarg == nullptr) {
+            // --edit FILE: the next argument, unless it is an option; none is standard input.
+            value = kStandardInputPath;
+            if (optind < argc && (argv[optind][0] != '-' || argv[optind] == kStandardInputPath)) {
+                value = argv[optind++];
+            }
+        }
+        try {
+            if (!take(options, code, value) && !fault) {
+                return options;
+            }
+        } catch (const UsageError& error) {
+            note(error.message);
         }
     }
-    // quorvel-gen takes no arguments besides its options, before or after "--".
-    if (optind < argc) {
-        throw UsageError{"unexpected argument '" + std::string(argv[optind]) + "'"};
+    if (!fault && options.editFile && options.callFile) {
+        note("--edit and --from-call cannot be given together: --edit reads its call from its "
+             "own FILE");
     }
-    std::variant<const CodePage*, std::string> page =
-        chosenCodePage(encoding, std::getenv(kEncodingVariable.data()));
-    if (const auto* error = std::get_if<std::string>(&page)) {
-        throw UsageError{*error};
+    if (std::variant<const CodePage*, std::string> page =
+            chosenCodePage(encoding, std::getenv(kEncodingVariable.data()));
+        const auto* error = std::get_if<std::string>(&page)) {
+        note(*error);
+    } else {
+        options.page = std::get<const CodePage*>(page);
     }
-    options.page = std::get<const CodePage*>(page);
-    if (options.callFile == kStandardInputPath && options.messageFile == kStandardInputPath) {
-        throw UsageError{"the call (--from-call -) and the message (--message-file -) cannot "
-                         "both come from standard input"};
+    if (!fault && options.messageFile == kStandardInputPath &&
+        (options.callFile == kStandardInputPath || options.editFile == kStandardInputPath)) {
+        note(std::string("the call (") + (options.editFile ? "--edit -" : "--from-call -") +
+             ") and the message (--message-file -) cannot both come from standard input");
+    }
+    if (fault) {
+        throw UsageError{*fault, options.editFile};
     }
     return options;
 }
 
-Request requestFor(const Options& options, TextEncoding* encoding) {
-    // The call of --from-call, wherever it stands on the command line, or else the main
-    // window's start-up state of the function --call names; then every input an option gave.
-    std::optional<Request> read;
-    if (options.callFile) {
-        read = requestOfCallFile(*options.callFile, options.call, *options.page, encoding);
-    }
+namespace {
+
+// The request that the options make of read, a call read, or else of the start-up state of
+// the function --call names.
+Request requestOf(const Options& options, std::optional<Request> read) {
     const CallKind kind =
         read ? static_cast<CallKind>(read->index()) : options.call.value_or(CallKind::MessageDlg);
     checkOptionsFor(options, kind);
@@ -948,6 +1016,71 @@ Request requestFor(const Options& options, TextEncoding* encoding) {
     }
     return dialogRequestFor(options,
                             read ? std::get<DialogRequest>(std::move(*read)) : DialogRequest{});
+}
+
+std::string usageMessage(std::string_view message) {
+    return std::string(kProgram) + ": " + std::string(message) + "\nTry '" + std::string(kProgram) +
+           " --help' for more information.\n";
+}
+
+// The generated call of a request in encoding, or the refusal's status and reasons.
+Outcome generated(const Request& request, const TextEncoding& encoding = TextEncoding()) {
+    return std::visit(
+        [&encoding](const auto& r) -> Outcome {
+            std::optional<std::string> text = generate(r);
+            if (!text) {
+                return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n" + problems(r)};
+            }
+            std::variant<std::string, Unencodable> written = encoding.encode(*text);
+            if (const auto* problem = std::get_if<Unencodable>(&written)) {
+                return {kExitRefused, {}, unencodableMessage(*problem) + "\n"};
+            }
+            return {kExitOk, std::get<std::string>(std::move(written)), {}};
+        },
+        request);
+}
+
+// --edit: the text of FILE with its call changed as the options say, or the text unchanged
+// where the call cannot be read, the options do not fit it or the request is refused.
+Outcome edited(const Options& options) {
+    // The call is read in the text's encoding and written back in it (sourcetext.h).
+    const SourceText source(readFile(*options.editFile, "file"), *options.page);
+    const std::string& text = source.bytes();
+    const AnyLeadingCallReading reading = leadingCallOf(source.text(), options.call);
+    Outcome outcome;
+    try {
+        outcome = generated(
+            requestOf(options, requestOfReading(reading, *options.editFile, options.call)));
+    } catch (const UsageError& error) {
+        return {kExitUsage, text, usageMessage(error.message)};
+    } catch (const UnreadableCall& error) {
+        return {kExitRefused, text, std::string(kProgram) + ": " + error.message + "\n"};
+    } catch (const MessageTooLarge& error) {
+        return {kExitTooLarge, text, std::string(kProgram) + ": " + error.message + "\n"};
+    }
+    if (outcome.status != kExitOk) {
+        outcome.out = text;
+        return outcome;
+    }
+    std::variant<std::string, Unencodable> written =
+        source.written(editedText(source.text(), readCallOf(reading), outcome.out));
+    if (const auto* problem = std::get_if<Unencodable>(&written)) {
+        return {kExitRefused, text, unencodableMessage(*problem) + "\n"};
+    }
+    outcome.out = std::get<std::string>(std::move(written));
+    return outcome;
+}
+
+} // namespace
+
+Request requestFor(const Options& options, TextEncoding* encoding) {
+    // The call of --from-call, wherever it stands on the command line, or else the main
+    // window's start-up state of the function --call names; then every input an option gave.
+    std::optional<Request> read;
+    if (options.callFile) {
+        read = requestOfCallFile(*options.callFile, options.call, *options.page, encoding);
+    }
+    return requestOf(options, std::move(read));
 }
 
 Outcome execute(std::span<char* const> args) {
@@ -961,26 +1094,25 @@ Outcome execute(std::span<char* const> args) {
         case Action::Generate:
             break;
         }
+        if (options.editFile) {
+            return edited(options);
+        }
         TextEncoding encoding;
         const Request request = requestFor(options, &encoding);
-        return std::visit(
-            [&encoding](const auto& r) -> Outcome {
-                std::optional<std::string> text = generate(r);
-                if (!text) {
-                    return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n" + problems(r)};
-                }
-                std::variant<std::string, Unencodable> written = encoding.encode(*text);
-                if (const auto* problem = std::get_if<Unencodable>(&written)) {
-                    return {kExitRefused, {}, unencodableMessage(*problem) + "\n"};
-                }
-                return {kExitOk, std::get<std::string>(std::move(written)), {}};
-            },
-            request);
+        return generated(request, encoding);
     } catch (const UsageError& error) {
-        return {kExitUsage,
-                {},
-                std::string(kProgram) + ": " + error.message + "\nTry '" + std::string(kProgram) +
-                    " --help' for more information.\n"};
+        Outcome outcome{kExitUsage, {}, usageMessage(error.message)};
+        // A filter's text goes back as it came, where it can be read.
+        if (error.editFile) {
+            std::variant<std::string, SourceError> text = readSource(*error.editFile, "file");
+            if (auto* read = std::get_if<std::string>(&text)) {
+                outcome.out = std::move(*read);
+            } else {
+                outcome.err +=
+                    std::string(kProgram) + ": " + std::get<SourceError>(text).message + "\n";
+            }
+        }
+        return outcome;
     } catch (const MessageTooLarge& error) {
         return {kExitTooLarge, {}, std::string(kProgram) + ": " + error.message + "\n"};
     } catch (const UnreadableCall& error) {

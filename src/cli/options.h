@@ -39,6 +39,8 @@ inline constexpr int kExitNoMemory = 5; // memory ran out
 // A bad command line or an unreadable message or call file: the message names the problem.
 struct UsageError {
     std::string message;
+    // --edit's FILE, where the command line named one: its text goes back unchanged.
+    std::optional<std::string> editFile = std::nullopt;
 };
 
 // A message larger than kMaxMessageBytes; the message names where it was read from.
@@ -89,6 +91,7 @@ struct Options {
     // The code page of a call file that is not UTF-8: --encoding's, or else
     // QUORVEL_ENCODING's, or else Windows-1252.
     const CodePage* page = &CodePage::ansi();
+    std::optional<std::string> editFile; // --edit: the text whose call is edited
     // The message box's own: an index into kBoxIcons or kNoBoxIcon, an index into
     // kBoxModalities, the flags of their own, the function and its handle (code text).
     std::optional<int> icon;                                        // --icon
@@ -99,8 +102,10 @@ struct Options {
 };
 
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws
-// UsageError for a bad command line. getopt_long keeps its state in globals, so one thread
-// at a time parses; each call starts afresh.
+// UsageError for a bad command line, having read the whole of it, so that the error
+// carries --edit's FILE wherever --edit stands. --edit's FILE is the argument after it
+// unless that one starts with '-' and is not "-" itself; --edit=FILE takes any FILE. getopt_long
+// keeps its state in globals, so one thread at a time parses; each call starts afresh.
 [[nodiscard]] Options parseOptions(std::span<char* const> args);
 
 // The request of either function.
@@ -121,8 +126,11 @@ using Request = std::variant<DialogRequest, MessageBoxRequest>;
 [[nodiscard]] std::string usage();
 
 // What quorvel-gen answers to a command line: the text for standard output, the text for
-// standard error and the exit status. The output is whole or empty; it is in the call
-// file's encoding, UTF-8 without one (a call that the encoding cannot hold is refused).
+// standard error and the exit status. The output is whole or empty, in the call file's
+// encoding (UTF-8 without one; a call that the encoding cannot hold is refused). Under
+// --edit it is the edited text, or the text unchanged (and the status says why) whenever
+// the call cannot be read, the request is refused or the command line is bad: only a FILE
+// that cannot be read leaves it empty.
 struct Outcome {
     int status = kExitOk;
     std::string out;

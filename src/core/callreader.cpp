@@ -132,35 +132,51 @@ private:
 
     // <caption>, <message>, <dialog type>, <buttons>, <help context>, <default button>,
     // the caption and the default button optional; then the closing parenthesis.
-    void readArguments(DialogRequest& request, const QualifiedName& /*name*/) {
+    void readArguments(DialogRequest& request, const QualifiedName& name) {
         committed_ = true;
+        parts_.name = Span{name.begin, name.end};
+        parts_.arguments.clear();
         const ArgumentCount arguments = countArguments();
+        // Each argument from its first token to the end of its last.
+        std::size_t argumentBegin = token_.begin;
+        const auto argumentRead = [&] {
+            parts_.arguments.push_back(Span{argumentBegin, std::max(argumentBegin, consumedEnd_)});
+        };
+        const auto nextArgument = [&](std::string_view where) {
+            argumentRead();
+            expectSymbol(",", where);
+            argumentBegin = token_.begin;
+        };
         if (arguments.count >= 6 || (arguments.count == 5 && arguments.thirdIsDialogType)) {
             TextArgument caption = readText("caption");
             request.caption = std::move(caption.text);
             request.captionIsCode = caption.isCode;
-            expectSymbol(",", "after the caption");
+            nextArgument("after the caption");
         }
         takeMessage(request, readText("message"));
-        expectSymbol(",", "after the message");
+        nextArgument("after the message");
         request.dialogTypeIndex =
             readEntryOf(kDialogTypes, "a dialog type such as 'mtInformation'", "a dialog type");
-        expectSymbol(",", "after the dialog type");
+        nextArgument("after the dialog type");
         readButtons(request);
         if (!isSymbol(",")) {
             unexpected("',' after the buttons");
         }
+        argumentRead();
         const std::size_t afterComma = token_.end;
         advance();
         readHelpContext(request, afterComma);
         if (isSymbol(",")) {
             advance();
+            argumentBegin = token_.begin;
             request.defaultButton = readEntryOf(
                 kDialogButtons, "a button such as 'mbOk' as the default button", "a button");
             if (!isSymbol(")")) {
                 unexpected("')' after the default button");
             }
+            argumentRead();
         }
+        parts_.close = Span{token_.begin, token_.end};
         advance(); // the closing parenthesis
         committed_ = false;
     }
@@ -170,6 +186,7 @@ private:
     // A set of buttons, or a '+' of them: [mbYes, mbNo], mbYesNo + [mbHelp].
     void readButtons(DialogRequest& request) {
         request.buttons = {};
+        parts_.sets.clear();
         readButtonSet(request);
         while (isSymbol("+")) {
             advance();
@@ -178,6 +195,8 @@ private:
     }
 
     void readButtonSet(DialogRequest& request) {
+        SetPart& part = parts_.sets.emplace_back();
+        part.whole.begin = token_.begin;
         if (!isSymbol("[")) {
             const ButtonSetConstant& set = kButtonSetConstants[readEntryOf(
                 kButtonSetConstants, "'[' or a set of buttons such as 'mbYesNo'", "")];
@@ -186,18 +205,24 @@ private:
                     request.buttons[indexOf(kDialogButtons, member)] = true;
                 }
             }
+            part.whole.end = consumedEnd_;
             return;
         }
+        part.literal = true;
         advance();
         if (isSymbol("]")) {
             advance();
+            part.whole.end = consumedEnd_;
             return;
         }
         while (true) {
+            const std::size_t at = token_.begin;
             request.buttons[readEntryOf(kDialogButtons, "a button such as 'mbOk'", "a button")] =
                 true;
+            part.elements.push_back(Span{at, consumedEnd_});
             if (isSymbol("]")) {
                 advance();
+                part.whole.end = consumedEnd_;
                 return;
             }
             expectSymbol(",", "or ']' after the button");
@@ -226,6 +251,7 @@ private:
             end = expressionEnd;
         }
         request.helpContext = spelling(begin, std::max(begin, end));
+        parts_.arguments.push_back(Span{expressionBegin, std::max(expressionBegin, expressionEnd)});
     }
 
     // --- Return values

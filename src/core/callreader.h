@@ -5,6 +5,7 @@
 // hand, back into the dialog request that generates it.
 #pragma once
 
+#include "callparts.h"
 #include "generator.h"
 
 #include <cstddef>
@@ -89,6 +90,7 @@ struct LeadingCall {
     std::size_t end = 0;   // just past its last: the if's 'then'; the ';' after a plain call
                            // or the case's 'end'; without that ';', the ')' or the 'end'.
                            // An embedded call spans its name (qualifiers included) to its ')'.
+    CallParts parts;       // where its parts stand in the text
 };
 
 using LeadingCallReading = std::variant<LeadingCall, CallError>;

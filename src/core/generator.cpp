@@ -62,7 +62,7 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
     out += ", [";
     out += buttonsFragment(request);
     out += "], ";
-    out += request.helpContext;
+    out += helpContextFragment(request);
     if (request.defaultButton >= 0 && request.defaultButton < kButtonCount) {
         out += ", ";
         out += kDialogButtons[request.defaultButton].identifier;
@@ -71,6 +71,11 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
 }
 
 } // namespace
+
+std::string_view helpContextFragment(const DialogRequest& request) {
+    return trimmed(request.helpContext).empty() ? kStartupHelpContext
+                                                : std::string_view(request.helpContext);
+}
 
 bool anyButtonChecked(const DialogRequest& request) {
     return std::ranges::any_of(request.buttons, [](bool b) { return b; });

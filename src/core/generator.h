@@ -100,6 +100,9 @@ void appendMessageText(std::string& out, std::string_view message, bool breakLin
 [[nodiscard]] std::string buttonsFragment(const DialogRequest& request);
 [[nodiscard]] std::string returnValueFragment(const DialogRequest& request);
 [[nodiscard]] std::string dialogTypeFragment(const DialogRequest& request);
+// The help context as typed; an empty or blank field, which would leave the call without
+// its argument, as the field's start-up value "0".
+[[nodiscard]] std::string_view helpContextFragment(const DialogRequest& request);
 
 // What stands in the message's place in the generated call: the code message trimmed, or
 // the literal message in quotes. Switching a plain message to code gives this text.

@@ -105,6 +105,7 @@ struct LeadingMessageBoxCall {
     MessageBoxRequest request;
     std::size_t begin = 0;
     std::size_t end = 0;
+    CallParts parts;
 };
 using LeadingMessageBoxReading = std::variant<LeadingMessageBoxCall, CallError>;
 [[nodiscard]] LeadingMessageBoxReading readLeadingMessageBoxCall(std::string_view text);

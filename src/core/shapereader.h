@@ -7,6 +7,7 @@
 // is linear, whatever bytes it holds.
 #pragma once
 
+#include "callparts.h"
 #include "callreader.h"
 #include "generator.h"
 #include "lexer.h"
@@ -118,6 +119,7 @@ public:
 
     std::size_t begin() const { return begin_; }
     std::size_t end() const { return end_; }
+    const CallParts& parts() const { return parts_; }
 
 protected:
     // --- Tokens
@@ -485,6 +487,7 @@ protected:
     std::size_t end_ = 0;          // and where it ends, once read
     std::string_view indentation_; // of the line on which the call begins
     bool committed_ = false;       // a failure now refuses the text
+    CallParts parts_;              // where the parts read stand
 };
 
 // Reads one call in one of its three shapes by recursive descent:
@@ -605,6 +608,7 @@ protected:
         if (self().atReturnValue()) {
             at = token_.begin;
             value = self().readReturnValue();
+            parts_.compared = Span{at, consumedEnd_};
             readComparison(request, "after the return value");
             const std::size_t inner = openParentheses();
             self().readCall(request);
@@ -619,6 +623,7 @@ protected:
             committed_ = true;
             at = token_.begin;
             value = self().readReturnValue();
+            parts_.compared = Span{at, consumedEnd_};
         }
         self().checkReturnValue(request, value, at);
         committed_ = false;
@@ -628,6 +633,7 @@ protected:
     }
 
     void readComparison(Request& request, std::string_view where) {
+        parts_.comparison = Span{token_.begin, token_.end};
         if (isSymbol("<>")) {
             request.comparison = Comparison::NotEqual;
         } else if (!isSymbol("=")) {
@@ -662,9 +668,12 @@ protected:
                 break;
             }
             typename decltype(Request::branches)::value_type branch;
+            BranchPart part;
+            part.whole.begin = token_.begin;
             while (true) {
                 const std::size_t at = token_.begin;
                 const int value = self().readReturnValue();
+                part.labels.push_back(Span{at, consumedEnd_});
                 self().checkReturnValue(request, value, at);
                 if (request.returnValues[value]) {
                     fail(at, quoted(Derived::returnValueName(value)) +
@@ -689,7 +698,10 @@ protected:
             branch.statement = statementText(colonEnd, semicolon ? consumedEnd_ : statementEnd,
                                              semicolon, token_.begin);
             request.branches.push_back(std::move(branch));
+            part.whole.end = semicolon ? consumedEnd_ : statementEnd;
+            parts_.branches.push_back(std::move(part));
         }
+        parts_.caseEnd = Span{token_.begin, token_.end};
         advance(); // 'end'
     }
 
@@ -706,6 +718,7 @@ protected:
             }
         }
         request.elsePart = codeText(trimmedRight(spelling(from, token_.begin)), indentation_);
+        parts_.elsePart = Span{from, std::max(from, consumedEnd_)};
     }
 };
 
@@ -715,6 +728,7 @@ template <typename Request> struct Reading {
     Request request;
     std::size_t begin;
     std::size_t end;
+    CallParts parts;
 };
 
 template <typename Reader> auto readTextWith(std::string_view text, bool textMayFollow) {
@@ -722,14 +736,15 @@ template <typename Reader> auto readTextWith(std::string_view text, bool textMay
     Reader shape(text);
     try {
         Request request = shape.readShape(textMayFollow);
-        return Reading<Request>{std::move(request), shape.begin(), shape.end()};
+        return Reading<Request>{std::move(request), shape.begin(), shape.end(), shape.parts()};
     } catch (const Failure& failure) {
         if (failure.committed) {
             throw;
         }
         Reader embedded(text);
         if (std::optional<Request> request = embedded.readEmbedded()) {
-            return Reading<Request>{std::move(*request), embedded.begin(), embedded.end()};
+            return Reading<Request>{std::move(*request), embedded.begin(), embedded.end(),
+                                    embedded.parts()};
         }
         throw;
     }
@@ -773,7 +788,8 @@ template <typename Reader, typename Leading, typename Result>
 Result readLeadingWith(std::string_view text) {
     try {
         auto reading = readTextWith<Reader>(text, true);
-        return Leading{std::move(reading.request), reading.begin, reading.end};
+        return Leading{std::move(reading.request), reading.begin, reading.end,
+                       std::move(reading.parts)};
     } catch (Failure& failure) {
         return errorAt(text, failure.at, std::move(failure.message));
     }

@@ -29,33 +29,18 @@ std::variant<std::string, Unencodable> TextEncoding::encode(std::string_view utf
     return std::string(utf8);
 }
 
-std::size_t SourceText::inputOffset(std::size_t offset) const {
-    if (!page_) {
-        return offset + (startsWithBom(bytes_) ? kUtf8Bom.size() : 0);
+std::variant<std::string, Unencodable> SourceText::written(std::string_view whole) const {
+    if (whole == text()) {
+        return bytes_;
     }
-    // One byte of the input for each character: count the bytes that start one.
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-        characters += (static_cast<unsigned char>(decoded_[i]) & 0xC0) != 0x80;
+    if (page_) {
+        return page_->encode(whole);
     }
-    return characters;
-}
-
-std::variant<std::string, Unencodable> SourceText::replace(std::size_t begin, std::size_t end,
-                                                           std::string_view utf8) const {
-    std::variant<std::string, Unencodable> middle = encode(utf8);
-    if (const auto* problem = std::get_if<Unencodable>(&middle)) {
-        return *problem;
-    }
-    const std::string_view input = bytes_;
-    const std::size_t from = inputOffset(begin);
-    const std::size_t to = inputOffset(end);
-    const std::string& inner = std::get<std::string>(middle);
     std::string out;
-    out.reserve(from + inner.size() + (input.size() - to));
-    out += input.substr(0, from);
-    out += inner;
-    out += input.substr(to);
+    const std::string_view bom = startsWithBom(bytes_) ? kUtf8Bom : std::string_view();
+    out.reserve(bom.size() + whole.size());
+    out += bom;
+    out += whole;
     return out;
 }
 

@@ -49,16 +49,14 @@ public:
     [[nodiscard]] std::variant<std::string, Unencodable> encode(std::string_view utf8) const {
         return encoding().encode(utf8);
     }
-    // The input with utf8 in place of text()'s bytes from begin to end (which start and end
-    // characters), in the input's encoding; every other byte, the BOM included, comes back
-    // as it was.
-    [[nodiscard]] std::variant<std::string, Unencodable> replace(std::size_t begin, std::size_t end,
-                                                                 std::string_view utf8) const;
+    // A whole text like text() in the input's encoding: the input's own bytes when it is
+    // text() as read; otherwise, for UTF-8, the text after the input's BOM, if it has one;
+    // for a code page, the text in the page, unless it holds a character the page cannot
+    // hold. Since every byte of a page reads as a character of its own that is written back
+    // as that byte, the bytes of whatever text it kept from text() come back as they were.
+    [[nodiscard]] std::variant<std::string, Unencodable> written(std::string_view whole) const;
 
 private:
-    // Where text()'s byte offset lies in the input.
-    [[nodiscard]] std::size_t inputOffset(std::size_t offset) const;
-
     std::string bytes_;
     const CodePage* page_ = nullptr; // nothing for UTF-8
     std::string decoded_;            // with a page: the text in UTF-8

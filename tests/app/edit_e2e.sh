@@ -215,8 +215,9 @@ wait_end "Alt+F4"
 same_bytes "$tmp/out" "$tmp/box-expected.pas" "a message box call after Start"
 echo "ok - a message box call opens its page and is written back in place"
 
-# 10. A Windows-1252 file, Start pressed with nothing changed: the call comes back in the
-# file's bytes (E9 for the e acute, 80 for the euro sign), the quote still doubled.
+# 10. A Windows-1252 file: Start pressed with nothing changed gives it back as it was; with
+# Cancel ticked, the call comes back in the file's bytes (E9 for the e acute, 80 for the
+# euro sign), the quote still doubled.
 start_unchanged() {
     keys Tab Tab   # the message field
     tabs 26        # ten return values, eleven buttons and the inputs, then Start
@@ -224,30 +225,43 @@ start_unchanged() {
     wait_end "Alt+F4"
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
+# Ticks Cancel, presses Start and closes the window.
+start_with_cancel() {
+    keys Tab Tab
+    tabs 13        # ten return values, three buttons: Cancel
+    keys space
+    tabs 13        # the other buttons and inputs, then Start
+    keys space alt+F4
+    wait_end "Alt+F4"
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
 printf "  if MessageDlg('Caf\xe9 \x80 l''ami', mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n    Save; // d\xe9j\xe0\n" \
     >"$tmp/cp1252.pas"
-printf "  if MessageDlg('Caf\xe9 \x80 l''ami',\n     mtConfirmation, [mbYes,mbNo], 0) = mrYes \n     then\n    Save; // d\xe9j\xe0\n" \
+printf "  if MessageDlg('Caf\xe9 \x80 l''ami',\n     mtConfirmation, [mbCancel,mbYes,mbNo], 0) = mrYes \n     then\n    Save; // d\xe9j\xe0\n" \
     >"$tmp/cp1252-expected.pas"
 open_window "$tmp/cp1252.pas"
 start_unchanged
+same_bytes "$tmp/out" "$tmp/cp1252.pas" "a Windows-1252 file after Start, nothing changed"
+open_window "$tmp/cp1252.pas"
+start_with_cancel
 same_bytes "$tmp/out" "$tmp/cp1252-expected.pas" "a Windows-1252 file after Start"
 echo "ok - a Windows-1252 call comes back in Windows-1252"
 
 # 11. The same with CR LF, the page named by --encoding and the file as FILE: Windows-1250.
 printf "\tx := MessageDlg('\xb3\xf3d\x9f', mtError, [mbOK], 0);\r\n" >"$tmp/cp1250.pas"
-printf "\tx := MessageDlg('\xb3\xf3d\x9f',\r\n\t  mtError, [mbOk], 0);\r\n" \
+printf "\tx := MessageDlg('\xb3\xf3d\x9f',\r\n\t  mtError, [mbOk,mbCancel], 0);\r\n" \
     >"$tmp/cp1250-expected.pas"
 open_window /dev/null "$tmp/cp1250.pas" --encoding windows-1250
-start_unchanged
+start_with_cancel
 same_bytes "$tmp/out" "$tmp/cp1250-expected.pas" "a Windows-1250 file after Start"
 echo "ok - --encoding names the page; CR LF kept"
 
 # 12. A UTF-8 file keeps its BOM, whatever page is named.
 printf '\xef\xbb\xbfMessageDlg('"'"'Caf\xc3\xa9 \xc5\x82'"'"', mtError, [mbOK], 0);\n' >"$tmp/bom.pas"
-printf '\xef\xbb\xbfMessageDlg('"'"'Caf\xc3\xa9 \xc5\x82'"'"',\n  mtError, [mbOk], 0);\n' \
+printf '\xef\xbb\xbfMessageDlg('"'"'Caf\xc3\xa9 \xc5\x82'"'"',\n  mtError, [mbOk,mbCancel], 0);\n' \
     >"$tmp/bom-expected.pas"
 QUORVEL_ENCODING=iso-8859-7 open_window "$tmp/bom.pas"
-start_unchanged
+start_with_cancel
 same_bytes "$tmp/out" "$tmp/bom-expected.pas" "a UTF-8 file with a BOM after Start"
 echo "ok - a UTF-8 file keeps its BOM and its encoding"
 

@@ -55,6 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HandBack,
     testing::Values(
         HandBackCase{"NothingGeneratedGivesTheInput", kThenIn, std::nullopt, kThenIn},
+        // Start without a change writes what the call read generates: the input comes back
+        // as it was written, not in the window's layout.
+        HandBackCase{"NothingChangedGivesTheInput", kThenIn,
+                     "if MessageDlg('Save?',\r\n   mtConfirmation, [mbYes,mbNo], 0) = mrYes "
+                     "\r\n   then",
+                     kThenIn},
+        HandBackCase{
+            "NothingChangedInABoxCallGivesTheInput",
+            "x := Application.MessageBox('Go?', 'Q', MB_YESNO + MB_ICONQUESTION) = IDYES;",
+            "Application.MessageBox('Go?',\r\n  'Q', MB_YESNO or MB_ICONQUESTION)",
+            "x := Application.MessageBox('Go?', 'Q', MB_YESNO + MB_ICONQUESTION) = IDYES;"},
         HandBackCase{"UnreadableCallGivesTheInput", "  ShowMessage('Hi');\n", kPlainGenerated,
                      "  ShowMessage('Hi');\n"},
         HandBackCase{"IndentedLinesWithFinalBreak", kThenIn, kThenGenerated,
@@ -121,21 +132,26 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------
 // The input's encoding
 
-// The call that Start writes for the call read, nothing changed.
-std::string startedAsRead(const CallText& text) {
+// The call that Start writes for the call read, its help context changed to 7, or nothing
+// changed.
+std::string started(const CallText& text, bool changed = true) {
     const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());
     if (!call) {
         ADD_FAILURE() << "no call read";
         return {};
     }
-    return *quorvel::generate(call->request);
+    quorvel::DialogRequest request = call->request;
+    if (changed) {
+        request.helpContext = "7";
+    }
+    return *quorvel::generate(request);
 }
 
 struct EncodingCase {
     std::string name;
     std::string input;
     std::string page;
-    std::string expected; // Start pressed, nothing changed
+    std::string expected; // Start pressed, the help context changed to 7
 };
 
 void PrintTo(const EncodingCase& c, std::ostream* os) {
@@ -147,16 +163,18 @@ class InItsEncoding : public testing::TestWithParam<EncodingCase> {};
 TEST_P(InItsEncoding, TheCallComesBackInTheInputsEncoding) {
     const EncodingCase& c = GetParam();
     const CallText text(c.input, *quorvel::CodePage::find(c.page));
-    const std::string generated = startedAsRead(text);
+    const std::string generated = started(text);
     EXPECT_EQ(text.refusal(generated), std::nullopt);
     EXPECT_EQ(text.handBack(generated), c.expected);
+    // Nothing changed, the input comes back as it was.
+    EXPECT_EQ(text.handBack(started(text, false)), c.input);
 }
 
 const std::string k1252Then =
     "  if MessageDlg('Caf\xE9 \x80 l''ami', mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n"
     "    Save; // d\xE9j\xE0 \x81\n";
 const std::string k1252ThenBack = "  if MessageDlg('Caf\xE9 \x80 l''ami',\n"
-                                  "     mtConfirmation, [mbYes,mbNo], 0) = mrYes \n"
+                                  "     mtConfirmation, [mbYes,mbNo], 7) = mrYes \n"
                                   "     then\n"
                                   "    Save; // d\xE9j\xE0 \x81\n";
 
@@ -171,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "d\x9F', mtError, [mbOK], 0);\r\n",
                      "windows-1250",
                      "\tx := MessageDlg('\xB3\xF3"
-                     "d\x9F',\r\n\t  mtError, [mbOk], 0);\r\n"},
+                     "d\x9F',\r\n\t  mtError, [mbOk], 7);\r\n"},
         EncodingCase{"Utf8WithBomNoMatterThePage",
                      "\xEF\xBB\xBFMessageDlg('Caf\xC3\xA9 \xC5\x82', mtError, [mbOK], 0);\n",
                      "iso-8859-5",
-                     "\xEF\xBB\xBFMessageDlg('Caf\xC3\xA9 \xC5\x82',\n  mtError, [mbOk], 0);\n"}),
+                     "\xEF\xBB\xBFMessageDlg('Caf\xC3\xA9 \xC5\x82',\n  mtError, [mbOk], 7);\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CallText, RefusesWhatTheInputsEncodingCannotHold) {

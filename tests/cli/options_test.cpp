@@ -109,7 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "MessageDlg('T',\r\n  mtInformation, [mbOk],  $x %s);"},
         OutputCase{"EmptyHelpContext",
                    {"-s", "message", "-m", "T", "--help-context="},
-                   "MessageDlg('T',\r\n  mtInformation, [mbOk], );"},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"EmptyHelpContextShortOption",
+                   {"-s", "message", "-m", "T", "-c", ""},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], 0);"},
+        OutputCase{"BlankHelpContext",
+                   {"-s", "message", "-m", "T", "-c", "  "},
+                   "MessageDlg('T',\r\n  mtInformation, [mbOk], 0);"},
         OutputCase{"ApostrophesAndPercent",
                    {"-s", "message", "-m", "it's 100% %s"},
                    "MessageDlg('it''s 100% %s',\r\n  mtInformation, [mbOk], 0);"},
@@ -532,7 +538,7 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            or the list's item index as a number (-1: no item selected)\n"
         "                                                                        (default "
         "information)\n"
-        "  -c, --help-context TEXT   the help-context field's text, used as typed (default 0)\n"
+        "  -c, --help-context TEXT   the help-context field's text as typed; blank: 0 (default 0)\n"
         "      --default-button NAME the dialog's default, one of its buttons    (default none)\n"
         "      --compare OP          eq | ne: the then shape's = or <>            (default eq)\n"
         "  -l, --break-lines         tick Break Lines\n"
@@ -1044,6 +1050,34 @@ TEST(Encoding, TheVariableNamesThePageAndTheOptionWins) {
     r = run({"-m", "x", "--encoding", "iso-8859-2"});
     EXPECT_EQ(r.status, 0);
     ASSERT_EQ(unsetenv("QUORVEL_ENCODING"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// quorvel-gen --edit: the call read and written back in the text's encoding, the text
+// around it byte for byte; what the encoding cannot hold, and an unknown encoding, give the
+// text back unchanged.
+TEST(Encoding, EditWritesTheCallBackInTheTextsEncoding) {
+    const std::string input = "// d\xE9j\xE0 \x81\r\n  MessageDlg('Caf\xE9', mtError, [mbOK], 0);"
+                              "\r\n  Done; // \xFF\r\n";
+    const std::string path = tempFile("edit-1252", input);
+    Outcome r = run({"--edit", path, "-m", "L'\u00e9t\u00e9 \u20ac"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "// d\xE9j\xE0 \x81\r\n  MessageDlg('L''\xE9t\xE9 \x80',\r\n    mtError, "
+                     "[mbOk], 0);\r\n  Done; // \xFF\r\n");
+    r = run({"--edit", path, "-b", "ok"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, input);
+    r = run({"--edit", path, "-m", "\u0142"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, input);
+    EXPECT_EQ(r.err, kCannotHoldL);
+    r = run({"--edit", path, "--encoding", "cp437", "-m", "x"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, input);
+    EXPECT_TRUE(r.err.starts_with("quorvel-gen: unknown encoding 'cp437' (known: ")) << r.err;
 }
 
 } // namespace

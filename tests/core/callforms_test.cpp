@@ -6,10 +6,10 @@
 // statement, and a case's statements and else part. Each is generated as exact text, read
 // from hand-written code and read back from what it generates.
 
+#include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/generator.h"
 #include "core/pascalcode.h"
-#include "handback.h"
 #include "requests.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ void expectReadsBackToItself(const std::string& text) {
     const quorvel::LeadingCall& call = std::get<quorvel::LeadingCall>(reading);
     const auto generated = quorvel::generate(call.request);
     ASSERT_TRUE(generated.has_value()) << text;
-    const std::string handedBack = handBack(text, call, *generated);
+    const std::string handedBack = quorvel::spliceCall(text, call.begin, call.end, *generated);
     const quorvel::LeadingCallReading again = quorvel::readLeadingCall(handedBack);
     ASSERT_TRUE(std::holds_alternative<quorvel::LeadingCall>(again)) << handedBack;
     EXPECT_EQ(quorvel::generate(std::get<quorvel::LeadingCall>(again).request), generated)

@@ -60,7 +60,7 @@ TEST_P(GeneratedCall, ReadsBackToTheSameText) {
     EXPECT_EQ(quorvel::generate(back), text) << *text;
     EXPECT_EQ(back.shape, original.shape);
     EXPECT_EQ(back.buttons, original.buttons);
-    EXPECT_EQ(back.helpContext, original.helpContext);
+    EXPECT_EQ(back.helpContext, quorvel::helpContextFragment(original));
     EXPECT_EQ(quorvel::dialogTypeFragment(back), quorvel::dialogTypeFragment(original));
 }
 
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                     H{"SpacesKept", "MessageDlg('Q', mtError, [],   12  )",
                       "MessageDlg('Q',\r\n  mtError, [],   12  );"},
                     H{"Empty", "MessageDlg('Q', mtError, [],)",
-                      "MessageDlg('Q',\r\n  mtError, [], );"},
+                      "MessageDlg('Q',\r\n  mtError, [], 0);"},
                     H{"OnItsOwnLine", "MessageDlg('Q', mtError, [],\r\n    HelpCtx\r\n  )",
                       "MessageDlg('Q',\r\n  mtError, [], HelpCtx);"},
                     H{"LineCommentAfter", "MessageDlg('Q', mtError, [], 0 // none yet\n);",

@@ -219,9 +219,8 @@ TEST(Utf8, StrictlyValid) {
     }
 }
 
-std::string replaced(const SourceText& source, std::size_t begin, std::size_t end,
-                     std::string_view utf8) {
-    auto out = source.replace(begin, end, utf8);
+std::string written(const SourceText& source, std::string_view whole) {
+    auto out = source.written(whole);
     if (const auto* problem = std::get_if<Unencodable>(&out)) {
         return "unencodable: " + quorvel::unencodableMessage(*problem);
     }
@@ -234,34 +233,36 @@ TEST(SourceTexts, Utf8KeepsItsBomAndItsBytes) {
                             page("windows-1250"));
     EXPECT_EQ(source.encodingName(), "UTF-8");
     EXPECT_EQ(source.text(), "a \xC3\xA9 b");
-    EXPECT_EQ(replaced(source, 2, 4, "\xC5\x82\xE2\x82\xAC"), "\xEF\xBB\xBF"
-                                                              "a \xC5\x82\xE2\x82\xAC b");
+    EXPECT_EQ(written(source, source.text()), source.bytes());
+    EXPECT_EQ(written(source, "a \xC5\x82\xE2\x82\xAC b"), "\xEF\xBB\xBF"
+                                                           "a \xC5\x82\xE2\x82\xAC b");
     const SourceText plain("a \xC3\xA9 b", page("windows-1250"));
     EXPECT_EQ(plain.text(), plain.bytes());
-    EXPECT_EQ(replaced(plain, 0, 1, "x"), "x \xC3\xA9 b");
+    EXPECT_EQ(written(plain, "x \xC3\xA9 b"), "x \xC3\xA9 b");
 }
 
 TEST(SourceTexts, ACodePageFileIsReadAndWrittenInItsPage) {
-    // Around the replaced part: a Windows-1252 letter, a gap byte and an undefined byte's
-    // neighbour; all come back as they were.
+    // Around the changed part: a Windows-1252 letter, gap bytes and a last byte; all come
+    // back as they were.
     const std::string bytes = "\xE9\x81"
                               "A('\xE9')\x9D\r\n\xFF";
     const SourceText source(bytes, CodePage::ansi());
     EXPECT_EQ(source.encodingName(), "windows-1252");
-    const std::string_view text = source.text();
+    const std::string text(source.text());
     EXPECT_EQ(text, "\u00e9\u0081A('\u00e9')\u009d\r\n\u00ff");
-    const std::size_t begin = text.find('A');
-    const std::size_t end = text.find(')') + 1;
-    EXPECT_EQ(replaced(source, begin, end, "A('\u00e9 \u20ac')"), "\xE9\x81"
-                                                                  "A('\xE9 \x80')\x9D\r\n\xFF");
-    EXPECT_EQ(replaced(source, begin, end, source.text().substr(begin, end - begin)), bytes);
-    EXPECT_EQ(replaced(source, begin, end, "A('\u0142')"),
+    EXPECT_EQ(written(source, text), bytes);
+    std::string changed = text;
+    changed.replace(changed.find("\u00e9'"), 2, "\u00e9 \u20ac");
+    EXPECT_EQ(written(source, changed), "\xE9\x81"
+                                        "A('\xE9 \x80')\x9D\r\n\xFF");
+    changed.replace(changed.find('A'), 1, "\u0142");
+    EXPECT_EQ(written(source, changed),
               "unencodable: The character '\u0142' (U+0142) cannot be written in windows-1252, "
               "the file's encoding.");
     // In the page named instead.
     const SourceText polish("A('\xB3')", page("windows-1250"));
     EXPECT_EQ(polish.text(), "A('\u0142')");
-    EXPECT_EQ(replaced(polish, 3, 5, "\u0142\u00f3"), "A('\xB3\xF3')");
+    EXPECT_EQ(written(polish, "A('\u0142\u00f3')"), "A('\xB3\xF3')");
 }
 
 } // namespace

@@ -116,8 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "MessageDlg('100% %s %d %%',\r\n  mtInformation, [mbOk], 0);"},
         GenerationCase{"HelpContextAsTyped", withHelp(inputsA(CallShape::Message), " 4x%s "),
                        "MessageDlg('Hello',\r\n  mtInformation, [mbOk],  4x%s );"},
+        // An empty or blank help context would leave the call without its argument.
         GenerationCase{"EmptyHelpContext", withHelp(inputsA(CallShape::MessageThen), ""),
-                       "if MessageDlg('Hello',\r\n   mtInformation, [mbOk], ) = mrOk \r\n   then"},
+                       "if MessageDlg('Hello',\r\n   mtInformation, [mbOk], 0) = mrOk \r\n   then"},
+        GenerationCase{"BlankHelpContext", withHelp(inputsA(CallShape::Message), " \t\r\n "),
+                       "MessageDlg('Hello',\r\n  mtInformation, [mbOk], 0);"},
         GenerationCase{
             "ThenTestsLastTicked",
             withShape(requestWith("Q", {bOk}, {rAll, rOk, rYes}), CallShape::MessageThen),

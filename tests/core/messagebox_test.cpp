@@ -6,8 +6,8 @@
 // request's text reading back to itself.
 
 #include "core/boxvocabulary.h"
+#include "core/calledit.h"
 #include "core/messagebox.h"
-#include "handback.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -484,9 +484,8 @@ TEST(BoxHandWritten, CallInsideAStatementIsGivenBackInPlace) {
               "Application.MessageBox(PChar(Msg),\n    PChar(Caption), MB_OKCANCEL)");
     const auto generated = quorvel::generate(call.request);
     ASSERT_TRUE(generated.has_value());
-    quorvel::LeadingCall asDialogCall{{}, call.begin, call.end};
-    EXPECT_EQ(quorvel::test::handBack(text, asDialogCall, *generated),
-              "  Result := Application.MessageBox(PChar(Msg),\r\n"
+    EXPECT_EQ(quorvel::spliceCall(text, call.begin, call.end, *generated),
+              "  Result := Application.MessageBox(PChar(Msg),\n"
               "    PChar(Caption), MB_OKCANCEL) = IDOK;");
 }
 

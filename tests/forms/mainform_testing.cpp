@@ -3,6 +3,7 @@
 
 #include "mainform_testing.h"
 
+#include "core/callreader.h"
 #include "platform/runtime/application.h"
 #include "platform/widgets/tcombobox.h"
 #include "platform/widgets/tedit.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <variant>
 
 namespace quorvel {
 
@@ -64,7 +66,9 @@ platform::TSynEdit* TMainFormTesting::pane() const {
 }
 
 void TMainFormTesting::missing(const char* name) {
-    qFatal("the main window has no control named %s of the type the test asks for", name);
+    const QByteArray message = QByteArrayLiteral("the main window has no control named ") + name +
+                               QByteArrayLiteral(" of the type the test asks for");
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
 }
 
 namespace testing {
@@ -158,6 +162,26 @@ void answerModals(const std::function<void()>& action,
     timer.start();
     const ModalsExpected expected;
     action();
+}
+
+void readRequest(const QByteArray& call, DialogRequest& request) {
+    const CallReading reading = readCall(call.toStdString());
+    if (const auto* error = std::get_if<CallError>(&reading)) {
+        QFAIL(qPrintable(
+            QStringLiteral("not read: %1: %2")
+                .arg(QString::fromUtf8(call), QString::fromStdString(describe(*error)))));
+    }
+    request = std::get<DialogRequest>(reading);
+}
+
+void readBoxRequest(const QByteArray& call, MessageBoxRequest& request) {
+    const MessageBoxReading reading = readMessageBoxCall(call.toStdString());
+    if (const auto* error = std::get_if<CallError>(&reading)) {
+        QFAIL(
+            qPrintable(QStringLiteral("not read: %1: %2")
+                           .arg(QString::fromUtf8(call), QString::fromStdString(error->message))));
+    }
+    request = std::get<MessageBoxRequest>(reading);
 }
 
 void MainFormTest::init() {

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // What the main window's tests share: the window's testing interface, a fresh window for
-// each test with the error box's reports captured, the clipboard's plain-text bytes, and
-// answering modal windows.
+// each test with the error box's reports captured, the clipboard's plain-text bytes,
+// answering modal windows, and requests read from calls.
 #pragma once
 
 #include "forms/reMainForm.h"
@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -29,17 +30,22 @@ class TSynEdit;
 
 // The tests' one way into the main window: its controls, found by their layout names, and
 // the few operations of the window that tests drive directly. A name the layout lacks
-// ends the test run with a message.
+// fails the test function that asks for it, with a message, and a fresh control of the
+// type asked for, in no window, stands in for it until this object goes: the function
+// runs on harmlessly to its end and the run goes on with the functions after it.
 class TMainFormTesting {
 public:
     explicit TMainFormTesting(TMainForm& form) : form_(form) {}
 
     template <typename T = QWidget> T* control(const char* name) const {
-        T* found = form_.findChild<T*>(QString::fromLatin1(name));
-        if (!found) {
-            missing(name);
+        if (T* found = form_.findChild<T*>(QString::fromLatin1(name))) {
+            return found;
         }
-        return found;
+        missing(name);
+        auto standIn = std::make_unique<T>();
+        T* result = standIn.get();
+        standIns_.push_back(std::move(standIn));
+        return result;
     }
     QCheckBox* box(const char* name) const;
     QRadioButton* radio(const char* name) const;
@@ -61,9 +67,10 @@ public:
     std::uint16_t MsgDlg_GetPreviewButtons() const { return form_.MsgDlg_GetPreviewButtons(); }
 
 private:
-    [[noreturn]] static void missing(const char* name);
+    static void missing(const char* name);
 
     TMainForm& form_;
+    mutable std::vector<std::unique_ptr<QObject>> standIns_;
 };
 
 namespace testing {
@@ -81,6 +88,11 @@ QString controlOf(QWidget* w);
 QStringList tabThrough(qsizetype presses);
 
 void rejectModal(QWidget* modal);
+
+// The request read from call, in request; a call that does not read fails the test
+// function, with the reader's error (call them through QUORVEL_CHECK).
+void readRequest(const QByteArray& call, DialogRequest& request);
+void readBoxRequest(const QByteArray& call, MessageBoxRequest& request);
 
 // Runs action; every modal window that opens meanwhile is handed to answer, which closes
 // it (by default it is rejected, as its close box does). A window that answer leaves open

@@ -20,8 +20,19 @@ shift 2
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Every check reads file names and the name of the folder that holds them, never the folders
+# above: a temporary folder, or the build tree, may have "svg" in its path.
+# The names of the files in the lines on standard input, one path a line.
+names() { sed 's|.*/||'; }
+# The files the dynamic linker's report in $tmp/ld.* says it loaded, each as
+# "FOLDER/NAME" with only the folder's own name ("/NAME" for a library given by name).
+loaded() {
+    cat "$tmp"/ld.* | sed -n 's/^[[:space:]]*[0-9]*:[[:space:]]*file=\(.*\) \[[0-9]*\];.*/\1/p' |
+        sort -u | awk '{ n = split($0, part, "/"); print (n > 1 ? part[n - 1] : "") "/" part[n] }'
+}
+
 for program in "$@"; do
-    needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | names)
     [ -n "$needed" ] || fail "readelf lists no libraries for $program"
     if grep -i svg <<<"$needed"; then
         fail "$(basename "$program") links SVG support"
@@ -32,14 +43,13 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld" timeout 60 env LD_PRELOAD="$hook" "$app" ||
     fail "the application did not paint its window and end (status $?)"
-loaded=$(cat "$tmp"/ld.* | sed -n 's/^[[:space:]]*[0-9]*:[[:space:]]*file=\([^ ]*\) .*/\1/p' |
-         sort -u)
-grep -q 'platforms/libqxcb' <<<"$loaded" ||
+files=$(loaded)
+grep -q '^platforms/libqxcb' <<<"$files" ||
     fail "the linker's report lacks the X11 platform plug-in: $(head -c 500 "$tmp"/ld.*)"
-if grep '/iconengines/' <<<"$loaded"; then
+if grep '^iconengines/' <<<"$files"; then
     fail "the application loaded an icon engine before its first paint"
 fi
-if grep '/imageformats/' <<<"$loaded"; then
+if grep '^imageformats/' <<<"$files"; then
     fail "the application loaded an image plug-in before its first paint"
 fi
 
@@ -50,10 +60,8 @@ for dir in "$plugins"/*/; do
     kind=$(basename "$dir")
     mkdir -p "$tmp/plugins/$kind"
     for plugin in "$dir"*; do
-        case $(basename "$plugin") in
-        *svg*) ;;
-        *) ln -s "$plugin" "$tmp/plugins/$kind/" ;;
-        esac
+        name=$(basename "$plugin")
+        [[ ${name,,} == *svg* ]] || ln -s "$plugin" "$tmp/plugins/$kind/"
     done
 done
 mkdir "$tmp/bin"
@@ -67,6 +75,6 @@ LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld" timeout 60 env LD_PRELOAD="$hook" \
     fail "without Qt's SVG plug-ins the application did not paint its window (status $?)"
 # Nothing of SVG was loaded (where the full plug-in folder holds the SVG image plug-in,
 # Qt's own probing for its standard icons would load it: so the copy read its qt.conf).
-if cat "$tmp"/ld.* | grep -i 'file=.*svg'; then
+if loaded | names | grep -i svg; then
     fail "without Qt's SVG plug-ins the application still loaded SVG support"
 fi

@@ -275,6 +275,21 @@ private slots:
                  std::string("Save the changes?\r\nUnsaved edits are lost."));
     }
 
+    // A help-context field emptied by the keyboard would leave the call without its
+    // argument: Start writes the field's start-up value in its place.
+    void emptiedHelpContextIsWrittenAsZero() {
+        typeInto(window->messageField(), QStringLiteral("Hi"));
+        auto* edit = window->helpContextField();
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(
+            QByteArray::fromStdString(window->pane()->wholeText()),
+            QByteArray("if MessageDlg('Hi',\r\n   mtInformation, [mbOk], 0) = mrOk \r\n   then"));
+    }
+
     void refusalLeavesThePaneEmpty() {
         typeInto(window->messageField(), QStringLiteral("Hello"));
         QVERIFY(window->MsgDlg_Start());
@@ -376,9 +391,10 @@ private slots:
         QVERIFY(shown.isEmpty()); // no dialog
         QCOMPARE(errors, QStringList{error});
         QCOMPARE(platform::errorBoxText(error), error + '.');
-        // The pane holds the regenerated text, help context as typed.
+        // The pane holds the regenerated text, help context as typed; an empty one as 0.
+        const QByteArray written = helpContext.isEmpty() ? "0" : helpContext.toUtf8();
         QVERIFY(QByteArray::fromStdString(window->pane()->wholeText())
-                    .contains("[mbOk], " + helpContext.toUtf8() + ") = mrOk"));
+                    .contains("[mbOk], " + written + ") = mrOk"));
     }
 
     void aboutOpensAFreshWindowEachTime() {

@@ -19,13 +19,7 @@ using namespace quorvel;
 class TestMainFormAccess : public testing::MainFormTest {
     Q_OBJECT
 
-    QWidget* control(const char* name) const {
-        auto* widget = form->findChild<QWidget*>(QLatin1String(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
+    QWidget* control(const char* name) const { return window->control(name); }
 
 private slots:
     // Enter and keypad Enter press the focused button, as Space does; with Shift, Ctrl or

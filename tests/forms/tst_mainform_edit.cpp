@@ -4,7 +4,6 @@
 // The main window set from a request read back from a call: every control takes its part
 // of the request, so that Start writes the call the request generates; and the text the
 // last Start or Preview wrote stays available when the window closes.
-#include "core/callreader.h"
 #include "core/codepage.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
@@ -29,19 +28,10 @@
 #include <QTextDocumentFragment>
 #include <functional>
 #include <memory>
-#include <variant>
 
 using namespace quorvel;
 
 namespace {
-
-DialogRequest readRequest(const QByteArray& call) {
-    const CallReading reading = readCall(call.toStdString());
-    if (const auto* error = std::get_if<CallError>(&reading)) {
-        qFatal("not read: %s", describe(*error).c_str());
-    }
-    return std::get<DialogRequest>(reading);
-}
 
 // Every control differs from what the calls below set: all boxes ticked, the type box's
 // text typed over, the help context, Break Lines and the shape changed.
@@ -79,6 +69,13 @@ QAction* defaultEntryOf(const QCheckBox* box) {
 class TestMainFormEdit : public testing::MainFormTest {
     Q_OBJECT
 
+    // Sets the window from the request read from call (through QUORVEL_CHECK).
+    void setRequest(const QByteArray& call) {
+        DialogRequest request;
+        QUORVEL_CHECK(testing::readRequest(call, request));
+        form->setRequest(request);
+    }
+
 private slots:
     // Set from a call's request, the window's Start writes what the request generates.
     void startWritesTheCallTheRequestGenerates_data() {
@@ -115,7 +112,8 @@ private slots:
     }
     void startWritesTheCallTheRequestGenerates() {
         QFETCH(QByteArray, call);
-        const DialogRequest request = readRequest(call);
+        DialogRequest request;
+        QUORVEL_CHECK(testing::readRequest(call, request));
         const std::optional<std::string> expected = generate(request);
         QVERIFY(expected);
 
@@ -130,8 +128,8 @@ private slots:
     // Each control shows its part of the request.
     void controlsShowTheRequest() {
         scramble(*window);
-        form->setRequest(readRequest("case MessageDlg('One' + sLineBreak + 'Two', mtError, "
-                                     "[mbYes, mbNo], 12) of mrNo: ; end;"));
+        QUORVEL_CHECK(setRequest("case MessageDlg('One' + sLineBreak + 'Two', mtError, "
+                                 "[mbYes, mbNo], 12) of mrNo: ; end;"));
         QCOMPARE(window->messageField()->toPlainText(), QStringLiteral("One\nTwo"));
         QCOMPARE(window->messageField()->Text(), std::string("One\r\nTwo"));
         for (int i = 0; i < kButtonCount; ++i) {
@@ -156,8 +154,8 @@ private slots:
     // A call inside another statement offers only the plain call; unticking the default
     // button leaves the call without one; another call set drops what the last one held.
     void carriedPartsFollowTheControls() {
-        form->setRequest(readRequest("Answer := MessageDlg('Go?', mtConfirmation, mbYesNo, 0, "
-                                     "mbNo) + 1;"));
+        QUORVEL_CHECK(setRequest("Answer := MessageDlg('Go?', mtConfirmation, mbYesNo, 0, "
+                                 "mbNo) + 1;"));
         QVERIFY(window->radio("RB_MsgDlg_Message")->isChecked());
         QVERIFY(!window->radio("RB_MsgDlg_MessageThen")->isEnabled());
         QVERIFY(!window->radio("RB_MsgDlg_MessageCase")->isEnabled());
@@ -170,7 +168,7 @@ private slots:
         QCOMPARE(window->pane()->wholeText(),
                  std::string("MessageDlg('Go?',\r\n  mtConfirmation, [mbYes], 0)"));
 
-        form->setRequest(readRequest("if MessageDlg('Plain', mtWarning, [mbOK], 0) = mrOk then"));
+        QUORVEL_CHECK(setRequest("if MessageDlg('Plain', mtWarning, [mbOK], 0) = mrOk then"));
         QVERIFY(window->radio("RB_MsgDlg_MessageThen")->isEnabled());
         QVERIFY(window->radio("RB_MsgDlg_MessageCase")->isEnabled());
         QVERIFY(window->MsgDlg_Start());
@@ -182,8 +180,8 @@ private slots:
     // A message written as code shows its literal pieces in the preview, the rest between
     // guillemets.
     void codeMessagePreviewText() {
-        form->setRequest(readRequest("MessageDlg('File ' + FileName + ' exists.', mtWarning, "
-                                     "[mbOK], 0);"));
+        QUORVEL_CHECK(setRequest("MessageDlg('File ' + FileName + ' exists.', mtWarning, "
+                                 "[mbOK], 0);"));
         QCOMPARE(window->MsgDlg_GetText(true), std::string("File \xc2\xab"
                                                            "FileName\xc2\xbb"
                                                            " exists."));
@@ -335,8 +333,8 @@ private slots:
     void carriedNote() {
         QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
         QVERIFY(!note->isVisible());
-        form->setRequest(readRequest("if MessageDlg('Title', 'Quit?', mtConfirmation, mbYesNo, "
-                                     "0) <> mrYes then"));
+        QUORVEL_CHECK(setRequest("if MessageDlg('Title', 'Quit?', mtConfirmation, mbYesNo, "
+                                 "0) <> mrYes then"));
         QVERIFY(note->isVisible());
         QVERIFY(note->text().contains(QStringLiteral("Caption 'Title'")));
         QVERIFY(note->text().contains(QStringLiteral("Compares &lt;&gt;")));
@@ -364,10 +362,10 @@ private slots:
 
         // A call inside a statement is noted, with nothing to clear: the text around it
         // stays as it is.
-        form->setRequest(readRequest("Ok := MessageDlg(SAsk, mtWarning, [mbYes], 0) = mrYes;"));
+        QUORVEL_CHECK(setRequest("Ok := MessageDlg(SAsk, mtWarning, [mbYes], 0) = mrYes;"));
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), QString::fromUtf8(kEmbeddedNote));
-        form->setRequest(readRequest("MessageDlg('Plain', mtWarning, [mbOK], 0);"));
+        QUORVEL_CHECK(setRequest("MessageDlg('Plain', mtWarning, [mbOK], 0);"));
         QVERIFY(!note->isVisible());
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
@@ -393,7 +391,7 @@ private slots:
         QFETCH(QString, starts);
         QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
         const QRect place = note->geometry();
-        form->setRequest(readRequest(call));
+        QUORVEL_CHECK(setRequest(call));
         QVERIFY(note->isVisible());
         QCOMPARE(note->geometry(), place);
         const QString shown = QTextDocumentFragment::fromHtml(note->text()).toPlainText();
@@ -407,8 +405,8 @@ private slots:
     // Set from a call, the window shows its code message as code; the preview's dialog has
     // the caption as its title and the default button as its default, with the focus.
     void previewShowsCaptionAndDefault() {
-        form->setRequest(readRequest("MessageDlg(rsTitle + ' 2', 'Save ' + Name + '?', "
-                                     "mtConfirmation, mbYesNoCancel, 0, mbNo);"));
+        QUORVEL_CHECK(setRequest("MessageDlg(rsTitle + ' 2', 'Save ' + Name + '?', "
+                                 "mtConfirmation, mbYesNoCancel, 0, mbNo);"));
         QVERIFY(window->messageField()->hasCodeLook());
         QVERIFY(window->control<QAction>("MenuMsgDlg_MessageIsCode")->isChecked());
         QVERIFY(window->box("CB_MsgDlg_Btn_mbNo")->font().bold());
@@ -434,7 +432,7 @@ private slots:
         QCOMPARE(focused, QStringLiteral("&Non"));
 
         // Another call set shows what it holds, and no more.
-        form->setRequest(readRequest("MessageDlg('Plain', mtWarning, [mbYes, mbNo], 0);"));
+        QUORVEL_CHECK(setRequest("MessageDlg('Plain', mtWarning, [mbYes, mbNo], 0);"));
         QVERIFY(!window->messageField()->hasCodeLook());
         QVERIFY(!window->control<QAction>("MenuMsgDlg_MessageIsCode")->isChecked());
         QVERIFY(!window->box("CB_MsgDlg_Btn_mbNo")->font().bold());
@@ -456,7 +454,8 @@ private slots:
         QVERIFY(window->MsgDlg_Start());
         QCOMPARE(window->pane()->wholeText(),
                  std::string("MessageDlg('a' + #13#10 + 'b' + #13#10 + 'c',\r\n"
-                             "  mtInformation, [mbOk], );"));
+                             "  mtInformation, [mbOk], 0);"));
+        QCOMPARE(window->helpContextField()->text(), QString());
     }
 
     // The text kept is that of the last Start or Preview that wrote one; a refusal, which
@@ -493,8 +492,7 @@ private slots:
             }
             return std::nullopt;
         });
-        form->setRequest(
-            readRequest("MessageDlg('Caf\xc3\xa9 \xe2\x82\xac', mtError, [mbOK], 0);"));
+        setRequest("MessageDlg('Caf\xc3\xa9 \xe2\x82\xac', mtError, [mbOK], 0);");
         window->button("Button_MsgDlg_Start")->click();
         const std::string held = "MessageDlg('Caf\xc3\xa9 \xe2\x82\xac',\r\n  mtError, [mbOk], 0);";
         QCOMPARE(window->pane()->wholeText(), held);

@@ -45,14 +45,6 @@ QStringList modalTexts(const std::function<void()>& action) {
     return texts;
 }
 
-MessageBoxRequest readBoxRequest(const char* call) {
-    const MessageBoxReading reading = readMessageBoxCall(call);
-    if (const auto* error = std::get_if<CallError>(&reading)) {
-        qFatal("%s: %s", call, error->message.c_str());
-    }
-    return std::get<MessageBoxRequest>(reading);
-}
-
 } // namespace
 
 class TestMessageBoxPage : public testing::MainFormTest {
@@ -388,7 +380,9 @@ private slots:
         QFETCH(QByteArray, call);
         QFETCH(QString, shown);
         auto* note = control<QLabel>("Label_MsgBox_Carried");
-        form->setRequest(readBoxRequest(call.constData()));
+        MessageBoxRequest request;
+        QUORVEL_CHECK(testing::readBoxRequest(call, request));
+        form->setRequest(request);
         QCOMPARE(QTextDocumentFragment::fromHtml(note->text()).toPlainText(), shown);
         QCOMPARE(note->isVisible(), !shown.isEmpty());
         // Only "<>" can be taken away, by its link.
@@ -400,8 +394,10 @@ private slots:
     // Its link sets the comparison back to '='; Start then writes that.
     void carriedNoteClearsTheComparison() {
         auto* note = control<QLabel>("Label_MsgBox_Carried");
-        form->setRequest(
-            readBoxRequest("if Application.MessageBox('Hi', 'T', MB_YESNO) <> IDYES then"));
+        MessageBoxRequest request;
+        QUORVEL_CHECK(testing::readBoxRequest(
+            "if Application.MessageBox('Hi', 'T', MB_YESNO) <> IDYES then", request));
+        form->setRequest(request);
         auto* page = form->findChild<TMessageBoxPage*>();
         QVERIFY(page->MsgBox_Start());
         QVERIFY(pane().contains(") <> IDYES"));

@@ -213,8 +213,8 @@ void literalMessages(Builder& b) {
         r.dialogTypeIndex = index;
         b.add(r);
     }
-    for (const char* help :
-         {"0", "42", "00042", "$2A", "-5", "+7", "2147483647", "-2147483648", "$7FFFFFFF"}) {
+    for (const char* help : {"0", "42", "00042", "$2A", "-5", "+7", "2147483647", "-2147483648",
+                             "$7FFFFFFF", "", " "}) {
         DialogRequest r = withMessage(std::string("Help ") + help);
         r.helpContext = help;
         b.add(r);
@@ -692,8 +692,9 @@ int main(int argc, char** argv) {
         const std::string message =
             r.messageIsCode ? c.messageValue : quorvel::messageFragment(r, true);
         expected << i + 1 << ' ' << int(quorvel::previewDialogTypeCode(r.dialogTypeIndex)) << ' '
-                 << quorvel::previewButtons(r) << ' ' << quorvel::strToInt(r.helpContext) << ' '
-                 << defaultButton << ' ' << caption << ' ' << hex(message) << '\n';
+                 << quorvel::previewButtons(r) << ' '
+                 << quorvel::strToInt(quorvel::helpContextFragment(r)) << ' ' << defaultButton
+                 << ' ' << caption << ' ' << hex(message) << '\n';
         for (const std::string& mark : reached(c)) {
             expected << i + 1 << " reached " << mark << '\n';
         }

@@ -135,6 +135,16 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> pl
     return out;
 }
 
+// The help context as typed, or 0 where the field holds nothing but blanks.
+std::string helpContext(const DialogRequest& r) {
+    for (char c : r.helpContext) {
+        if (static_cast<unsigned char>(c) > 32) {
+            return r.helpContext;
+        }
+    }
+    return "0";
+}
+
 std::optional<std::string> generate(const DialogRequest& r) {
     const int needed = r.shape == CallShape::Message ? 1 : 4;
     if (level(r) < needed) {
@@ -144,13 +154,13 @@ std::optional<std::string> generate(const DialogRequest& r) {
     switch (r.shape) {
     case CallShape::Message:
         return fill("MessageDlg('%s',\r\n  %s, [%s], %s);",
-                    {text, dialogType(r), buttons(r), r.helpContext});
+                    {text, dialogType(r), buttons(r), helpContext(r)});
     case CallShape::MessageThen:
         return fill("if MessageDlg('%s',\r\n   %s, [%s], %s) = %s \r\n   then",
-                    {text, dialogType(r), buttons(r), r.helpContext, returnValue(r)});
+                    {text, dialogType(r), buttons(r), helpContext(r), returnValue(r)});
     case CallShape::MessageCase: {
         std::string out = fill("case MessageDlg('%s',\r\n     %s, [%s], %s) of\r\n",
-                               {text, dialogType(r), buttons(r), r.helpContext});
+                               {text, dialogType(r), buttons(r), helpContext(r)});
         for (int i = 0; i < 10; ++i) {
             if (r.returnValues[i]) {
                 out += "  ";

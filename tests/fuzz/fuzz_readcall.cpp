@@ -74,7 +74,8 @@ bool sameRequest(const DialogRequest& a, const DialogRequest& b, bool compareCod
         }
     }
     return a.buttons == b.buttons && a.returnValues == b.returnValues &&
-           a.dialogTypeIndex == b.dialogTypeIndex && a.helpContext == b.helpContext &&
+           a.dialogTypeIndex == b.dialogTypeIndex &&
+           quorvel::helpContextFragment(a) == quorvel::helpContextFragment(b) &&
            a.breakLines == b.breakLines && a.shape == b.shape &&
            a.messageIsCode == b.messageIsCode && a.captionIsCode == b.captionIsCode &&
            a.caption.has_value() == b.caption.has_value() && a.defaultButton == b.defaultButton &&
@@ -270,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const DialogRequest read = ::read(*text, r.embedded);
         check(read.shape == (r.embedded ? quorvel::CallShape::Message : r.shape));
         check(read.buttons == r.buttons);
-        check(read.helpContext == r.helpContext);
+        check(read.helpContext == quorvel::helpContextFragment(r));
         check(read.defaultButton == r.defaultButton);
         check(read.caption.has_value() == r.caption.has_value());
         check(read.shape != quorvel::CallShape::MessageThen || read.comparison == r.comparison);

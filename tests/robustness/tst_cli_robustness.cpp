@@ -104,10 +104,12 @@ class TestCliRobustness : public QObject {
 
     QTemporaryDir dir;
 
+    // The path of a new file in dir that holds bytes; an empty string where it cannot be
+    // written, for the caller to fail its test function on.
     QString writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            qFatal("cannot write %s", qPrintable(file.fileName()));
+            return {};
         }
         return file.fileName();
     }
@@ -132,6 +134,7 @@ private slots:
         const QStringList shapes{"message", "then", "case"};
         for (int i = 0; i < messages.size(); ++i) {
             const QString path = writeFile(QStringLiteral("message%1").arg(i), messages[i]);
+            QVERIFY2(!path.isEmpty(), "cannot write a message file");
             const QString shape = shapes[i % shapes.size()];
             const QStringList args{"-f", path, "-s", shape, "-b", "yes,no", "-r", "no"};
             const bool breakLines = i % 2;
@@ -223,7 +226,9 @@ private slots:
     void unwritableOutput() {
         QFETCH(QStringList, args);
         if (args.contains("LARGE")) {
-            args.replace(1, writeFile(QStringLiteral("large"), QByteArray(1 << 20, 'x')));
+            const QString path = writeFile(QStringLiteral("large"), QByteArray(1 << 20, 'x'));
+            QVERIFY2(!path.isEmpty(), "cannot write the message file");
+            args.replace(1, path);
         }
         const int full = open("/dev/full", O_WRONLY);
         QVERIFY(full >= 0);

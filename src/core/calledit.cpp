@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "calledit.h"
+
+#include <type_traits>
+#include <variant>
+
+namespace quorvel {
+
+namespace {
+
+// The text's line break: its first one; LF when it has none.
+std::string_view lineBreakOf(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos || text[at] == '\n') {
+        return "\n";
+    }
+    return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
+}
+
+// Whether the last line of text is a '//' comment: a case whose unticked branches stay as
+// comment lines after it.
+bool endsInLineComment(std::string_view text) {
+    const std::size_t at = text.find_last_of("\r\n");
+    return text.substr(at == std::string_view::npos ? 0 : at + 1).starts_with("//");
+}
+
+// Whether text holds nothing but blanks and tabs up to its first line break or its end.
+bool blankToLineEnd(std::string_view text) {
+    const std::size_t at = text.find_first_not_of(" \t");
+    return at == std::string_view::npos || text[at] == '\r' || text[at] == '\n';
+}
+
+} // namespace
+
+std::optional<ReadCall> readCallOf(const AnyLeadingCallReading& reading) {
+    return std::visit(
+        [](const auto& r) -> std::optional<ReadCall> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CallError>) {
+                return std::nullopt;
+            } else {
+                return ReadCall{r.begin, r.end, generate(r.request)};
+            }
+        },
+        reading);
+}
+
+std::string spliceCall(std::string_view text, std::size_t begin, std::size_t end,
+                       std::string_view generated) {
+    const std::string_view lineBreak = lineBreakOf(text);
+    const std::string_view indentation = indentationAt(text, begin);
+
+    std::string out(text.substr(0, begin));
+    out.reserve(text.size() + generated.size());
+    for (std::size_t i = 0; i < generated.size(); ++i) {
+        if (generated[i] != '\r' && generated[i] != '\n') {
+            out += generated[i];
+            continue;
+        }
+        if (generated[i] == '\r' && i + 1 < generated.size() && generated[i + 1] == '\n') {
+            ++i;
+        }
+        out += lineBreak;
+        out += indentation;
+    }
+    // Text after the call on its line goes on a line of its own where the generated text
+    // ends in a comment line, which would hide it.
+    const std::string_view after = text.substr(end);
+    if (endsInLineComment(generated) && !blankToLineEnd(after)) {
+        out += lineBreak;
+        out += indentation;
+    }
+    out += after;
+    return out;
+}
+
+std::string editedText(std::string_view text, const std::optional<ReadCall>& call,
+                       const std::optional<std::string>& generated) {
+    if (!call || !generated || generated == call->generated) {
+        return std::string(text);
+    }
+    return spliceCall(text, call->begin, call->end, *generated);
+}
+
+} // namespace quorvel

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// Where the parts of a call stand in the text it was read from, so that an edit can rewrite
+// the parts whose value changed and leave every other byte as it was written.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// A part's text: byte offsets into the text read, from the part's first token to the end
+// of its last; empty (begin == end) where a part has no tokens.
+struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+
+    [[nodiscard]] std::string_view of(std::string_view text) const {
+        return text.substr(begin, end - begin);
+    }
+    bool operator==(const Span&) const = default;
+};
+
+// A set of buttons as written: a literal "[a, b]" with its elements, or a constant.
+struct SetPart {
+    Span whole;
+    bool literal = false;
+    std::vector<Span> elements; // of a literal, in the order written
+};
+
+// A branch of a case: its labels, and its statement from the ':' to the end of its ';'
+// (or of the statement, where it has none).
+struct BranchPart {
+    Span whole; // from the first label to the end of the branch
+    std::vector<Span> labels;
+};
+
+// The parts of one call read from a text.
+struct CallParts {
+    Span name;                   // the function's name, its qualifiers included
+    Span close;                  // the ')' that closes the call
+    std::vector<Span> arguments; // each argument, in the order written
+    // The argument sets of buttons, as written: one set, or several joined by '+'.
+    std::vector<SetPart> sets;
+    std::optional<Span> comparison; // the if shape's '=' or '<>'
+    std::optional<Span> compared;   // and the value compared with
+    std::vector<BranchPart> branches;
+    std::optional<Span> elsePart; // from 'else' or 'otherwise' to the end of its statements
+    std::optional<Span> caseEnd;  // the case's 'end'
+};
+
+} // namespace quorvel
