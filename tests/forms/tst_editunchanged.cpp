@@ -15,24 +15,10 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
-#include <cstddef>
 #include <optional>
 #include <variant>
 
 using namespace quorvel;
-
-namespace {
-
-// Whether the call read from the text holds a byte outside ASCII.
-bool outsideAscii(const edit::CallText& text) {
-    const std::optional<ReadCall> call = readCallOf(text.reading());
-    return call && std::any_of(text.input().begin() + static_cast<std::ptrdiff_t>(call->begin),
-                               text.input().begin() + static_cast<std::ptrdiff_t>(call->end),
-                               [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
-} // namespace
 
 class TestEditUnchanged : public testing::MainFormTest {
     Q_OBJECT
@@ -40,7 +26,6 @@ class TestEditUnchanged : public testing::MainFormTest {
 private slots:
     void startWithoutChangeGivesTheTextBack_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("windows1252");
         const test::EditSitesRead sites = test::editSites(QUORVEL_CALLSITES_DIR);
         if (const auto* error = std::get_if<test::SampleError>(&sites)) {
             QFAIL(test::describe(*error).c_str());
@@ -61,7 +46,7 @@ private slots:
             }
             for (const test::TextForm& form : test::textForms(site.text)) {
                 QTest::addRow("%s/%s", site.name.c_str(), form.tag)
-                    << QByteArray::fromStdString(form.bytes) << form.windows1252;
+                    << QByteArray::fromStdString(form.bytes);
                 ++rows;
             }
         }
@@ -70,7 +55,6 @@ private slots:
     }
     void startWithoutChangeGivesTheTextBack() {
         QFETCH(QByteArray, text);
-        QFETCH(bool, windows1252);
         const edit::CallText call(text.toStdString());
         const char* start = nullptr;
         if (const auto* dialog = std::get_if<LeadingCall>(&call.reading())) {
@@ -88,12 +72,6 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         QVERIFY2(form->generatedText(), "Start wrote nothing");
         const std::string back = call.handBack(form->generatedText());
-        if (windows1252 && outsideAscii(call)) {
-            QEXPECT_FAIL("",
-                         "the window takes the call's text for UTF-8: each Windows-1252 letter "
-                         "outside ASCII comes back as U+FFFD",
-                         Abort);
-        }
         QVERIFY2(back == call.input(), test::firstDifference(call.input(), back).c_str());
     }
 };
