@@ -44,6 +44,14 @@ std::optional<std::string> CallText::refusal(std::string_view generated) const {
     if (const auto* problem = std::get_if<Unencodable>(&written)) {
         return unencodableMessage(*problem);
     }
+    if (std::optional<std::string> why =
+            editRefusal(source_.text(), call_, std::string(generated))) {
+        // As the window says it: a sentence of its own.
+        if ((*why)[0] >= 'a' && (*why)[0] <= 'z') {
+            (*why)[0] = static_cast<char>((*why)[0] - 'a' + 'A');
+        }
+        return *why + ".";
+    }
     return std::nullopt;
 }
 

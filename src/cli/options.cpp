@@ -583,6 +583,17 @@ Request requestOfReading(Reading reading, const std::string& path, std::optional
     return request;
 }
 
+// The call at the start of text, of either function or of the one wanted (--call).
+AnyLeadingCallReading leadingCallOf(std::string_view text, std::optional<CallKind> wanted) {
+    AnyLeadingCallReading reading = readAnyLeadingCall(text);
+    // A text that calls neither function is refused by the reader of the one asked for.
+    if (wanted == CallKind::MessageBox && std::holds_alternative<CallError>(reading)) {
+        reading = std::visit([](auto&& r) -> AnyLeadingCallReading { return std::move(r); },
+                             readLeadingMessageBoxCall(text));
+    }
+    return reading;
+}
+
 // The request of the call in the call file at path, of either function or of the one
 // wanted (--call).
 Request requestOfCallFile(const std::string& path, std::optional<CallKind> wanted,
@@ -598,19 +609,14 @@ Request requestOfCallFile(const std::string& path, std::optional<CallKind> wante
         reading = std::visit([](auto&& r) -> AnyCallReading { return std::move(r); },
                              readMessageBoxCall(text));
     }
-    return requestOfReading(std::move(reading), path, wanted);
+    Request request = requestOfReading(std::move(reading), path, wanted);
+    // What the window's layout of the call would drop is refused, not dropped.
+    if (const std::optional<CallError> lost = layoutRefusal(text, leadingCallOf(text, wanted))) {
+        throw UnreadableCall{sourceName(path) + ":" + describe(*lost)};
+    }
+    return request;
 }
 
-// The call at the start of text, of either function or of the one wanted (--call).
-AnyLeadingCallReading leadingCallOf(std::string_view text, std::optional<CallKind> wanted) {
-    AnyLeadingCallReading reading = readAnyLeadingCall(text);
-    // A text that calls neither function is refused by the reader of the one asked for.
-    if (wanted == CallKind::MessageBox && std::holds_alternative<CallError>(reading)) {
-        reading = std::visit([](auto&& r) -> AnyLeadingCallReading { return std::move(r); },
-                             readLeadingMessageBoxCall(text));
-    }
-    return reading;
-}
 
 // Refuses the options that the other function takes, and names of buttons or results the
 // function does not have.
@@ -1066,8 +1072,12 @@ Outcome edited(const Options& options) {
         outcome.out = text;
         return outcome;
     }
+    const std::optional<ReadCall> call = readCallOf(reading);
+    if (const std::optional<std::string> why = editRefusal(source.text(), call, outcome.out)) {
+        return {kExitUsage, text, usageMessage(*why)};
+    }
     std::variant<std::string, Unencodable> written =
-        source.written(editedText(source.text(), readCallOf(reading), outcome.out));
+        source.written(editedText(source.text(), call, outcome.out));
     if (const auto* problem = std::get_if<Unencodable>(&written)) {
         return {kExitRefused, text, unencodableMessage(*problem) + "\n"};
     }

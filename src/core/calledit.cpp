@@ -4,6 +4,8 @@
 #include "calledit.h"
 
 #include "dialogedit.h"
+#include "inplace.h"
+#include "shapereader.h"
 
 #include <type_traits>
 #include <variant>
@@ -79,18 +81,27 @@ std::string spliceCall(std::string_view text, std::size_t begin, std::size_t end
 
 namespace {
 
-// The edited text: the changed parts of the call rewritten in place, or else the generated
-// call in the call's place, with the arguments whose value did not change in the text they
-// had. after is the request that generated text stands for, read as a call of the function
-// the call read calls; an embedded call is generated as the plain call.
-std::string edited(std::string_view text, const LeadingCall& call, const std::string& generated) {
+// The request that generated text stands for, read as a call of the function the call read
+// calls; an embedded call is generated as the plain call.
+std::optional<DialogRequest> requestAfter(const LeadingCall& call, const std::string& generated) {
     CallReading reading = readCall(generated);
     auto* after = std::get_if<DialogRequest>(&reading);
     if (after == nullptr) {
-        return spliceCall(text, call.begin, call.end, generated);
+        return std::nullopt;
     }
     if (call.request.embedded && after->shape == CallShape::Message) {
         after->embedded = true;
+    }
+    return std::move(*after);
+}
+
+// The edited text: the changed parts of the call rewritten in place, or else the generated
+// call in the call's place, with the arguments whose value did not change in the text they
+// had.
+std::string edited(std::string_view text, const LeadingCall& call, const std::string& generated) {
+    std::optional<DialogRequest> after = requestAfter(call, generated);
+    if (!after) {
+        return spliceCall(text, call.begin, call.end, generated);
     }
     if (std::optional<std::string> inPlace = editedInPlace(text, call, *after)) {
         return std::move(*inPlace);
@@ -104,14 +115,91 @@ std::string edited(std::string_view text, const LeadingMessageBoxCall& call,
     return spliceCall(text, call.begin, call.end, generated);
 }
 
+std::optional<std::string> locked(std::string_view text, const LeadingCall& call,
+                                  const std::string& generated) {
+    const std::optional<DialogRequest> after = requestAfter(call, generated);
+    return after ? lockedChange(text, call, *after) : std::nullopt;
+}
+
+std::optional<std::string> locked(std::string_view, const LeadingMessageBoxCall&,
+                                  const std::string&) {
+    return std::nullopt;
+}
+
+// The texts of the compiler directives in text[within], in their order.
+std::vector<std::string_view> directiveTexts(std::string_view text, Span within) {
+    std::vector<std::string_view> texts;
+    for (const Span d : inplace::directivesIn(text, within)) {
+        texts.push_back(d.of(text));
+    }
+    return texts;
+}
+
+// The edited text and why it cannot be written, if it cannot.
+struct Edit {
+    std::string text;
+    std::optional<std::string> refusal;
+};
+
+Edit edit(std::string_view text, const std::optional<ReadCall>& call,
+          const std::optional<std::string>& generated) {
+    if (!call || !generated || generated == call->generated) {
+        return {std::string(text), std::nullopt};
+    }
+    if (std::optional<std::string> problem = std::visit(
+            [&](const auto& c) { return locked(text, c, *generated); }, call->call)) {
+        return {std::string(text), std::move(problem)};
+    }
+    std::string out =
+        std::visit([&](const auto& c) { return edited(text, c, *generated); }, call->call);
+    // Every directive of the call stays, in its order: what could not be kept in its place
+    // is refused, not dropped.
+    const std::size_t after = text.size() - call->end;
+    const std::vector<std::string_view> before = directiveTexts(text, Span{call->begin, call->end});
+    if (!before.empty() &&
+        before != directiveTexts(out, Span{call->begin, out.size() - after})) {
+        return {std::string(text), "the call holds the compiler directive " +
+                                       std::string(before.front()) +
+                                       ", which this change cannot keep in its place"};
+    }
+    return {std::move(out), std::nullopt};
+}
+
 } // namespace
+
+std::optional<std::string> editRefusal(std::string_view text, const std::optional<ReadCall>& call,
+                                       const std::optional<std::string>& generated) {
+    return edit(text, call, generated).refusal;
+}
 
 std::string editedText(std::string_view text, const std::optional<ReadCall>& call,
                        const std::optional<std::string>& generated) {
-    if (!call || !generated || generated == call->generated) {
-        return std::string(text);
+    return edit(text, call, generated).text;
+}
+
+std::optional<CallError> layoutRefusal(std::string_view text,
+                                       const AnyLeadingCallReading& reading) {
+    const std::optional<ReadCall> call = readCallOf(reading);
+    if (!call || !call->generated) {
+        return std::nullopt;
     }
-    return std::visit([&](const auto& c) { return edited(text, c, *generated); }, call->call);
+    const std::vector<Span> directives =
+        inplace::directivesIn(text, Span{call->begin, call->end});
+    std::vector<std::string_view> written = directiveTexts(
+        *call->generated, Span{0, call->generated->size()});
+    // The directives the generated text keeps (inside code it carries) are the first ones
+    // in order; the first one it lacks is where the call is refused.
+    std::size_t kept = 0;
+    for (const Span d : directives) {
+        if (kept < written.size() && written[kept] == d.of(text)) {
+            ++kept;
+            continue;
+        }
+        return reading::errorAt(text, d.begin,
+                                "the compiler directive " + std::string(d.of(text)) +
+                                    " has no place in the window's layout of the call");
+    }
+    return std::nullopt;
 }
 
 } // namespace quorvel

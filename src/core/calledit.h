@@ -42,11 +42,26 @@ struct ReadCall {
 
 // What takes an edited text's place: the text unchanged when nothing was generated, when
 // no call was read, or when generated is what the call read generates (the edit changed
-// nothing). Otherwise the parts of the call whose value changed are rewritten in place,
+// nothing), or when the edit cannot be written (editRefusal). Otherwise the parts of the
+// call whose value changed are rewritten in place,
 // each in the style of its place, and every other byte stays as written; where a change
 // cannot be written in place (the call shape changed, say), the text with generated in the
 // call's place (spliceCall).
 [[nodiscard]] std::string editedText(std::string_view text, const std::optional<ReadCall>& call,
                                      const std::optional<std::string>& generated);
+
+// Why the edit cannot be written, where editedText gives the text back unchanged for that
+// reason: a part that holds a compiler directive changed, or the change would drop or move
+// a directive of the call. Nothing where it can be written.
+[[nodiscard]] std::optional<std::string> editRefusal(std::string_view text,
+                                                     const std::optional<ReadCall>& call,
+                                                     const std::optional<std::string>& generated);
+
+// Where a call read from text holds a compiler directive that the window's layout of the
+// call (what its request generates) has no place for: the first such directive, for a
+// program that writes the call in that layout (quorvel-gen --from-call). Directives inside
+// code that the layout carries as written stay.
+[[nodiscard]] std::optional<CallError> layoutRefusal(std::string_view text,
+                                                     const AnyLeadingCallReading& reading);
 
 } // namespace quorvel

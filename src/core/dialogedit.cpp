@@ -372,6 +372,42 @@ std::optional<Roles> rolesOf(const DialogRequest& request, const CallParts& part
 
 } // namespace
 
+std::optional<std::string> lockedChange(std::string_view text, const LeadingCall& call,
+                                        const DialogRequest& after) {
+    const DialogRequest& before = call.request;
+    const std::optional<Roles> roles = rolesOf(before, call.parts);
+    if (!roles) {
+        return std::nullopt;
+    }
+    const auto locked = [&](const std::optional<Span>& part, bool same,
+                            std::string_view what) -> std::optional<std::string> {
+        if (!part || same) {
+            return std::nullopt;
+        }
+        const std::vector<Span> directives = inplace::directivesIn(text, *part);
+        if (directives.empty()) {
+            return std::nullopt;
+        }
+        return std::string(what) + " the compiler directive " +
+               std::string(directives.front().of(text)) + " and cannot be changed";
+    };
+    for (const auto& problem :
+         {locked(roles->caption, sameCaption(before, after), "the caption holds"),
+          locked(roles->message, sameMessage(before, after), "the message holds"),
+          locked(roles->type, before.dialogTypeIndex == after.dialogTypeIndex,
+                 "the dialog type holds"),
+          locked(roles->buttons, before.buttons == after.buttons, "the buttons hold"),
+          locked(roles->help, helpContextFragment(before) == helpContextFragment(after),
+                 "the help context holds"),
+          locked(roles->defaultButton, before.defaultButton == after.defaultButton,
+                 "the default button holds")}) {
+        if (problem) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> keepingArguments(std::string_view text, const LeadingCall& call,
                                             const DialogRequest& after,
                                             std::string_view generated) {

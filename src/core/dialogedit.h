@@ -21,6 +21,13 @@ namespace quorvel {
                                                        const LeadingCall& call,
                                                        const DialogRequest& after);
 
+// Why after cannot be written into the call read: a part whose value changed holds a
+// compiler directive, which no value of the window can stand for ("the buttons hold the
+// compiler directive {$IFDEF X} and cannot be changed"). Nothing when it can.
+[[nodiscard]] std::optional<std::string> lockedChange(std::string_view text,
+                                                      const LeadingCall& call,
+                                                      const DialogRequest& after);
+
 // The generated call (text that the generator wrote for after) with the function's name and
 // every argument whose value is the call read's in the text they had there: for a change
 // that cannot be made in place (the call shape), the statement is written as generated and

@@ -199,4 +199,43 @@ std::string quotedWith(std::string_view text, std::string_view lineBreak) {
     return out;
 }
 
+std::vector<Span> directivesIn(std::string_view text, Span within) {
+    std::vector<Span> found;
+    const std::size_t end = std::min(within.end, text.size());
+    std::size_t i = within.begin;
+    const auto closeAt = [&](std::string_view closer, std::size_t from) {
+        const std::size_t at = text.substr(0, end).find(closer, from);
+        return at == std::string_view::npos ? end : at + closer.size();
+    };
+    while (i < end) {
+        const char c = text[i];
+        if (c == '\'') {
+            // A string runs to its closing quote or, unclosed, to the end of its line.
+            std::size_t j = i + 1;
+            while (j < end && text[j] != '\'' && text[j] != '\r' && text[j] != '\n') {
+                ++j;
+            }
+            i = j + 1;
+        } else if (c == '/' && i + 1 < end && text[i + 1] == '/') {
+            const std::size_t lineEnd = text.substr(0, end).find_first_of("\r\n", i);
+            i = lineEnd == std::string_view::npos ? end : lineEnd;
+        } else if (c == '{') {
+            const std::size_t close = closeAt("}", i + 1);
+            if (i + 1 < end && text[i + 1] == '$') {
+                found.push_back(Span{i, close});
+            }
+            i = close;
+        } else if (c == '(' && i + 1 < end && text[i + 1] == '*') {
+            const std::size_t close = closeAt("*)", i + 2);
+            if (i + 2 < end && text[i + 2] == '$') {
+                found.push_back(Span{i, close});
+            }
+            i = close;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
 } // namespace quorvel::inplace

@@ -62,4 +62,8 @@ void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& s
 // lineBreak between quoted lines ("'a' + #13#10 + 'b'").
 [[nodiscard]] std::string quotedWith(std::string_view text, std::string_view lineBreak);
 
+// The compiler directives ({$...} and (*$...*)) in text[within], in their order: comments
+// and strings passed over as Pascal reads them.
+[[nodiscard]] std::vector<Span> directivesIn(std::string_view text, Span within);
+
 } // namespace quorvel::inplace

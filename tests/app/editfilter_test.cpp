@@ -227,6 +227,18 @@ TEST(CallText, RefusesWhatTheInputsEncodingCannotHold) {
     EXPECT_EQ(CallText(kPlainIn).refusal(generated), std::nullopt);
 }
 
+// Start refuses a change to a part that holds a compiler directive, as a sentence the
+// window shows; the input goes back unchanged.
+TEST(CallText, RefusesAChangeToAPartThatHoldsADirective) {
+    const std::string input = "MessageDlg(S, mtWarning, [mbOK {$IFDEF X}, mbHelp{$ENDIF}], 0);";
+    const CallText text(input);
+    const std::string generated = "MessageDlg(S,\r\n  mtWarning, [mbOk], 0);";
+    EXPECT_EQ(text.refusal(generated),
+              "The buttons hold the compiler directive {$IFDEF X} and cannot be changed.");
+    EXPECT_EQ(text.handBack(generated), input);
+    EXPECT_EQ(text.refusal("MessageDlg(S,\r\n  mtError, [mbOk,mbHelp], 0);"), std::nullopt);
+}
+
 TEST(CallText, ReadsTheCallAtTheInputsStart) {
     const CallText text(kThenIn);
     const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());

@@ -436,3 +436,80 @@ INSTANTIATE_TEST_SUITE_P(Sample, RealSiteEdit, testing::ValuesIn(readSites()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Compiler directives inside a call: they stay where they stood; a part that holds one
+// cannot be changed, and a change that would drop or move one is refused with the text
+// given back as it was.
+
+struct DirectiveCase {
+    std::string name;
+    std::string text;
+    std::function<void(DialogRequest&)> change;
+    std::string expected; // the text written back
+    std::string refusal;  // why it is refused; empty when it is not
+};
+
+void PrintTo(const DirectiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Directive : public testing::TestWithParam<DirectiveCase> {};
+
+TEST_P(Directive, StaysOrTheEditIsRefused) {
+    const DirectiveCase& c = GetParam();
+    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(c.text);
+    const auto* call = std::get_if<quorvel::LeadingCall>(&reading);
+    ASSERT_NE(call, nullptr);
+    DialogRequest request = call->request;
+    c.change(request);
+    const auto generated = quorvel::generate(request);
+    const auto read = quorvel::readCallOf(reading);
+    EXPECT_EQ(quorvel::editRefusal(c.text, read, generated).value_or(""), c.refusal);
+    EXPECT_EQ(quorvel::editedText(c.text, read, generated), c.expected);
+}
+
+const std::string kOptionalHelp = "MessageDlg(S, mtWarning, [mbOK {$IFDEF X}, mbHelp{$ENDIF}], 0);";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Directive,
+    testing::Values(
+        DirectiveCase{"OtherPartChanged", kOptionalHelp,
+                      [](DialogRequest& r) { r.dialogTypeIndex = 1; },
+                      "MessageDlg(S, mtError, [mbOK {$IFDEF X}, mbHelp{$ENDIF}], 0);", ""},
+        DirectiveCase{"ItsPartChanged", kOptionalHelp, tick("mbHelp", false), kOptionalHelp,
+                      "the buttons hold the compiler directive {$IFDEF X} and cannot be "
+                      "changed"},
+        DirectiveCase{"InsideCodeThatIsKept",
+                      "MessageDlg({$IFDEF X}SWide{$ELSE}SNarrow{$ENDIF}, mtWarning, [mbOK], 0);",
+                      tick("mbCancel"),
+                      "MessageDlg({$IFDEF X}SWide{$ELSE}SNarrow{$ENDIF}, mtWarning, [mbOK, "
+                      "mbCancel], 0);",
+                      ""},
+        // A new shape writes the call as generated: only a directive inside an argument that
+        // keeps its text can stay.
+        DirectiveCase{"DroppedByANewShape",
+                      "if MessageDlg(S, mtWarning, [mbOK], 0) {$IFDEF X} = mrOk {$ENDIF} then",
+                      [](DialogRequest& r) { r.shape = CallShape::Message; },
+                      "if MessageDlg(S, mtWarning, [mbOK], 0) {$IFDEF X} = mrOk {$ENDIF} then",
+                      "the call holds the compiler directive {$IFDEF X}, which this change "
+                      "cannot keep in its place"}),
+    [](const auto& info) { return info.param.name; });
+
+// The window's layout of a call (quorvel-gen --from-call) has no place for a directive
+// outside the code it carries: the call is refused where the directive stands.
+TEST(Directive, WithoutAPlaceInTheWindowsLayoutIsRefusedWhereItStands) {
+    const std::string flags = "Application.MessageBox('Gone', 'Q', MB_OK\n  {$IFDEF MSWINDOWS}or "
+                              "MB_SYSTEMMODAL{$ENDIF});";
+    const auto error = quorvel::layoutRefusal(flags, quorvel::readAnyLeadingCall(flags));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(quorvel::describe(*error), "2:3: the compiler directive {$IFDEF MSWINDOWS} has no "
+                                         "place in the window's layout of the call");
+    const std::string code = "MessageDlg({$IFDEF X}SWide{$ELSE}SNarrow{$ENDIF}, mtWarning, "
+                             "[mbOK], 0); {$IFDEF Y} after {$ENDIF}";
+    EXPECT_FALSE(quorvel::layoutRefusal(code, quorvel::readAnyLeadingCall(code)).has_value());
+}
+
+} // namespace
