@@ -135,6 +135,9 @@ private:
     void readArguments(DialogRequest& request, const QualifiedName& name) {
         committed_ = true;
         parts_.name = Span{name.begin, name.end};
+        // The qualifiers as written, up to the function's own name.
+        request.qualifier = std::string(spelling(
+            name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
         parts_.arguments.clear();
         const ArgumentCount arguments = countArguments();
         // Each argument from its first token to the end of its last.
@@ -149,6 +152,7 @@ private:
         };
         if (arguments.count >= 6 || (arguments.count == 5 && arguments.thirdIsDialogType)) {
             TextArgument caption = readText("caption");
+            keepExactly(caption, false, false);
             request.caption = std::move(caption.text);
             request.captionIsCode = caption.isCode;
             nextArgument("after the caption");

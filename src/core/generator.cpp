@@ -35,7 +35,16 @@ std::size_t fixedPartsSize(const DialogRequest& request) {
 // Appends the message fragment, first making room for it and for after more bytes, so
 // that a long message is written into its final buffer once.
 void appendFragment(std::string& out, std::string_view message, bool breakLines, bool forPreview,
-                    std::size_t after);
+                    std::size_t after, std::string_view lineJoin = kCodeLineJoin);
+
+// What Break Lines puts between two quoted lines of the request's message: the line-break
+// piece of the call it was read from, where that is not #13#10.
+std::string lineJoinOf(const DialogRequest& request) {
+    if (request.lineBreakPiece.empty()) {
+        return std::string(kCodeLineJoin);
+    }
+    return "' + " + request.lineBreakPiece + " + '";
+}
 
 // The call's first line and the start of its second, up to and including the help
 // context, the default button and the closing parenthesis: "<prefix>MessageDlg([<caption>,
@@ -43,6 +52,7 @@ void appendFragment(std::string& out, std::string_view message, bool breakLines,
 void appendCall(std::string& out, const DialogRequest& request, std::string_view prefix,
                 std::string_view indent) {
     out += prefix;
+    out += request.qualifier;
     out += kDialogFunction;
     out += '(';
     if (request.caption) {
@@ -53,7 +63,8 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
         out += trimmed(request.message);
     } else {
         out += '\'';
-        appendFragment(out, request.message, request.breakLines, false, fixedPartsSize(request));
+        appendFragment(out, request.message, request.breakLines, false, fixedPartsSize(request),
+                       lineJoinOf(request));
         out += '\'';
     }
     out += ",\r\n";
@@ -121,6 +132,21 @@ template <char... Stops>
 void appendReplaced(std::string& out, std::string_view text, std::string_view lineJoin,
                     std::size_t after) {
     constexpr bool doubleApostrophes = ((Stops == '\'') || ...);
+    if (lineJoin.size() > textscan::kBlockSize) {
+        // A join longer than a block (a qualified line-break constant): byte by byte.
+        out.reserve(out.size() + text.size() + after);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (doubleApostrophes && text[i] == '\'') {
+                out += "''";
+            } else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                out += lineJoin;
+                ++i;
+            } else {
+                out += text[i];
+            }
+        }
+        return;
+    }
     // The join padded to a block, so that it is written with one block store.
     std::array<char, textscan::kBlockSize> join{};
     std::copy(lineJoin.begin(), lineJoin.end(), join.begin());
@@ -146,10 +172,10 @@ void appendReplaced(std::string& out, std::string_view text, std::string_view li
 }
 
 void appendFragment(std::string& out, std::string_view message, bool breakLines, bool forPreview,
-                    std::size_t after) {
+                    std::size_t after, std::string_view lineJoin) {
     const std::string_view text = trimmed(message);
     if (!forPreview) {
-        appendReplaced<'\r', '\''>(out, text, breakLines ? kCodeLineJoin : "", after);
+        appendReplaced<'\r', '\''>(out, text, breakLines ? lineJoin : "", after);
     } else if (!breakLines) {
         appendReplaced<'\r'>(out, text, "", after);
     } else {
@@ -162,7 +188,7 @@ void appendFragment(std::string& out, std::string_view message, bool breakLines,
 } // namespace
 
 void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview) {
-    appendFragment(out, request.message, request.breakLines, forPreview, 0);
+    appendFragment(out, request.message, request.breakLines, forPreview, 0, lineJoinOf(request));
 }
 
 void appendMessageText(std::string& out, std::string_view message, bool breakLines,

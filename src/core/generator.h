@@ -56,6 +56,13 @@ struct DialogRequest {
     int defaultButton = -1;
     // The if shape's operator.
     Comparison comparison = Comparison::Equal;
+    // What the call read from code had before the function's name and between the lines of
+    // its literal message, written back so that the call binds to the same function and
+    // shows the same text on every platform: its qualifiers ("Dialogs."), and its
+    // line-break piece where that is not #13#10 ("sLineBreak", "LineEnding", "#10"). Both
+    // empty for a call composed in the window.
+    std::string qualifier;
+    std::string lineBreakPiece;
     // The call stands inside an expression or another statement: it is written as the plain
     // call, without a ';' of its own, whatever the shape.
     bool embedded = false;

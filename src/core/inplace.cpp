@@ -139,6 +139,15 @@ void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& s
 }
 
 std::optional<std::string> lineBreakPieceOf(std::string_view source) {
+    std::vector<std::string> pieces = lineBreakPiecesOf(source);
+    if (pieces.empty()) {
+        return std::nullopt;
+    }
+    return std::move(pieces.front());
+}
+
+std::vector<std::string> lineBreakPiecesOf(std::string_view source) {
+    std::vector<std::string> pieces;
     Lexer lexer(source);
     for (Token t = lexer.next(); t.kind != TokenKind::End && t.kind != TokenKind::Unclosed;
          t = lexer.next()) {
@@ -150,12 +159,13 @@ std::optional<std::string> lineBreakPieceOf(std::string_view source) {
                 const Token next = after.next();
                 if (next.kind == TokenKind::CharCode && next.begin == t.end &&
                     charCodeValue(source.substr(next.begin, next.end - next.begin)) == 10) {
-                    return std::string(source.substr(t.begin, next.end - t.begin));
+                    pieces.emplace_back(source.substr(t.begin, next.end - t.begin));
+                    lexer = after;
+                    continue;
                 }
-                return std::string(spelling);
-            }
-            if (code == 10) {
-                return std::string(spelling);
+                pieces.emplace_back(spelling);
+            } else if (code == 10) {
+                pieces.emplace_back(spelling);
             }
         } else if (t.kind == TokenKind::Name) {
             // A name with its qualifiers: System.sLineBreak.
@@ -173,12 +183,12 @@ std::optional<std::string> lineBreakPieceOf(std::string_view source) {
                 end = name.end;
                 lexer = ahead;
             }
-            if (sameName(last, kLineBreakConstant) || sameName(last, "LineEnding")) {
-                return std::string(source.substr(t.begin, end - t.begin));
+            if (isLineBreakConstant(last)) {
+                pieces.emplace_back(source.substr(t.begin, end - t.begin));
             }
         }
     }
-    return std::nullopt;
+    return pieces;
 }
 
 std::string quotedWith(std::string_view text, std::string_view lineBreak) {

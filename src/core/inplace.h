@@ -57,6 +57,8 @@ void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& s
 // The line-break piece that a literal text's source uses first: sLineBreak or LineEnding as
 // written (qualifiers included), #13#10, #10 or #13; nothing where it uses none.
 [[nodiscard]] std::optional<std::string> lineBreakPieceOf(std::string_view source);
+// Every line-break piece of a literal text's source, in its order.
+[[nodiscard]] std::vector<std::string> lineBreakPiecesOf(std::string_view source);
 
 // A literal text as source: in quotes, apostrophes doubled, each CR LF written as the piece
 // lineBreak between quoted lines ("'a' + #13#10 + 'b'").

@@ -65,6 +65,12 @@ inline bool sameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return lowered(x) == lowered(y); });
 }
 
+// Whether an identifier is a line-break constant: the run-time library's sLineBreak, or
+// Free Pascal's LineEnding.
+inline bool isLineBreakConstant(std::string_view identifier) {
+    return sameName(identifier, kLineBreakConstant) || sameName(identifier, "LineEnding");
+}
+
 // Index of the entry of a vocabulary table whose identifier is name, or -1.
 template <typename Table> int indexOf(const Table& table, std::string_view name) {
     for (int i = 0; i < static_cast<int>(std::size(table)); ++i) {

@@ -294,6 +294,7 @@ private:
         takeMessage(request, readBoxText("message", request.function));
         expectSymbol(",", "after the message");
         TextArgument caption = readBoxText("caption", request.function);
+        keepExactly(caption, false, false);
         request.captionIsCode = caption.isCode;
         request.caption =
             caption.isCode ? std::move(caption.text) : normalizeLineBreaks(caption.text);

@@ -87,9 +87,9 @@ std::optional<std::string> expressionProblem(std::string_view code) {
             }
         }
         if (literalSoFar) {
-            const bool piece = t.kind == TokenKind::String || t.kind == TokenKind::CharCode ||
-                               (t.kind == TokenKind::Name &&
-                                pascal::sameName(identifier, pascal::kLineBreakConstant));
+            const bool piece =
+                t.kind == TokenKind::String || t.kind == TokenKind::CharCode ||
+                (t.kind == TokenKind::Name && pascal::isLineBreakConstant(identifier));
             if (afterPiece && !piece &&
                 (t.kind == TokenKind::Name || t.kind == TokenKind::Number)) {
                 return "'" + std::string(spelling) +
@@ -176,8 +176,7 @@ std::string codePreviewText(std::string_view code) {
                        pascal::charCodeValue(spelling) <= 0x10FFFF &&
                        !pascal::isSurrogate(pascal::charCodeValue(spelling))) {
                 pascal::appendUtf8(literal, pascal::charCodeValue(spelling));
-            } else if (t.kind == TokenKind::Name &&
-                       pascal::sameName(spelling, pascal::kLineBreakConstant)) {
+            } else if (t.kind == TokenKind::Name && pascal::isLineBreakConstant(spelling)) {
                 literal += "\r\n";
             } else {
                 isLiteral = false;

@@ -10,6 +10,7 @@
 #include "callparts.h"
 #include "callreader.h"
 #include "generator.h"
+#include "inplace.h"
 #include "lexer.h"
 #include "pascalcode.h"
 
@@ -275,11 +276,84 @@ protected:
     struct TextArgument {
         std::string text; // the literal's characters, or the code text
         bool isCode = false;
+        std::string source; // a literal's source text, as code text
     };
+
+    // The characters that a line-break piece stands for: CR LF for the line-break constants,
+    // the codes' characters for character codes.
+    static std::string lineBreakOfPiece(std::string_view piece) {
+        if (!piece.starts_with('#')) {
+            return "\r\n";
+        }
+        std::string out;
+        for (std::size_t at = 0; at < piece.size();) {
+            const std::size_t next = std::min(piece.find('#', at + 1), piece.size());
+            out += static_cast<char>(charCodeValue(piece.substr(at, next - at)));
+            at = next;
+        }
+        return out;
+    }
+
+    // Whether a literal's characters come back exactly as the field hands them over and the
+    // generator writes them: without blanks at its ends where the field trims them (a
+    // message's), and with every line break the same piece (the first one that it uses),
+    // pieceUsed. Otherwise the literal is kept as written, as code.
+    static bool comesBackExactly(const TextArgument& literal, std::string_view pieceUsed,
+                                 bool trims) {
+        const std::string normalized = normalizeLineBreaks(literal.text);
+        const std::string_view trimmed = trims ? trimmedText(normalized) : normalized;
+        const std::string breaks = lineBreakOfPiece(pieceUsed);
+        std::string written;
+        for (std::size_t i = 0; i < trimmed.size(); ++i) {
+            if (trimmed[i] == '\r' && i + 1 < trimmed.size() && trimmed[i + 1] == '\n') {
+                written += breaks;
+                ++i;
+            } else {
+                written += trimmed[i];
+            }
+        }
+        return written == literal.text;
+    }
+
+    // A literal argument as code where its characters would not come back exactly, or where
+    // its line breaks are written with a piece other than #13#10 and the request has no
+    // place for that piece (canHoldPiece false); the piece it uses, where it keeps one.
+    // A message is trimmed (trims), a caption is not.
+    std::optional<std::string> keepExactly(TextArgument& argument, bool canHoldPiece,
+                                           bool trims = true) const {
+        if (argument.isCode) {
+            return std::nullopt;
+        }
+        const std::vector<std::string> pieces = inplace::lineBreakPiecesOf(argument.source);
+        std::optional<std::string> piece;
+        if (!pieces.empty()) {
+            piece = pieces.front();
+        }
+        const bool plain = !piece || *piece == "#13#10";
+        // One piece for every line break, so that the one written means what each meant.
+        const bool uniform =
+            std::ranges::all_of(pieces, [&](const std::string& p) { return p == pieces.front(); });
+        if (!uniform || !comesBackExactly(argument, piece.value_or("#13#10"), trims) ||
+            (!plain && !canHoldPiece)) {
+            argument.text = argument.source;
+            argument.isCode = true;
+            return std::nullopt;
+        }
+        return plain ? std::nullopt : piece;
+    }
 
     // Sets request's message from the argument read: code as written; a literal as the
     // message field hands it over, with Break Lines ticked where it holds a line break.
-    template <typename Request> static void takeMessage(Request& request, TextArgument message) {
+    // A literal whose characters the field would change is kept as written, as code; the
+    // line-break piece it uses is kept where the request has a place for it.
+    template <typename Request> void takeMessage(Request& request, TextArgument message) const {
+        constexpr bool holdsPiece = requires {
+            request.lineBreakPiece;
+        };
+        const std::optional<std::string> piece = keepExactly(message, holdsPiece);
+        if constexpr (holdsPiece) {
+            request.lineBreakPiece = piece.value_or("");
+        }
         request.messageIsCode = message.isCode;
         if (message.isCode) {
             request.message = std::move(message.text);
@@ -294,7 +368,7 @@ protected:
 
     bool atPiece() const {
         return token_.kind == TokenKind::String || token_.kind == TokenKind::CharCode ||
-               sameName(peekIdentifier(), kLineBreakConstant);
+               isLineBreakConstant(peekIdentifier());
     }
 
     bool atArgumentEnd() const { return isSymbol(",") || isSymbol(")"); }
@@ -308,6 +382,7 @@ protected:
         }
         TextArgument argument;
         undecodable_.reset();
+        const std::size_t first = token_.begin;
         if (atPiece()) {
             readPiece(argument.text);
             while (true) {
@@ -320,6 +395,7 @@ protected:
                     if (undecodable_) {
                         throw *undecodable_;
                     }
+                    argument.source = codeText(spelling(first, consumedEnd_), indentation_);
                     return argument;
                 } else if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
                     unexpected("',' after the " + std::string(what));
@@ -357,7 +433,7 @@ protected:
         Lexer lexer = lexer_;
         const Token next = lexer.next();
         return next.kind == TokenKind::String || next.kind == TokenKind::CharCode ||
-               sameName(qualifiedIdentifier(next, lexer), kLineBreakConstant);
+               isLineBreakConstant(qualifiedIdentifier(next, lexer));
     }
 
     // One piece of the literal text: a quoted string, a character code or sLineBreak.
@@ -372,7 +448,7 @@ protected:
             advance();
             return;
         default:
-            readName(); // sLineBreak, as atPiece found
+            readName(); // sLineBreak or LineEnding, as atPiece found
             text += "\r\n";
             return;
         }

@@ -112,14 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
         reads("ReversedUpperCaseNotEqual",
               "if MRNO <> MessageDlg('Q', mtError, mbYesNo, 0) then Exit;",
               "if MessageDlg('Q',\r\n   mtError, [mbYes,mbNo], 0) <> mrNo \r\n   then"),
-        reads("ReversedQualifiedInParentheses",
-              "if (mrCancel = (Dialogs.MessageDlg('Q', mtError, mbOKCancel, 0))) then",
-              "if MessageDlg('Q',\r\n   mtError, [mbOk,mbCancel], 0) = mrCancel \r\n   then"),
+        reads(
+            "ReversedQualifiedInParentheses",
+            "if (mrCancel = (Dialogs.MessageDlg('Q', mtError, mbOKCancel, 0))) then",
+            "if Dialogs.MessageDlg('Q',\r\n   mtError, [mbOk,mbCancel], 0) = mrCancel \r\n   then"),
         reads("ReversedEveryNameQualified",
               "if System.UITypes.mrYes = Vcl.Dialogs.MessageDlg('Q', "
               "System.UITypes.TMsgDlgType.mtError, [System.UITypes.TMsgDlgBtn.mbYes, mbNo], 0) "
               "then",
-              kYesNoThen),
+              "if Vcl.Dialogs.MessageDlg('Q',\r\n   mtError, [mbYes,mbNo], 0) = mrYes \r\n   then"),
         reads("UnitQualifiedTypeSetAndDefault",
               "MessageDlg('Q', Dialogs.mtError, UITypes.mbOKCancel, 0, Vcl.Dialogs.mbCancel);",
               "MessageDlg('Q',\r\n  mtError, [mbOk,mbCancel], 0, mbCancel);"),
@@ -174,12 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
         reads("EveryLineBreakSpelling",
               "MessageDlg('a' + SLINEBREAK + 'b'#13#10'c'#13'd'#10'e' + System.sLineBreak + 'f' "
               "+ SysUtils.sLineBreak + 'g', mtError, [mbOK], 0);",
-              "MessageDlg('a' + #13#10 + 'b' + #13#10 + 'c' + #13#10 + 'd' + #13#10 + 'e' + "
-              "#13#10 + 'f' + #13#10 + 'g',\r\n  mtError, [mbOk], 0);"),
+              // Line breaks of several pieces: kept as written, as code.
+              "MessageDlg('a' + SLINEBREAK + 'b'#13#10'c'#13'd'#10'e' + System.sLineBreak + 'f' "
+              "+ SysUtils.sLineBreak + 'g',\r\n  mtError, [mbOk], 0);"),
         reads("LineBreakInTheCaption",
               "MessageDlg('T' + sLineBreak + 'U', 'Q', mtError, [mbOK], 0);",
-              "MessageDlg('T' + #13#10 + 'U', 'Q',\r\n  mtError, [mbOk], 0);"),
-        reads("LineEndingMakesCode", "MessageDlg('a' + LineEnding + 'b', mtError, [mbOK], 0);",
+              "MessageDlg('T' + sLineBreak + 'U', 'Q',\r\n  mtError, [mbOk], 0);"),
+        // Free Pascal's LineEnding is a line-break piece like sLineBreak, and is kept.
+        reads("LineEndingKept", "MessageDlg('a' + LineEnding + 'b', mtError, [mbOK], 0);",
               "MessageDlg('a' + LineEnding + 'b',\r\n  mtError, [mbOk], 0);"),
         reads("QualifiedLineBreakInCodeKept",
               "MessageDlg('a' + System.sLineBreak + Name, mtError, [mbOK], 0);",
@@ -347,9 +350,10 @@ INSTANTIATE_TEST_SUITE_P(
         reads("LineBreakSpellings",
               "Application.MessageBox('a'#13#10'b' + sLineBreak + 'c' + System.sLineBreak + 'd', "
               "'e' + SLINEBREAK + 'f'#10'g', MB_OK);",
-              "Application.MessageBox('a' + #13#10 + 'b' + #13#10 + 'c' + #13#10 + 'd',\r\n  'e' "
-              "+ #13#10 + 'f' + #13#10 + 'g', MB_OK);"),
-        reads("LineEndingMakesCode", "Application.MessageBox('a' + LineEnding + 'b', 'c', MB_OK);",
+              "Application.MessageBox(PChar('a'#13#10'b' + sLineBreak + 'c' + System.sLineBreak + "
+              "'d'),\r\n  PChar('e' + SLINEBREAK + 'f'#10'g'), MB_OK);"),
+        // The box has no place for a piece other than #13#10: it keeps the text as code.
+        reads("LineEndingKeptAsCode", "Application.MessageBox('a' + LineEnding + 'b', 'c', MB_OK);",
               "Application.MessageBox(PChar('a' + LineEnding + 'b'),\r\n  'c', MB_OK);"),
         reads("QualifiedLineBreakInCodeKept",
               "MessageBoxW(0, PWideChar(E.Message + System.sLineBreak), 'c', MB_OK);",

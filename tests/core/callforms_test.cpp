@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
           "MessageDlg(S,\r\n  mtWarning, [mbCancel,mbYes,mbNo], 0)"},
         H{"ComparedInAnAssignment",
           "Result := Dialogs.MessageDlg('Q', mtConfirmation, mbYesNo, 0, mbNo) = mrYes;",
-          "MessageDlg('Q',\r\n  mtConfirmation, [mbYes,mbNo], 0, mbNo)"},
+          "Dialogs.MessageDlg('Q',\r\n  mtConfirmation, [mbYes,mbNo], 0, mbNo)"},
         H{"Negated", "if not (MessageDlg('Q', mtConfirmation, mbYesNo, 0) = mrYes) then Exit;",
           "MessageDlg('Q',\r\n  mtConfirmation, [mbYes,mbNo], 0)"},
         H{"InAnExpression", "if Modified and (MessageDlg(S, mtWarning, mbYesNo, 0) = mrNo) then",
@@ -401,13 +401,13 @@ TEST(CodeText, PreviewShowsLiteralsAndMarksTheRest) {
              Row{"Format(S, [A + B])", "\u00abFormat(S, [A + B])\u00bb"},
              Row{"'It''s'#10'ok' + sLineBreak + E.Message", "It's\r\nok\r\n\u00abE.Message\u00bb"},
              Row{"Format(S, [A]", "\u00abFormat(S, [A]\u00bb"},
-             // sLineBreak in any case, with or without its unit's name, as the reader reads
-             // it; LineEnding is a name like any other.
+             // sLineBreak and Free Pascal's LineEnding in any case, with or without their
+             // unit's name, as the reader reads them.
              Row{"'a' + SLINEBREAK + Name", "a\r\n\u00abName\u00bb"},
              Row{"'a' + System.sLineBreak + Name", "a\r\n\u00abName\u00bb"},
              Row{"E.Message + System.sLineBreak", "\u00abE.Message\u00bb\r\n"},
              Row{"'a' System.sLineBreak 'b' + Name", "a\r\nb\u00abName\u00bb"},
-             Row{"'a' + LineEnding + Name", "a\u00abLineEnding\u00bb\u00abName\u00bb"},
+             Row{"'a' + LineEnding + Name", "a\r\n\u00abName\u00bb"},
              Row{"'a' + System.sLineBreak.Tail", "a\u00abSystem.sLineBreak.Tail\u00bb"},
          }) {
         EXPECT_EQ(quorvel::codePreviewText(row.code), row.preview) << row.code;

@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         H{"QualifiedNames",
           "Vcl.Dialogs.MessageDlg('Hi', TMsgDlgType.mtCustom, "
           "[TMsgDlgBtn.mbYes, System.UITypes.TMsgDlgBtn.mbNo], 0)",
-          "MessageDlg('Hi',\r\n  mtCustom, [mbYes,mbNo], 0);"},
+          "Vcl.Dialogs.MessageDlg('Hi',\r\n  mtCustom, [mbYes,mbNo], 0);"},
         H{"ByteOrderMark", "\xEF\xBB\xBFMessageDlg('Hi', mtWarning, [], 0);",
           "MessageDlg('Hi',\r\n  mtWarning, [], 0);"},
         H{"Utf8Text", "MessageDlg('Grüße', mtInformation, [mbOK], 0)",
@@ -239,19 +239,29 @@ INSTANTIATE_TEST_SUITE_P(
     MessageText, HandWrittenCall,
     testing::Values(H{"PiecesJoinedByCrLf", "MessageDlg('a'#13#10'b', mtError, [], 0)",
                       "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                    // A line break keeps the piece that wrote it: the text the program shows
+                    // is the same on every platform.
                     H{"LoneCr", "MessageDlg('a' + #13 + 'b', mtError, [], 0)",
-                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                      "MessageDlg('a' + #13 + 'b',\r\n  mtError, [], 0);"},
                     H{"LoneLf", "MessageDlg('a'#10'b', mtError, [], 0)",
-                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
-                    H{"LfCrIsTwoBreaks", "MessageDlg('a'#10#13'b', mtError, [], 0)",
-                      "MessageDlg('a' + #13#10 + '' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                      "MessageDlg('a' + #10 + 'b',\r\n  mtError, [], 0);"},
+                    // Characters that no one piece writes are kept as written, as code.
+                    H{"LfCrIsKeptAsWritten", "MessageDlg('a'#10#13'b', mtError, [], 0)",
+                      "MessageDlg('a'#10#13'b',\r\n  mtError, [], 0);"},
                     H{"HexCodes", "MessageDlg('a'#$0D#$0a'b', mtError, [], 0)",
-                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                      "MessageDlg('a' + #$0D#$0a + 'b',\r\n  mtError, [], 0);"},
                     H{"LineBreakConstant", "MessageDlg('a' + sLineBreak + 'b', mtError, [], 0)",
-                      "MessageDlg('a' + #13#10 + 'b',\r\n  mtError, [], 0);"},
+                      "MessageDlg('a' + sLineBreak + 'b',\r\n  mtError, [], 0);"},
                     H{"LineBreakConstantWithoutPlus",
                       "MessageDlg('a' System.SLINEBREAK 'b'sLineBreak'c', mtError, [], 0)",
-                      "MessageDlg('a' + #13#10 + 'b' + #13#10 + 'c',\r\n  mtError, [], 0);"},
+                      "MessageDlg('a' System.SLINEBREAK 'b'sLineBreak'c',\r\n  mtError, [], 0);"},
+                    H{"LineEnding", "MessageDlg('a' + LineEnding + 'b', mtError, [], 0)",
+                      "MessageDlg('a' + LineEnding + 'b',\r\n  mtError, [], 0);"},
+                    H{"BlanksAtTheEndsKept",
+                      "MessageDlg('Clear previous entries ', mtError, [], 0)",
+                      "MessageDlg('Clear previous entries ',\r\n  mtError, [], 0);"},
+                    H{"NulKept", "MessageDlg('a'#0, mtError, [], 0)",
+                      "MessageDlg('a'#0,\r\n  mtError, [], 0);"},
                     H{"ApostropheCodes", "MessageDlg(#39'It'#39#$27's'#39, mtError, [], 0)",
                       "MessageDlg('''It''''s''',\r\n  mtError, [], 0);"},
                     H{"CodesAloneAndLeadingZeros", "MessageDlg(#72#0105, mtError, [], 0)",
@@ -301,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
           "if MessageDlg('Q',\r\n   mtWarning, [mbYes,mbNo], 0) = mrYes \r\n   then"},
         H{"ThenInParentheses",
           "IF (Dialogs.MessageDlg('Q', mtWarning, mbYesNo, 0) = System.UITypes.mrNo) THEN",
-          "if MessageDlg('Q',\r\n   mtWarning, [mbYes,mbNo], 0) = mrNo \r\n   then"},
+          "if Dialogs.MessageDlg('Q',\r\n   mtWarning, [mbYes,mbNo], 0) = mrNo \r\n   then"},
         H{"ThenCallInParentheses", "if ((MessageDlg('Q', mtWarning, mbYesNo, 0)) = mrYes) then",
           "if MessageDlg('Q',\r\n   mtWarning, [mbYes,mbNo], 0) = mrYes \r\n   then"},
         H{"CaseLabelLists",
@@ -332,10 +342,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // What the generated text does not show: the message as written, and the return values.
+// A literal whose blanks or line breaks at its ends the message field would drop is kept
+// as written, as code.
 TEST(HandWrittenCall, KeepsTheMessageAsWritten) {
     const DialogRequest r = read("MessageDlg('  Hi'#13#10, mtError, [], 0)");
-    EXPECT_EQ(r.message, "  Hi\r\n");
-    EXPECT_TRUE(r.breakLines);
+    EXPECT_EQ(r.message, "'  Hi'#13#10");
+    EXPECT_TRUE(r.messageIsCode);
+    const DialogRequest lines = read("MessageDlg('Hi'#13#10'there', mtError, [], 0)");
+    EXPECT_EQ(lines.message, "Hi\r\nthere");
+    EXPECT_TRUE(lines.breakLines);
+    EXPECT_FALSE(lines.messageIsCode);
     EXPECT_EQ(read("MessageDlg('', mtError, [], 0)").message, " ");
 }
 

@@ -177,8 +177,8 @@ private slots:
                              "   then"));
     }
 
-    // A message written as code shows its literal pieces in the preview, sLineBreak with or
-    // without its unit's name among them, the rest between guillemets.
+    // A message written as code shows its literal pieces in the preview, sLineBreak and
+    // LineEnding with or without their unit's name among them, the rest between guillemets.
     void codeMessagePreviewText_data() {
         QTest::addColumn<QByteArray>("code");
         QTest::addColumn<QByteArray>("preview");
@@ -189,8 +189,8 @@ private slots:
             << QByteArray("'One' + sLineBreak + Name") << QByteArray("One\r\n\xc2\xabName\xc2\xbb");
         QTest::newRow("System.sLineBreak") << QByteArray("'One' + System.sLineBreak + Name")
                                            << QByteArray("One\r\n\xc2\xabName\xc2\xbb");
-        QTest::newRow("LineEnding, a name") << QByteArray("'One' + LineEnding + 'Two'")
-                                            << QByteArray("One\xc2\xabLineEnding\xc2\xbbTwo");
+        QTest::newRow("LineEnding")
+            << QByteArray("'One' + LineEnding + Name") << QByteArray("One\r\n\xc2\xabName\xc2\xbb");
     }
     void codeMessagePreviewText() {
         QFETCH(QByteArray, code);

@@ -546,9 +546,9 @@ private slots:
         QTest::newRow("code, qualified line break")
             << "'One' + System.sLineBreak + 'Two'" << true << false << "" << false << "One\nTwo"
             << "";
-        QTest::newRow("code, LineEnding a name") << "'One' + LineEnding + 'Two'" << true << false
-                                                 << "" << false << "One\u00abLineEnding\u00bbTwo"
-                                                 << "";
+        QTest::newRow("code, LineEnding") << "'One' + LineEnding + Name" << true << false << ""
+                                          << false << "One\n\u00abName\u00bb"
+                                          << "";
     }
     void previewText() {
         QFETCH(QString, message);
