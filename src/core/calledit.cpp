@@ -3,6 +3,7 @@
 
 #include "calledit.h"
 
+#include "boxedit.h"
 #include "dialogedit.h"
 
 #include <type_traits>
@@ -94,9 +95,17 @@ std::optional<std::string> inPlace(std::string_view text, const LeadingCall& cal
     return editedInPlace(text, call, *after);
 }
 
-std::optional<std::string> inPlace(std::string_view, const LeadingMessageBoxCall&,
-                                   const std::string&) {
-    return std::nullopt;
+std::optional<std::string> inPlace(std::string_view text, const LeadingMessageBoxCall& call,
+                                   const std::string& generated) {
+    MessageBoxReading reading = readMessageBoxCall(generated);
+    auto* after = std::get_if<MessageBoxRequest>(&reading);
+    if (after == nullptr) {
+        return std::nullopt;
+    }
+    if (call.request.embedded && after->shape == CallShape::Message) {
+        after->embedded = true;
+    }
+    return editedInPlace(text, call, *after);
 }
 
 } // namespace
