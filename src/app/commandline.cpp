@@ -6,6 +6,8 @@
 #include "core/messagelimit.h"
 
 #include <array>
+#include <cstdlib>
+#include <variant>
 
 #ifndef QUORVEL_VERSION
 #error "QUORVEL_VERSION must be defined by the build"
@@ -16,6 +18,7 @@ namespace quorvel::app {
 namespace {
 
 constexpr std::string_view kEdit = "--edit";
+constexpr std::string_view kEncoding = "--encoding";
 
 // How a Qt option takes its value.
 enum class Value {
@@ -74,11 +77,14 @@ std::string_view withoutDashes(std::string_view arg) {
     return arg.substr(arg.starts_with("--") ? 2 : 1);
 }
 
-constexpr std::string_view kUsage = R"(quorvel [--edit [FILE]] [QT-OPTION]...
+constexpr std::string_view kUsage = R"(quorvel [--edit [FILE]] [--encoding NAME] [QT-OPTION]...
 Composes MessageDlg calls for Object Pascal in a window.
       --edit [FILE]         edit the call in FILE; - or no FILE reads standard input; when
                             the window is closed, the text goes to standard output with
                             the last generated call in the call's place; at most {limit}
+      --encoding NAME       the code page of a FILE that is not UTF-8: windows-1250 to
+                            windows-1258, iso-8859-1 to iso-8859-16 (default windows-1252,
+                            or QUORVEL_ENCODING)
       --help                print this usage and exit
       --version             print the version and exit
 Qt's standard options are taken as well, such as -platform NAME, -style NAME,
@@ -106,6 +112,7 @@ CommandLine readCommandLine(int& argc, char** argv) {
 
     int kept = argc > 0 ? 1 : 0;
     bool optionsEnded = false;
+    std::optional<std::string_view> encoding;
     for (int i = kept; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -122,6 +129,15 @@ CommandLine readCommandLine(int& argc, char** argv) {
             } else if (i + 1 < argc &&
                        (argv[i + 1][0] != '-' || argv[i + 1] == std::string_view("-"))) {
                 line.path = argv[++i];
+            }
+        } else if (arg == kEncoding ||
+                   (arg.starts_with(kEncoding) && arg[kEncoding.size()] == '=')) {
+            if (arg != kEncoding) {
+                encoding = arg.substr(kEncoding.size() + 1);
+            } else if (i + 1 < argc) {
+                encoding = argv[++i];
+            } else {
+                fail("option '--encoding' needs a value");
             }
         } else if (arg == "--help") {
             answer(CommandLine::Action::Help);
@@ -155,6 +171,13 @@ CommandLine readCommandLine(int& argc, char** argv) {
                 line.display = std::string(value);
             }
         }
+    }
+    std::variant<const CodePage*, std::string> page =
+        chosenCodePage(encoding, std::getenv(kEncodingVariable.data()));
+    if (const auto* error = std::get_if<std::string>(&page)) {
+        fail(*error);
+    } else {
+        line.page = std::get<const CodePage*>(page);
     }
     if (kept < argc) {
         argv[kept] = nullptr; // as argv ends

@@ -9,6 +9,8 @@
 // argument may follow it.
 #pragma once
 
+#include "core/codepage.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,9 @@ struct CommandLine {
     std::string path = "-";              // its FILE, the last one given; "-" is standard input
     std::optional<std::string> platform; // the last -platform's value
     std::optional<std::string> display;  // the last -display's value
+    // The code page of an input that is not UTF-8: --encoding's, the last one given, or
+    // else QUORVEL_ENCODING's, or else Windows-1252. A name of neither is a usage error.
+    const CodePage* page = &CodePage::ansi();
 };
 
 // Reads argv and takes the program's own arguments out of it, leaving the program's name
@@ -37,7 +42,8 @@ struct CommandLine {
 // a usage error decides the action. --edit is looked for in every argument, also after a
 // usage error, so that an editor's filter can still give its input back.
 // FILE is the argument after --edit unless that one starts with '-' and is not "-" itself
-// (then it is an option); --edit=FILE takes any FILE.
+// (then it is an option); --edit=FILE takes any FILE. --encoding NAME or --encoding=NAME
+// names the code page; QUORVEL_ENCODING is read from the environment.
 [[nodiscard]] CommandLine readCommandLine(int& argc, char** argv);
 
 // The --help text.

@@ -35,14 +35,29 @@ void sayCannotWrite() {
 
 } // namespace
 
-CallText::CallText(std::string input)
-    : input_(std::move(input)), reading_(readAnyLeadingCall(input_)), call_(readCallOf(reading_)) {}
+CallText::CallText(std::string input, const CodePage& page)
+    : source_(std::move(input), page), reading_(readAnyLeadingCall(source_.text())),
+      call_(readCallOf(reading_)) {}
 
-std::string CallText::handBack(const std::optional<std::string>& generated) const {
-    return editedText(input_, call_, generated);
+std::optional<std::string> CallText::refusal(std::string_view generated) const {
+    const std::variant<std::string, Unencodable> written = source_.encode(generated);
+    if (const auto* problem = std::get_if<Unencodable>(&written)) {
+        return unencodableMessage(*problem);
+    }
+    return std::nullopt;
 }
 
-Filter::Filter(bool edit, std::string path) : edit_(edit), path_(std::move(path)) {}
+std::string CallText::handBack(const std::optional<std::string>& generated) const {
+    std::variant<std::string, Unencodable> written =
+        source_.written(editedText(source_.text(), call_, generated));
+    if (auto* bytes = std::get_if<std::string>(&written)) {
+        return std::move(*bytes);
+    }
+    return source_.bytes();
+}
+
+Filter::Filter(bool edit, std::string path, const CodePage& page)
+    : edit_(edit), path_(std::move(path)), page_(&page) {}
 
 Filter::~Filter() {
     if (text_) {
@@ -77,7 +92,7 @@ std::optional<int> Filter::readInput() {
         return status;
     }
     try {
-        text_.emplace(std::move(input));
+        text_.emplace(std::move(input), *page_);
     } catch (const std::bad_alloc&) {
         say("out of memory");
         return kExitNoMemory;
@@ -112,6 +127,7 @@ void Filter::load(TMainForm& form) const {
         } else if (const auto* box = std::get_if<LeadingMessageBoxCall>(&text_->reading())) {
             form.setRequest(box->request);
         }
+        form.setWriteCheck([this](std::string_view text) { return text_->refusal(text); });
     }
 }
 
@@ -127,7 +143,15 @@ int Filter::handBack(int status) {
     }
     std::optional<std::string> out;
     try {
-        out = text_->handBack(generated_);
+        // The window writes nothing the input's encoding cannot hold; should such a text
+        // come, the input goes back unchanged.
+        if (const std::optional<std::string> refused =
+                generated_ ? text_->refusal(*generated_) : std::nullopt) {
+            say(*refused);
+            status = kExitNotEdited;
+        } else {
+            out = text_->handBack(generated_);
+        }
     } catch (const std::bad_alloc&) {
         // The input is still whole: it goes back as it came.
         say("out of memory; the input is written back unchanged");

@@ -13,6 +13,7 @@
 #include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/messagebox.h"
+#include "core/sourcetext.h"
 
 #include <optional>
 #include <string>
@@ -33,21 +34,26 @@ inline constexpr int kExitOutput = 3;    // standard output cannot be written
 inline constexpr int kExitTooLarge = 4;  // the input is larger than kMaxMessageBytes
 inline constexpr int kExitNoMemory = 5;  // memory ran out outside the window
 
-// The input, the call at its start and the text that goes back.
+// The input, the call at its start and the text that goes back. The call is read in the
+// input's encoding (sourcetext.h: UTF-8, or else page) and written back in it.
 class CallText {
 public:
-    explicit CallText(std::string input);
+    explicit CallText(std::string input, const CodePage& page = CodePage::ansi());
 
-    const std::string& input() const { return input_; }
+    const std::string& input() const { return source_.bytes(); }
     const AnyLeadingCallReading& reading() const { return reading_; }
+    // Why generated cannot be written in the input's encoding (unencodableMessage), or
+    // nothing when it can.
+    [[nodiscard]] std::optional<std::string> refusal(std::string_view generated) const;
 
     // What takes the input's place (editedText): the input unchanged when nothing was
     // generated, no call was read or the window generated what the call read generates;
-    // otherwise the input with generated in the call's place.
+    // otherwise the input with generated in the call's place, in the input's encoding (a
+    // generated text that refusal() refuses gives the input unchanged).
     [[nodiscard]] std::string handBack(const std::optional<std::string>& generated) const;
 
 private:
-    std::string input_;
+    SourceText source_;
     AnyLeadingCallReading reading_;
     std::optional<ReadCall> call_;
 };
@@ -56,8 +62,9 @@ private:
 // step does nothing, and the start-up is that of the plain window.
 class Filter {
 public:
-    // edit: whether --edit came; path: its FILE, "-" for standard input.
-    Filter(bool edit, std::string path);
+    // edit: whether --edit came; path: its FILE, "-" for standard input; page: the code
+    // page of an input that is not UTF-8.
+    Filter(bool edit, std::string path, const CodePage& page = CodePage::ansi());
     ~Filter();
     Filter(const Filter&) = delete;
     Filter& operator=(const Filter&) = delete;
@@ -71,7 +78,8 @@ public:
     // input and writes it back unchanged. Returns status, or the status of reading or
     // writing where that fails (then nothing, or not all, is written).
     [[nodiscard]] int giveBack(int status);
-    // Sets the window's controls from the call.
+    // Sets the window's controls from the call, and has the window refuse what cannot be
+    // written back in the input's encoding.
     void load(TMainForm& form) const;
     // Keeps the text the window last generated, before the window goes.
     void keep(const TMainForm& form);
@@ -86,6 +94,7 @@ private:
 
     bool edit_;
     std::string path_;
+    const CodePage* page_;
     std::optional<CallText> text_;
     std::optional<std::string> generated_;
 };

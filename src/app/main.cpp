@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Run:
         break;
     }
-    quorvel::edit::Filter edit(line.edit, line.path);
+    quorvel::edit::Filter edit(line.edit, line.path, *line.page);
     if (line.action == CommandLine::Action::Usage) {
         // An editor's filter loses nothing: the input goes back unchanged.
         std::fprintf(stderr, "quorvel: %s\nTry 'quorvel --help' for more information.\n",

@@ -4,7 +4,6 @@
 #include "cli/options.h"
 
 #include "core/calledit.h"
-
 #include "core/callreader.h"
 #include "core/messagebox.h"
 #include "core/messagelimit.h"
@@ -16,6 +15,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <getopt.h>
 #include <optional>
 #include <string>
@@ -121,7 +121,14 @@ constexpr std::string_view kUsage = R"(quorvel-gen [OPTION]...
       --call FUNCTION       {calls}: the function called; without it
                             the call of --from-call decides             (default {call})
       --from-call FILE      start from the call in FILE, not the start-up state; the other
-                            options change it; - reads standard input; at most {limit}
+                            options change it; - reads standard input; at most {limit};
+                            the call is written in FILE's encoding
+      --edit [FILE]         edit the call at the start of FILE as the other options say:
+                            the whole text back, only the changed parts rewritten;
+                            - or no FILE reads standard input
+      --encoding NAME       FILE's code page where it is not UTF-8: windows-1250 to
+                            windows-1258, iso-8859-1 to iso-8859-16 (default windows-1252,
+                            or QUORVEL_ENCODING)
   -s, --shape SHAPE         {shapes}                       (default {shape})
   -m, --message TEXT        the message text                            (default {message})
   -f, --message-file FILE   read the message text from FILE; - reads standard input;
@@ -160,9 +167,11 @@ as above, not -t, -c or --no-caption, and these:
       --handle EXPR         the API forms' window handle; alone it selects api (default {handle})
   -h, --help                usage;  --version
 Long options may be shortened to a prefix that names one option alone.
-Exit status: 0 written; 1 the request is not complete for its shape, or the call file
-holds no call that can be read; 2 bad command line or unreadable file; 3 standard output
-not writable; 4 message or call file larger than {limit}; 5 out of memory.
+Exit status: 0 written; 1 the request is not complete for its shape, the call file holds
+no call that can be read, or its encoding cannot hold the call written; 2 bad command
+line or unreadable file; 3 standard output not writable; 4 message or call file larger
+than {limit}; 5 out of memory. Under --edit the input is written back unchanged with 1,
+2 and 4, where it can be read.
 )";
 
 void fill(std::string& text, std::string_view place, std::string_view value) {
@@ -368,12 +377,13 @@ constexpr int kFlags = 267;
 constexpr int kFunction = 268;
 constexpr int kHandle = 269;
 constexpr int kEdit = 270;
+constexpr int kEncoding = 271;
 
 // '+' stops at the first argument that is not an option, where GNU getopt would move it to
 // the end and go on; ':' tells a missing value apart from an unknown option.
 constexpr const char* kShortOptions = "+:s:m:f:b:r:t:c:lh";
 
-constexpr std::array<option, 25> kLongOptions{{
+constexpr std::array<option, 27> kLongOptions{{
     {"shape", required_argument, nullptr, 's'},
     {"message", required_argument, nullptr, 'm'},
     {"message-file", required_argument, nullptr, 'f'},
@@ -398,6 +408,7 @@ constexpr std::array<option, 25> kLongOptions{{
     {"function", required_argument, nullptr, kFunction},
     {"handle", required_argument, nullptr, kHandle},
     {"edit", optional_argument, nullptr, kEdit},
+    {"encoding", required_argument, nullptr, kEncoding},
     {nullptr, 0, nullptr, 0},
 }};
 
@@ -545,8 +556,7 @@ std::string_view functionOf(const MessageBoxRequest& request) {
 // The request of a reading, or UnreadableCall naming path and where the reading failed.
 // A call of another function than the one wanted (--call) is a usage error.
 template <typename Reading>
-Request requestOfReading(Reading reading, const std::string& path,
-                         std::optional<CallKind> wanted) {
+Request requestOfReading(Reading reading, const std::string& path, std::optional<CallKind> wanted) {
     if (const auto* error = std::get_if<CallError>(&reading)) {
         throw UnreadableCall{sourceName(path) + ":" + describe(*error)};
     }
@@ -575,8 +585,13 @@ Request requestOfReading(Reading reading, const std::string& path,
 
 // The request of the call in the call file at path, of either function or of the one
 // wanted (--call).
-Request requestOfCallFile(const std::string& path, std::optional<CallKind> wanted) {
-    const std::string text = readFile(path, "call file");
+Request requestOfCallFile(const std::string& path, std::optional<CallKind> wanted,
+                          const CodePage& page, TextEncoding* encoding) {
+    const SourceText source(readFile(path, "call file"), page);
+    if (encoding) {
+        *encoding = source.encoding();
+    }
+    const std::string_view text = source.text();
     AnyCallReading reading = readAnyCall(text);
     // A text that calls neither function is refused by the reader of the one asked for.
     if (wanted == CallKind::MessageBox && std::holds_alternative<CallError>(reading)) {
@@ -913,6 +928,7 @@ Options parseOptions(std::span<char* const> args) {
             fault = std::move(message);
         }
     };
+    std::optional<std::string> encoding; // --encoding, read once the options are
     while (true) {
         const int code =
             getopt_long(argc, argv.data(), kShortOptions, kLongOptions.data(), nullptr);
@@ -948,6 +964,10 @@ Options parseOptions(std::span<char* const> args) {
             note("option '" + shown + "' needs a value");
             continue;
         }
+        if (code == kEncoding) {
+            encoding = optarg;
+            continue;
+        }
         std::string_view value = optarg != nullptr ? optarg : "";
         if (code == kEdit && optarg == nullptr) {
             // --edit FILE: the next argument, unless it is an option; none is standard input.
@@ -967,6 +987,13 @@ Options parseOptions(std::span<char* const> args) {
     if (!fault && options.editFile && options.callFile) {
         note("--edit and --from-call cannot be given together: --edit reads its call from its "
              "own FILE");
+    }
+    if (std::variant<const CodePage*, std::string> page =
+            chosenCodePage(encoding, std::getenv(kEncodingVariable.data()));
+        const auto* error = std::get_if<std::string>(&page)) {
+        note(*error);
+    } else {
+        options.page = std::get<const CodePage*>(page);
     }
     if (!fault && options.messageFile == kStandardInputPath &&
         (options.callFile == kStandardInputPath || options.editFile == kStandardInputPath)) {
@@ -996,19 +1023,23 @@ Request requestOf(const Options& options, std::optional<Request> read) {
 }
 
 std::string usageMessage(std::string_view message) {
-    return std::string(kProgram) + ": " + std::string(message) + "\nTry '" +
-           std::string(kProgram) + " --help' for more information.\n";
+    return std::string(kProgram) + ": " + std::string(message) + "\nTry '" + std::string(kProgram) +
+           " --help' for more information.\n";
 }
 
-// The generated call of a request, or the refusal's status and reasons.
-Outcome generated(const Request& request) {
+// The generated call of a request in encoding, or the refusal's status and reasons.
+Outcome generated(const Request& request, const TextEncoding& encoding = TextEncoding()) {
     return std::visit(
-        [](const auto& r) -> Outcome {
+        [&encoding](const auto& r) -> Outcome {
             std::optional<std::string> text = generate(r);
             if (!text) {
                 return {kExitRefused, {}, std::string(kNotReadyMessage) + "\n" + problems(r)};
             }
-            return {kExitOk, std::move(*text), {}};
+            std::variant<std::string, Unencodable> written = encoding.encode(*text);
+            if (const auto* problem = std::get_if<Unencodable>(&written)) {
+                return {kExitRefused, {}, unencodableMessage(*problem) + "\n"};
+            }
+            return {kExitOk, std::get<std::string>(std::move(written)), {}};
         },
         request);
 }
@@ -1016,12 +1047,14 @@ Outcome generated(const Request& request) {
 // --edit: the text of FILE with its call changed as the options say, or the text unchanged
 // where the call cannot be read, the options do not fit it or the request is refused.
 Outcome edited(const Options& options) {
-    const std::string text = readFile(*options.editFile, "file");
-    const AnyLeadingCallReading reading = leadingCallOf(text, options.call);
+    // The call is read in the text's encoding and written back in it (sourcetext.h).
+    const SourceText source(readFile(*options.editFile, "file"), *options.page);
+    const std::string& text = source.bytes();
+    const AnyLeadingCallReading reading = leadingCallOf(source.text(), options.call);
     Outcome outcome;
     try {
-        outcome = generated(requestOf(options, requestOfReading(reading, *options.editFile,
-                                                                options.call)));
+        outcome = generated(
+            requestOf(options, requestOfReading(reading, *options.editFile, options.call)));
     } catch (const UsageError& error) {
         return {kExitUsage, text, usageMessage(error.message)};
     } catch (const UnreadableCall& error) {
@@ -1033,18 +1066,23 @@ Outcome edited(const Options& options) {
         outcome.out = text;
         return outcome;
     }
-    outcome.out = editedText(text, readCallOf(reading), outcome.out);
+    std::variant<std::string, Unencodable> written =
+        source.written(editedText(source.text(), readCallOf(reading), outcome.out));
+    if (const auto* problem = std::get_if<Unencodable>(&written)) {
+        return {kExitRefused, text, unencodableMessage(*problem) + "\n"};
+    }
+    outcome.out = std::get<std::string>(std::move(written));
     return outcome;
 }
 
 } // namespace
 
-Request requestFor(const Options& options) {
+Request requestFor(const Options& options, TextEncoding* encoding) {
     // The call of --from-call, wherever it stands on the command line, or else the main
     // window's start-up state of the function --call names; then every input an option gave.
     std::optional<Request> read;
     if (options.callFile) {
-        read = requestOfCallFile(*options.callFile, options.call);
+        read = requestOfCallFile(*options.callFile, options.call, *options.page, encoding);
     }
     return requestOf(options, std::move(read));
 }
@@ -1063,7 +1101,9 @@ Outcome execute(std::span<char* const> args) {
         if (options.editFile) {
             return edited(options);
         }
-        return generated(requestFor(options));
+        TextEncoding encoding;
+        const Request request = requestFor(options, &encoding);
+        return generated(request, encoding);
     } catch (const UsageError& error) {
         Outcome outcome{kExitUsage, {}, usageMessage(error.message)};
         // A filter's text goes back as it came, where it can be read.
@@ -1072,8 +1112,8 @@ Outcome execute(std::span<char* const> args) {
             if (auto* read = std::get_if<std::string>(&text)) {
                 outcome.out = std::move(*read);
             } else {
-                outcome.err += std::string(kProgram) + ": " +
-                               std::get<SourceError>(text).message + "\n";
+                outcome.err +=
+                    std::string(kProgram) + ": " + std::get<SourceError>(text).message + "\n";
             }
         }
         return outcome;

@@ -11,8 +11,10 @@
 // -m replaces is never opened.
 #pragma once
 
+#include "core/codepage.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
+#include "core/sourcetext.h"
 
 #include <array>
 #include <optional>
@@ -86,7 +88,10 @@ struct Options {
     std::optional<Comparison> comparison;     // --compare
     bool breakLines = false;                  // -l ticks Break Lines
     std::optional<std::string> callFile;      // --from-call: the starting request's call
-    std::optional<std::string> editFile;      // --edit: the text whose call is edited
+    // The code page of a call file that is not UTF-8: --encoding's, or else
+    // QUORVEL_ENCODING's, or else Windows-1252.
+    const CodePage* page = &CodePage::ansi();
+    std::optional<std::string> editFile; // --edit: the text whose call is edited
     // The message box's own: an index into kBoxIcons or kNoBoxIcon, an index into
     // kBoxModalities, the flags of their own, the function and its handle (code text).
     std::optional<int> icon;                                        // --icon
@@ -99,8 +104,8 @@ struct Options {
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws
 // UsageError for a bad command line, having read the whole of it, so that the error
 // carries --edit's FILE wherever --edit stands. --edit's FILE is the argument after it
-// unless that one starts with '-' and is not "-" itself; --edit=FILE takes any FILE. getopt_long keeps its state in globals, so one thread
-// at a time parses; each call starts afresh.
+// unless that one starts with '-' and is not "-" itself; --edit=FILE takes any FILE. getopt_long
+// keeps its state in globals, so one thread at a time parses; each call starts afresh.
 [[nodiscard]] Options parseOptions(std::span<char* const> args);
 
 // The request of either function.
@@ -113,16 +118,19 @@ using Request = std::variant<DialogRequest, MessageBoxRequest>;
 // option of the other function, names of buttons or results the function does not have, a
 // default button the dialog does not show or beyond the box's buttons, a result the box's
 // button set cannot give, and --compare for a call that is not written in the if shape.
-[[nodiscard]] Request requestFor(const Options& options);
+// The call file is read in its encoding (sourcetext.h), which encoding, where given, is set
+// to; the message file and the options' texts are UTF-8.
+[[nodiscard]] Request requestFor(const Options& options, TextEncoding* encoding = nullptr);
 
 // The --help text.
 [[nodiscard]] std::string usage();
 
 // What quorvel-gen answers to a command line: the text for standard output, the text for
-// standard error and the exit status. The output is whole or empty. Under --edit it is the
-// edited text, or the text unchanged (and the status says why) whenever the call cannot be
-// read, the request is refused or the command line is bad: only a FILE that cannot be read
-// leaves it empty.
+// standard error and the exit status. The output is whole or empty, in the call file's
+// encoding (UTF-8 without one; a call that the encoding cannot hold is refused). Under
+// --edit it is the edited text, or the text unchanged (and the status says why) whenever
+// the call cannot be read, the request is refused or the command line is bad: only a FILE
+// that cannot be read leaves it empty.
 struct Outcome {
     int status = kExitOk;
     std::string out;

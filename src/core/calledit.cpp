@@ -80,32 +80,39 @@ std::string spliceCall(std::string_view text, std::size_t begin, std::size_t end
 
 namespace {
 
-// The request that generated text stands for, read as a call of the function the call read
-// calls; an embedded call is generated as the plain call.
-std::optional<std::string> inPlace(std::string_view text, const LeadingCall& call,
-                                   const std::string& generated) {
+// The edited text: the changed parts of the call rewritten in place, or else the generated
+// call in the call's place, with the arguments whose value did not change in the text they
+// had. after is the request that generated text stands for, read as a call of the function
+// the call read calls; an embedded call is generated as the plain call.
+std::string edited(std::string_view text, const LeadingCall& call, const std::string& generated) {
     CallReading reading = readCall(generated);
     auto* after = std::get_if<DialogRequest>(&reading);
     if (after == nullptr) {
-        return std::nullopt;
+        return spliceCall(text, call.begin, call.end, generated);
     }
     if (call.request.embedded && after->shape == CallShape::Message) {
         after->embedded = true;
     }
-    return editedInPlace(text, call, *after);
+    if (std::optional<std::string> inPlace = editedInPlace(text, call, *after)) {
+        return std::move(*inPlace);
+    }
+    const std::optional<std::string> kept = keepingArguments(text, call, *after, generated);
+    return spliceCall(text, call.begin, call.end, kept ? *kept : generated);
 }
 
-std::optional<std::string> inPlace(std::string_view text, const LeadingMessageBoxCall& call,
-                                   const std::string& generated) {
+std::string edited(std::string_view text, const LeadingMessageBoxCall& call,
+                   const std::string& generated) {
     MessageBoxReading reading = readMessageBoxCall(generated);
     auto* after = std::get_if<MessageBoxRequest>(&reading);
-    if (after == nullptr) {
-        return std::nullopt;
+    if (after != nullptr) {
+        if (call.request.embedded && after->shape == CallShape::Message) {
+            after->embedded = true;
+        }
+        if (std::optional<std::string> inPlace = editedInPlace(text, call, *after)) {
+            return std::move(*inPlace);
+        }
     }
-    if (call.request.embedded && after->shape == CallShape::Message) {
-        after->embedded = true;
-    }
-    return editedInPlace(text, call, *after);
+    return spliceCall(text, call.begin, call.end, generated);
 }
 
 } // namespace
@@ -115,11 +122,7 @@ std::string editedText(std::string_view text, const std::optional<ReadCall>& cal
     if (!call || !generated || generated == call->generated) {
         return std::string(text);
     }
-    if (std::optional<std::string> edited =
-            std::visit([&](const auto& c) { return inPlace(text, c, *generated); }, call->call)) {
-        return std::move(*edited);
-    }
-    return spliceCall(text, call->begin, call->end, *generated);
+    return std::visit([&](const auto& c) { return edited(text, c, *generated); }, call->call);
 }
 
 } // namespace quorvel

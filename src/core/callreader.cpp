@@ -272,6 +272,9 @@ private:
 
     // A comparison of an embedded call's result with a number cannot be expressed.
     void checkEmbeddedComparison(const DialogRequest&) { refuseNumberComparedWith(); }
+    void checkComparedBefore(const DialogRequest&, const ComparedBefore& before) {
+        refuseNumberComparedBefore(before);
+    }
 
     // The return values of the buttons the dialog shows, a button and a return value
     // matching by caption; the start-up state's when none of them returns one.

@@ -3,8 +3,10 @@
 
 #include "dialogedit.h"
 
+#include "casetext.h"
 #include "inplace.h"
 #include "lexer.h"
+#include "shapereader.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,18 +18,6 @@ namespace {
 using inplace::commaStyle;
 using inplace::TextEdits;
 using inplace::withQualifiers;
-
-// The same branches, in any order.
-bool sameBranches(const DialogRequest& a, const DialogRequest& b) {
-    if (a.branches.size() != b.branches.size()) {
-        return false;
-    }
-    return std::ranges::all_of(a.branches, [&](const CaseBranch& x) {
-        return std::ranges::any_of(b.branches, [&](const CaseBranch& y) {
-            return x.labels == y.labels && x.statement == y.statement;
-        });
-    });
-}
 
 bool sameMessage(const DialogRequest& a, const DialogRequest& b) {
     return a.messageIsCode == b.messageIsCode && a.message == b.message &&
@@ -58,6 +48,139 @@ std::string literalLike(std::string_view text, std::string_view oldSource,
     return inplace::quotedWith(text, piece ? *piece : "#13#10");
 }
 
+// Where a part stands with the layout that goes with it when it is taken out: its whole
+// lines where it stands on lines of its own, else itself and the blanks after it.
+Span withItsLayout(std::string_view text, Span part) {
+    std::size_t lineStart = part.begin;
+    while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) {
+        --lineStart;
+    }
+    std::size_t after = part.end;
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) {
+        ++after;
+    }
+    const bool startsLine =
+        lineStart == 0 || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r';
+    const bool endsLine = after == text.size() || text[after] == '\r' || text[after] == '\n';
+    if (startsLine && endsLine) {
+        if (after < text.size() && text[after] == '\r') {
+            ++after;
+        }
+        if (after < text.size() && text[after] == '\n') {
+            ++after;
+        }
+        return Span{lineStart, after};
+    }
+    return Span{part.begin, after};
+}
+
+// The text's own line break: its first one, LF where it has none.
+std::string_view lineBreakOf(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos || text[at] == '\n') {
+        return "\n";
+    }
+    return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
+}
+
+constexpr auto kReturnValueNames = casetext::namesOf(kReturnValues);
+
+// A case's branches after the return values ticked changed: a branch none of whose values is
+// ticked goes, its code kept as comment lines after the case as the generator writes them; a
+// value no longer ticked leaves the labels of its branch; a value newly ticked gets an empty
+// branch after the last one, laid out as that one. False where that cannot be done in place.
+bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& call,
+                  const DialogRequest& after) {
+    const DialogRequest& before = call.request;
+    const CallParts& parts = call.parts;
+    if (parts.branches.size() != before.branches.size() || parts.branches.empty() ||
+        before.elsePart != after.elsePart) {
+        return false;
+    }
+    const auto& ticked = after.returnValues;
+    bool anyGone = false;
+    std::array<bool, kReturnValueCount> labelled{};
+    for (std::size_t b = 0; b < before.branches.size(); ++b) {
+        const BranchPart& part = parts.branches[b];
+        // The labels in the order written, with the value each stands for.
+        std::vector<int> values;
+        for (const Span label : part.labels) {
+            values.push_back(pascal::indexOf(kReturnValues, lastName(label.of(text))));
+        }
+        if (std::ranges::any_of(values, [](int v) { return v < 0; })) {
+            return false;
+        }
+        std::optional<std::size_t> lastKept;
+        for (std::size_t l = 0; l < values.size(); ++l) {
+            labelled[values[l]] = true;
+            if (ticked[values[l]]) {
+                lastKept = l;
+            }
+        }
+        if (!lastKept) {
+            edits.replace(withItsLayout(text, part.whole), {});
+            anyGone = true;
+            continue;
+        }
+        for (std::size_t l = 0; l < values.size(); ++l) {
+            if (ticked[values[l]]) {
+                continue;
+            }
+            edits.replace(l < *lastKept ? Span{part.labels[l].begin, part.labels[l + 1].begin}
+                                        : Span{part.labels[l - 1].end, part.labels[l].end},
+                          {});
+        }
+    }
+    // New branches after the last one, laid out as it is.
+    const BranchPart& last = parts.branches.back();
+    std::string added;
+    std::size_t lineStart = last.whole.begin;
+    while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) {
+        --lineStart;
+    }
+    const bool ownLine =
+        lineStart == 0 || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r';
+    for (int v = 0; v < kReturnValueCount; ++v) {
+        if (ticked[v] && !labelled[v]) {
+            if (ownLine) {
+                added += lineBreakOf(text);
+                added += text.substr(lineStart, last.whole.begin - lineStart);
+            } else {
+                added += ' ';
+            }
+            added += kReturnValueNames[v];
+            added += ": ;";
+        }
+    }
+    if (!added.empty()) {
+        std::size_t at = last.whole.end;
+        if (!text.substr(0, at).ends_with(';')) {
+            added.insert(0, ";"); // the last statement had none before 'end' or 'else'
+        } else if (ownLine) {
+            // After the comments that end the last branch's line, which belong to it.
+            const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+            if (pascal::Lexer(text.substr(at, lineEnd - at)).next().kind ==
+                pascal::TokenKind::End) {
+                at = lineEnd;
+            }
+        }
+        edits.insert(at, std::move(added));
+    }
+    if (anyGone) {
+        std::string comments;
+        casetext::appendUntickedBranches(comments, before.branches, ticked, kReturnValueNames);
+        std::string placed = edits.placed(comments, call.begin);
+        // Text after the case on its line goes on a line of its own, out of the comment.
+        const std::string_view rest = text.substr(call.end);
+        const std::size_t next = rest.find_first_not_of(" \t");
+        if (next != std::string_view::npos && rest[next] != '\r' && rest[next] != '\n') {
+            placed += edits.placed("\r\n", call.begin);
+        }
+        edits.insert(call.end, std::move(placed));
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> editedInPlace(std::string_view text, const LeadingCall& call,
@@ -67,31 +190,39 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     const bool hasCaption = before.caption.has_value();
     const std::size_t expected = (hasCaption ? 5u : 4u) + (before.defaultButton >= 0 ? 1u : 0u);
     if (before.shape != after.shape || before.embedded != after.embedded ||
-        parts.arguments.size() != expected || hasCaption != after.caption.has_value() ||
-        (before.defaultButton >= 0) != (after.defaultButton >= 0)) {
+        parts.arguments.size() != expected) {
         return std::nullopt;
     }
-    if (before.shape == CallShape::MessageCase &&
-        (before.returnValues != after.returnValues || !sameBranches(before, after) ||
-         before.elsePart != after.elsePart)) {
+    if (before.shape == CallShape::MessageCase && before.elsePart != after.elsePart) {
         return std::nullopt;
     }
     const std::size_t first = hasCaption ? 1 : 0;
     const Span message = parts.arguments[first];
     const Span type = parts.arguments[first + 1];
+    const Span buttons = parts.arguments[first + 2];
     const Span help = parts.arguments[first + 3];
 
     TextEdits edits(text);
     if (!sameCaption(before, after)) {
-        const Span caption = parts.arguments[0];
-        std::string source;
-        if (after.captionIsCode || before.captionIsCode) {
-            source = captionCodeText(after);
+        if (!after.caption) {
+            // The caption goes with the separator after it.
+            edits.replace(Span{parts.arguments[0].begin, message.begin}, {});
+        } else if (!hasCaption) {
+            // A new caption, before the message, with the separator the call writes between
+            // its message and its type.
+            edits.insert(message.begin, edits.placed(captionCodeText(after), call.begin) +
+                                            std::string(edits.between(message, type)));
         } else {
-            source = inplace::quotedWith(
-                *after.caption, inplace::lineBreakPieceOf(caption.of(text)).value_or("#13#10"));
+            const Span caption = parts.arguments[0];
+            std::string source;
+            if (after.captionIsCode || before.captionIsCode) {
+                source = captionCodeText(after);
+            } else {
+                source = inplace::quotedWith(
+                    *after.caption, inplace::lineBreakPieceOf(caption.of(text)).value_or("#13#10"));
+            }
+            edits.replace(caption, edits.placed(source, call.begin));
         }
-        edits.replace(caption, edits.placed(source, call.begin));
     }
     if (!sameMessage(before, after)) {
         std::string source;
@@ -123,8 +254,7 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
             const auto take = [&](std::string_view name) {
                 const int index = pascal::indexOf(kDialogButtons, name);
                 if (index >= 0 && after.buttons[index] &&
-                    std::ranges::find(ordered, kDialogButtons[index].identifier) ==
-                        ordered.end()) {
+                    std::ranges::find(ordered, kDialogButtons[index].identifier) == ordered.end()) {
                     ordered.push_back(kDialogButtons[index].identifier);
                 }
             };
@@ -158,21 +288,98 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     if (helpContextFragment(before) != helpContextFragment(after)) {
         edits.replace(help, std::string(helpContextFragment(after)));
     }
-    if (before.defaultButton != after.defaultButton && after.defaultButton >= 0) {
-        const Span button = parts.arguments.back();
-        edits.replace(button, withQualifiers(button.of(text),
-                                             kDialogButtons[after.defaultButton].identifier));
+    if (before.defaultButton != after.defaultButton) {
+        if (after.defaultButton < 0) {
+            // The default button goes with the separator before it.
+            edits.replace(Span{help.end, parts.arguments.back().end}, {});
+        } else if (before.defaultButton < 0) {
+            // A new last argument, with the separator the call writes before its last.
+            edits.insert(help.end, std::string(edits.between(buttons, help)) +
+                                       std::string(kDialogButtons[after.defaultButton].identifier));
+        } else {
+            const Span button = parts.arguments.back();
+            edits.replace(button, withQualifiers(button.of(text),
+                                                 kDialogButtons[after.defaultButton].identifier));
+        }
+    }
+    if (before.shape == CallShape::MessageCase && before.returnValues != after.returnValues &&
+        !editBranches(edits, text, call, after)) {
+        return std::nullopt;
     }
     if (before.shape == CallShape::MessageThen) {
         if (before.comparison != after.comparison && parts.comparison) {
-            edits.replace(*parts.comparison,
-                          after.comparison == Comparison::NotEqual ? "<>" : "=");
+            edits.replace(*parts.comparison, after.comparison == Comparison::NotEqual ? "<>" : "=");
         }
         if (before.returnValues != after.returnValues && parts.compared) {
-            edits.replace(*parts.compared, withQualifiers(parts.compared->of(text),
-                                                          returnValueFragment(after)));
+            edits.replace(*parts.compared,
+                          withQualifiers(parts.compared->of(text), returnValueFragment(after)));
         }
     }
+    return edits.applied();
+}
+
+namespace {
+
+// The spans of a call's arguments by what they hold; an absent argument is nothing.
+struct Roles {
+    std::optional<Span> caption, message, type, buttons, help, defaultButton;
+};
+
+std::optional<Roles> rolesOf(const DialogRequest& request, const CallParts& parts) {
+    const bool caption = request.caption.has_value();
+    const std::size_t count = (caption ? 5u : 4u) + (request.defaultButton >= 0 ? 1u : 0u);
+    if (parts.arguments.size() != count) {
+        return std::nullopt;
+    }
+    Roles roles;
+    std::size_t i = 0;
+    if (caption) {
+        roles.caption = parts.arguments[i++];
+    }
+    roles.message = parts.arguments[i++];
+    roles.type = parts.arguments[i++];
+    roles.buttons = parts.arguments[i++];
+    roles.help = parts.arguments[i++];
+    if (request.defaultButton >= 0) {
+        roles.defaultButton = parts.arguments[i];
+    }
+    return roles;
+}
+
+} // namespace
+
+std::optional<std::string> keepingArguments(std::string_view text, const LeadingCall& call,
+                                            const DialogRequest& after,
+                                            std::string_view generated) {
+    const LeadingCallReading reading = readLeadingCall(generated);
+    const auto* written = std::get_if<LeadingCall>(&reading);
+    if (written == nullptr) {
+        return std::nullopt;
+    }
+    const DialogRequest& before = call.request;
+    const std::optional<Roles> old = rolesOf(before, call.parts);
+    const std::optional<Roles> now = rolesOf(written->request, written->parts);
+    if (!old || !now) {
+        return std::nullopt;
+    }
+    const std::string_view indentation = indentationAt(text, call.begin);
+    // The text of a part of the call read, as source text stands in generated text: CR LF,
+    // without the indentation of the line the call starts on.
+    const auto source = [&](Span span) { return reading::codeText(span.of(text), indentation); };
+    TextEdits edits(generated);
+    edits.replace(written->parts.name, source(call.parts.name));
+    const auto keep = [&](const std::optional<Span>& from, const std::optional<Span>& to,
+                          bool same) {
+        if (from && to && same) {
+            edits.replace(*to, source(*from));
+        }
+    };
+    keep(old->caption, now->caption, sameCaption(before, after));
+    keep(old->message, now->message, sameMessage(before, after));
+    keep(old->type, now->type, before.dialogTypeIndex == after.dialogTypeIndex);
+    keep(old->buttons, now->buttons, before.buttons == after.buttons);
+    keep(old->help, now->help, helpContextFragment(before) == helpContextFragment(after));
+    keep(old->defaultButton, now->defaultButton, before.defaultButton == after.defaultButton);
     return edits.applied();
 }
 

@@ -21,4 +21,13 @@ namespace quorvel {
                                                        const LeadingCall& call,
                                                        const DialogRequest& after);
 
+// The generated call (text that the generator wrote for after) with the function's name and
+// every argument whose value is the call read's in the text they had there: for a change
+// that cannot be made in place (the call shape), the statement is written as generated and
+// the arguments keep their text. Nothing where generated is no call.
+[[nodiscard]] std::optional<std::string> keepingArguments(std::string_view text,
+                                                          const LeadingCall& call,
+                                                          const DialogRequest& after,
+                                                          std::string_view generated);
+
 } // namespace quorvel

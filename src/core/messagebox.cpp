@@ -421,22 +421,13 @@ private:
         }
         const std::size_t at = token_.begin;
         if (token_.kind == TokenKind::Number) {
-            const std::string_view digits = spelling(token_);
-            const bool isHex = digits.starts_with('$');
-            std::uint64_t value = 0;
-            for (char c : digits.substr(isHex ? 1 : 0)) {
-                const bool ok = isHex ? isHexDigit(c) : isDigit(c);
-                if (!ok) {
-                    fail(at, shown(digits) + " is not a number");
-                }
-                const std::uint64_t digit = isDigit(c)
-                                                ? static_cast<std::uint64_t>(c - '0')
-                                                : static_cast<std::uint64_t>(lowered(c) - 'a' + 10);
-                value = std::min(value * (isHex ? 16 : 10) + digit, kBeyond);
+            const std::optional<std::uint64_t> value = numberValue(spelling(token_));
+            if (!value) {
+                fail(at, shown(spelling(token_)) + " is not a number");
             }
             advance();
             part.span = Span{at, consumedEnd_};
-            return {at, value};
+            return {at, *value};
         }
         if (token_.kind != TokenKind::Name) {
             unexpected("a flag such as 'MB_OK'");
@@ -449,6 +440,23 @@ private:
         }
         fail(at, shown(spelling(name.begin, name.end)) +
                      " is not a message box flag the window offers");
+    }
+
+    // The value of a number token's digits, decimal or '$' hexadecimal, kBeyond at most;
+    // nothing when a character of it is not a digit.
+    static std::optional<std::uint64_t> numberValue(std::string_view digits) {
+        const bool isHex = digits.starts_with('$');
+        std::uint64_t value = 0;
+        for (char c : digits.substr(isHex ? 1 : 0)) {
+            if (!(isHex ? isHexDigit(c) : isDigit(c))) {
+                return std::nullopt;
+            }
+            const std::uint64_t digit = isDigit(c)
+                                            ? static_cast<std::uint64_t>(c - '0')
+                                            : static_cast<std::uint64_t>(lowered(c) - 'a' + 10);
+            value = std::min(value * (isHex ? 16 : 10) + digit, kBeyond);
+        }
+        return value;
     }
 
     static std::optional<std::uint32_t> flagValue(std::string_view identifier) {
@@ -586,18 +594,23 @@ private:
                 resultNamed(peekIdentifier()) >= 0);
     }
 
+    // The result a number token stands for, or a failure.
+    int resultNumbered(const Token& token) const {
+        const std::optional<std::uint64_t> value = numberValue(spelling(token));
+        for (int i = 0; i < kBoxResultCount; ++i) {
+            if (value == static_cast<std::uint64_t>(kBoxResults[i].value)) {
+                return i;
+            }
+        }
+        fail(token.begin, shown(spelling(token)) + " is not a result the window offers");
+    }
+
     int readReturnValue() {
         const std::size_t at = token_.begin;
         if (token_.kind == TokenKind::Number) {
-            const std::string_view number = spelling(token_);
-            for (int i = 0; i < kBoxResultCount; ++i) {
-                if (number == std::to_string(kBoxResults[i].value) ||
-                    sameName(number, hex(static_cast<std::uint64_t>(kBoxResults[i].value)))) {
-                    advance();
-                    return i;
-                }
-            }
-            fail(at, shown(number) + " is not a result the window offers");
+            const int result = resultNumbered(token_);
+            advance();
+            return result;
         }
         if (token_.kind != TokenKind::Name) {
             unexpected("a result such as 'IDOK'");
@@ -638,6 +651,22 @@ private:
             const std::size_t at = token_.begin;
             checkReturnValue(request, readReturnValue(), at);
         }
+    }
+
+    // The same the other way round: a result compared with the call's, before it.
+    void checkComparedBefore(const MessageBoxRequest& request, const ComparedBefore& before) {
+        if (!isSymbol(before.comparison, "=") && !isSymbol(before.comparison, "<>")) {
+            return;
+        }
+        const bool number = before.value.kind == TokenKind::Number;
+        if (!number &&
+            (before.value.kind != TokenKind::Name || resultNamed(spelling(before.value)) < 0)) {
+            return;
+        }
+        committed_ = true;
+        checkReturnValue(
+            request, number ? resultNumbered(before.value) : resultNamed(spelling(before.value)),
+            before.value.begin);
     }
 
     static std::array<bool, kBoxResultCount> returnValuesOfCall(const MessageBoxRequest& request) {

@@ -160,8 +160,16 @@ std::string codePreviewText(std::string_view code) {
         }
         std::string literal;
         bool isLiteral = true;
-        for (const Token& t : operand) {
-            const std::string_view spelling = code.substr(t.begin, t.end - t.begin);
+        for (std::size_t i = 0; i < operand.size() && isLiteral; ++i) {
+            const Token& t = operand[i];
+            std::string_view spelling = code.substr(t.begin, t.end - t.begin);
+            // A name with its qualifiers, known by its last identifier as the reader knows
+            // sLineBreak with or without its unit's name.
+            while (t.kind == TokenKind::Name && i + 2 < operand.size() &&
+                   isSymbol(code, operand[i + 1], '.') && operand[i + 2].kind == TokenKind::Name) {
+                i += 2;
+                spelling = code.substr(operand[i].begin, operand[i].end - operand[i].begin);
+            }
             if (t.kind == TokenKind::String) {
                 pascal::appendStringText(literal, spelling);
             } else if (t.kind == TokenKind::CharCode &&
@@ -173,7 +181,6 @@ std::string codePreviewText(std::string_view code) {
                 literal += "\r\n";
             } else {
                 isLiteral = false;
-                break;
             }
         }
         if (isLiteral) {

@@ -134,8 +134,9 @@ protected:
     }
     std::string_view spelling(const Token& token) const { return spelling(token.begin, token.end); }
 
-    bool isSymbol(std::string_view symbol) const {
-        return token_.kind == TokenKind::Symbol && spelling(token_) == symbol;
+    bool isSymbol(std::string_view symbol) const { return isSymbol(token_, symbol); }
+    bool isSymbol(const Token& token, std::string_view symbol) const {
+        return token.kind == TokenKind::Symbol && spelling(token) == symbol;
     }
     bool isAnySymbol(std::initializer_list<std::string_view> symbols) const {
         return std::ranges::any_of(symbols, [this](auto s) { return isSymbol(s); });
@@ -159,6 +160,13 @@ protected:
         }
         advance();
     }
+
+    // A value and the operator after it, which compare with what follows them: a call
+    // inside an expression compared the other way round ('6 = MessageDlg(...)').
+    struct ComparedBefore {
+        Token value;
+        Token comparison;
+    };
 
     [[noreturn]] void fail(std::size_t at, std::string message) const {
         throw Failure{at, std::move(message), committed_};
@@ -510,7 +518,8 @@ protected:
 // its name and '('), whether a name is the function's (isFunctionName), the return values
 // (atReturnValue, readReturnValue, returnValueName, checkReturnValue with the call read),
 // those a plain call stands for (returnValuesOfCall) and what may follow a call inside an
-// expression (checkEmbeddedComparison, at the token after its ')'). Request has the fields shape,
+// expression (checkEmbeddedComparison, at the token after its ')', and checkComparedBefore,
+// with the two tokens before its name). Request has the fields shape,
 // comparison, embedded, returnValues, branches (with labels and statement) and elsePart.
 template <typename Derived, typename Request> class ShapeReader : public TokenReader {
 public:
@@ -563,16 +572,28 @@ public:
         std::size_t nameBegin = 0;
         std::string_view qualifier;
         bool afterDot = false; // the current name qualifies by the one before
+        // The last two tokens, '(' passed over, and those before the current name with its
+        // qualifiers: a value and an operator there compare with the call's result.
+        ComparedBefore last;
+        ComparedBefore beforeName;
+        const auto passed = [&] {
+            if (!isSymbol("(")) {
+                last = {last.comparison, token_};
+            }
+        };
         while (token_.kind != TokenKind::End) {
             if (token_.kind != TokenKind::Name) {
                 afterDot = false;
+                passed();
                 advance();
                 continue;
             }
             if (!afterDot) {
                 nameBegin = token_.begin;
                 qualifier = {};
+                beforeName = last;
             }
+            passed();
             const QualifiedName name{nameBegin, token_.end, spelling(token_), qualifier};
             advance();
             afterDot = isSymbol(".");
@@ -589,6 +610,7 @@ public:
                 self().readArguments(request, name);
                 end_ = consumedEnd_;
                 request.returnValues = Derived::returnValuesOfCall(request);
+                self().checkComparedBefore(request, beforeName);
                 self().checkEmbeddedComparison(request);
                 return request;
             }
@@ -654,6 +676,19 @@ protected:
                 unexpected("a return value such as 'mrOk'");
             }
         }
+    }
+
+    // Before an embedded call, the other way round: a number compared with its result.
+    void refuseNumberComparedBefore(const ComparedBefore& before) {
+        if (before.value.kind != TokenKind::Number ||
+            !std::ranges::any_of(
+                std::initializer_list<std::string_view>{"=", "<>", "<", ">", "<=", ">="},
+                [&](auto s) { return isSymbol(before.comparison, s); })) {
+            return;
+        }
+        committed_ = true;
+        failExpecting(before.value.begin, "a return value such as 'mrOk'",
+                      shown(spelling(before.value)));
     }
 
     // <return value> [, <return value>...]: <statement>; ... [else ...] end

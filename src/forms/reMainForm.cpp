@@ -59,6 +59,10 @@ std::array<QCheckBox*, N> boxesOf(QWidget* form, const Table& table) {
 // The window's client area, below the menu bar.
 constexpr QSize kClientSize(416, 561);
 
+// The dialog type of the message that a text cannot be written back.
+constexpr int kErrorDialogType = 1;
+static_assert(kDialogTypes[kErrorDialogType].identifier == "mtError");
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
@@ -371,7 +375,8 @@ TMessageBoxPage& TMainForm::messageBoxPage() {
     auto* layout = new QVBoxLayout(MessageBoxTab);
     layout->setContentsMargins(0, 0, 0, 0);
     MessageBoxPage = new TMessageBoxPage(
-        MessageBoxTab, ui->SynEdit1, [this](const std::string& text) { generatedText_ = text; });
+        MessageBoxTab, ui->SynEdit1, [this](const std::string& text) { return mayWrite(text); },
+        [this](const std::string& text) { generatedText_ = text; });
     layout->addWidget(MessageBoxPage);
     platform::scaleAddedPart(this, MessageBoxPage);
     MessageBoxPage->show();
@@ -475,9 +480,21 @@ bool TMainForm::generateInto(CallShape shape) {
         MsgDlg_MessageUserNotReady();
         return false;
     }
+    if (!mayWrite(*text)) {
+        return false;
+    }
     ui->SynEdit1->setWholeText(*text);
     generatedText_ = std::move(text);
     return true;
+}
+
+bool TMainForm::mayWrite(const std::string& text) {
+    const std::optional<std::string> refused = writeCheck_ ? writeCheck_(text) : std::nullopt;
+    if (refused) {
+        platform::MessageDlg(*refused, dialogTypeFor(kErrorDialogType).code,
+                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
+    }
+    return !refused;
 }
 
 // ---- Preview arguments ---------------------------------------------------------------

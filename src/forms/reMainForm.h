@@ -11,9 +11,11 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QCheckBox;
@@ -47,6 +49,11 @@ public:
     // The text that the last Start or Preview that produced text wrote into the output
     // pane, as generated; nothing before the first. A refused request leaves it as it is.
     const std::optional<std::string>& generatedText() const { return generatedText_; }
+    // What a text generated for a file being edited must pass: the reason it cannot be
+    // written back in the file's encoding, or nothing. Start and Preview show the reason
+    // instead of a text it refuses and leave the pane empty.
+    using WriteCheck = std::function<std::optional<std::string>(std::string_view)>;
+    void setWriteCheck(WriteCheck check) { writeCheck_ = std::move(check); }
 
 private slots:
     void FormCreate(QObject* Sender);
@@ -100,6 +107,8 @@ private:
     // The call shape whose radio button is selected.
     ShapeButtons shapeButtons() const;
     bool generateInto(CallShape shape);
+    // Whether text passes the write check; where not, says why.
+    bool mayWrite(const std::string& text);
     void bindHandlers();
 
     std::unique_ptr<Ui::TMainForm> ui;
@@ -113,6 +122,7 @@ private:
     // A button box's width as laid out; the default button's box may be wider.
     std::array<int, kButtonCount> buttonBoxWidths_{};
     std::optional<std::string> generatedText_;
+    WriteCheck writeCheck_;
     // What the window holds of the call last set without a control of its own: a message
     // written as code, the caption, the default button, the comparison, a call inside
     // another statement, a case's statements. Start keeps it until another call is set.

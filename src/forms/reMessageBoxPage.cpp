@@ -47,9 +47,10 @@ std::string shownText(const std::string& text, bool isCode, bool breakLines) {
 } // namespace
 
 TMessageBoxPage::TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
+                                 std::function<bool(const std::string&)> mayWrite,
                                  std::function<void(const std::string&)> generated)
-    : QWidget(parent), pane_(pane), generated_(std::move(generated)),
-      ui(std::make_unique<Ui::TMessageBoxPage>()) {
+    : QWidget(parent), pane_(pane), mayWrite_(std::move(mayWrite)),
+      generated_(std::move(generated)), ui(std::make_unique<Ui::TMessageBoxPage>()) {
     ui->setupUi(this);
     results_ = {
         ui->CB_MsgBox_Res_IDOK,    ui->CB_MsgBox_Res_IDCANCEL,   ui->CB_MsgBox_Res_IDABORT,
@@ -266,6 +267,9 @@ bool TMessageBoxPage::MsgBox_Start() {
     if (!text) {
         platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
                              std::uint16_t{1} << kDialogButtons[0].bit, 0);
+        return false;
+    }
+    if (!mayWrite_(*text)) {
         return false;
     }
     pane_->setWholeText(*text);

@@ -34,8 +34,10 @@ struct ShapeButtons;
 class TMessageBoxPage : public QWidget {
     Q_OBJECT
 public:
-    // pane: the window's output pane; generated: told each text Start or Preview writes.
+    // pane: the window's output pane; mayWrite: asked of each text Start or Preview would
+    // write whether it may (where not, it has said why); generated: told each text written.
     TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
+                    std::function<bool(const std::string&)> mayWrite,
                     std::function<void(const std::string&)> generated);
     ~TMessageBoxPage() override;
 
@@ -68,6 +70,7 @@ private:
     ShapeButtons shapeButtons() const;
 
     platform::TSynEdit* pane_;
+    std::function<bool(const std::string&)> mayWrite_;
     std::function<void(const std::string&)> generated_;
 
     std::unique_ptr<Ui::TMessageBoxPage> ui;

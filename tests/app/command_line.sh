@@ -43,7 +43,7 @@ check() {
 
 : >"$tmp/empty"
 "$app" --help >"$tmp/usage" 2>/dev/null
-head -n1 "$tmp/usage" | grep -qx 'quorvel \[--edit \[FILE\]\] \[QT-OPTION\]\.\.\.' ||
+head -n1 "$tmp/usage" | grep -qx 'quorvel \[--edit \[FILE\]\] \[--encoding NAME\] \[QT-OPTION\]\.\.\.' ||
     { echo "FAIL: --help's first line: $(head -n1 "$tmp/usage")" >&2; failed=1; }
 printf 'quorvel %s\n' "$version" >"$tmp/version"
 
@@ -57,6 +57,18 @@ check "unknown option under --edit" 2 "$tmp/call.pas" "$tmp/call.pas" \
     "quorvel: unknown option '-platfrom'"$'\n'"$try_help" --edit -platfrom offscreen
 check "stray argument under --edit FILE" 2 /dev/null "$tmp/call.pas" \
     "quorvel: unexpected argument 'more.pas'"$'\n'"$try_help" --edit "$tmp/call.pas" more.pas
+# An encoding that is not known, named by the option or the environment.
+printf "MessageDlg('Caf\xe9', mtError, [mbOk], 0);\n" >"$tmp/cp1252.pas"
+known="(known: windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255"
+known+=" windows-1256 windows-1257 windows-1258 iso-8859-1 iso-8859-2 iso-8859-3 iso-8859-4"
+known+=" iso-8859-5 iso-8859-6 iso-8859-7 iso-8859-8 iso-8859-9 iso-8859-10 iso-8859-11"
+known+=" iso-8859-13 iso-8859-14 iso-8859-15 iso-8859-16)"
+check "unknown encoding under --edit" 2 "$tmp/cp1252.pas" "$tmp/cp1252.pas" \
+    "quorvel: unknown encoding 'latin1' $known"$'\n'"$try_help" --edit --encoding latin1
+QUORVEL_ENCODING=cp850 check "unknown QUORVEL_ENCODING under --edit" 2 /dev/null \
+    "$tmp/cp1252.pas" \
+    "quorvel: unknown encoding 'cp850' in QUORVEL_ENCODING $known"$'\n'"$try_help" \
+    --edit "$tmp/cp1252.pas"
 check "Qt option without its value" 2 /dev/null "$tmp/empty" \
     "quorvel: option '-platform' needs a value"$'\n'"$try_help" -platform
 # -platform names the plug-in, over QT_QPA_PLATFORM: with the offscreen one the window

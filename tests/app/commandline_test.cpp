@@ -6,6 +6,7 @@
 
 #include "app/commandline.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -185,11 +186,73 @@ INSTANTIATE_TEST_SUITE_P(
                         kNone}),
     [](const auto& info) { return info.param.name; });
 
+// The code page of an input that is not UTF-8: --encoding's, the last one given, or else
+// QUORVEL_ENCODING's, or else Windows-1252. An unknown name is a usage error that names it;
+// --edit is still found after it, so that the input goes back unchanged.
+TEST(Encoding, TheOptionThenTheVariable) {
+    struct Case {
+        std::vector<std::string> argv;
+        const char* environment;
+        std::string page; // or the usage error
+        bool edit = false;
+    };
+    const std::string known = " (known: windows-1250 windows-1251 windows-1252 windows-1253 "
+                              "windows-1254 windows-1255 windows-1256 windows-1257 windows-1258 "
+                              "iso-8859-1 iso-8859-2 iso-8859-3 iso-8859-4 iso-8859-5 iso-8859-6 "
+                              "iso-8859-7 iso-8859-8 iso-8859-9 iso-8859-10 iso-8859-11 "
+                              "iso-8859-13 iso-8859-14 iso-8859-15 iso-8859-16)";
+    const std::vector<Case> cases{
+        {{"--edit"}, nullptr, "windows-1252", true},
+        {{"--edit"}, "", "windows-1252", true},
+        {{"--edit", "--encoding", "windows-1250"}, nullptr, "windows-1250", true},
+        {{"--encoding=ISO-8859-2", "--edit", "a.pas"}, "cp1251", "iso-8859-2", true},
+        {{"--encoding", "cp1250", "--encoding", "cp1257"}, nullptr, "windows-1257"},
+        {{"--edit", "a.pas"}, "windows-1253", "windows-1253", true},
+        {{"--encoding", "windows-1250"}, "bogus", "windows-1250"},
+        {{"--encoding", "utf-8", "--edit", "a.pas"},
+         nullptr,
+         "unknown encoding 'utf-8'" + known,
+         true},
+        {{"--edit", "--encoding="}, nullptr, "unknown encoding ''" + known, true},
+        {{"--edit"}, "latin1", "unknown encoding 'latin1' in QUORVEL_ENCODING" + known, true},
+        {{"--edit", "--encoding"}, nullptr, "option '--encoding' needs a value", true},
+        {{"--encoding", "--edit"}, nullptr, "unknown encoding '--edit'" + known},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> storage{"quorvel"};
+        storage.insert(storage.end(), c.argv.begin(), c.argv.end());
+        std::vector<char*> argv;
+        for (std::string& arg : storage) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(storage.size());
+        if (c.environment) {
+            ASSERT_EQ(setenv("QUORVEL_ENCODING", c.environment, 1), 0);
+        } else {
+            ASSERT_EQ(unsetenv("QUORVEL_ENCODING"), 0);
+        }
+        const CommandLine line = quorvel::app::readCommandLine(argc, argv.data());
+        SCOPED_TRACE(testing::PrintToString(c.argv));
+        EXPECT_EQ(argc, 1);
+        EXPECT_EQ(line.edit, c.edit);
+        if (line.action == Action::Usage) {
+            EXPECT_EQ(line.error, c.page);
+        } else {
+            EXPECT_EQ(line.action, Action::Run);
+            EXPECT_EQ(line.page->name(), c.page);
+        }
+    }
+    ASSERT_EQ(unsetenv("QUORVEL_ENCODING"), 0);
+}
+
 TEST(Answers, UsageAndVersion) {
     const std::string usage = quorvel::app::usage();
-    EXPECT_TRUE(usage.starts_with("quorvel [--edit [FILE]] [QT-OPTION]...\n")) << usage;
-    for (const char* part : {"--edit [FILE]", "--help", "--version", "Qt's standard options",
-                             "at most 256 MiB", "Exit status:"}) {
+    EXPECT_TRUE(usage.starts_with("quorvel [--edit [FILE]] [--encoding NAME] [QT-OPTION]...\n"))
+        << usage;
+    for (const char* part :
+         {"--edit [FILE]", "--encoding NAME", "QUORVEL_ENCODING", "--help", "--version",
+          "Qt's standard options", "at most 256 MiB", "Exit status:"}) {
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(usage.find('{'), std::string::npos) << usage;

@@ -9,6 +9,8 @@
 # Closed without Start, the input comes back unchanged. A call that cannot be read, or no
 # display, opens nothing and gives the input back; a closed standard output is an error
 # status, and so is an input without end. A message box call opens the window on its page.
+# A file that is not UTF-8 is read and written back in its code page, Windows-1252 unless
+# --encoding or QUORVEL_ENCODING names another; a character the page cannot hold is refused.
 # Usage: edit_e2e.sh PATH/TO/quorvel
 set -euo pipefail
 app=$1
@@ -72,9 +74,9 @@ wait_end "Alt+F4"
 same_bytes "$tmp/out" "$tmp/then-expected.pas" "after Start"
 echo "ok - a changed call comes back with only its changed parts rewritten, in place"
 
-# 2. A case with statements and an else: untick No and tick Abort. The kept branches come
-# back with their statements in the return values' order, Abort gets an empty branch, the
-# else stays last, and No's statements stay as comment lines after the case.
+# 2. A case with statements and an else: untick No and tick Abort. The kept branches stay
+# as written, in their order; No's branch goes, its statements kept as comment lines after
+# the case; Abort gets an empty branch after the last one, before the else.
 cat >"$tmp/case.pas" <<'PAS'
   case MessageDlg('Save ' + FileName + '?', mtConfirmation, mbYesNoCancel, 0) of
     mrYes:
@@ -91,16 +93,15 @@ cat >"$tmp/case.pas" <<'PAS'
   Done;
 PAS
 cat >"$tmp/case-expected.pas" <<'PAS'
-  case MessageDlg('Save ' + FileName + '?',
-       mtConfirmation, [mbCancel,mbYes,mbNo], 0) of
-    mrCancel: ;
-    mrAbort: ;
+  case MessageDlg('Save ' + FileName + '?', mtConfirmation, mbYesNoCancel, 0) of
     mrYes:
       begin
         SaveFile; // first save
         Close;
       end;
-    else
+    mrCancel: ;
+    mrAbort: ;
+  else
     Beep;
   end;
   // mrNo: { drop the edits }
@@ -118,7 +119,7 @@ keys space alt+F4
 wait_end "Alt+F4"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/case-expected.pas" "a case after Start"
-echo "ok - a case keeps its branches' statements and its else, and comments out an unticked branch"
+echo "ok - a case keeps its branches as written, adds a ticked one and comments out an unticked one"
 
 # 3. A call inside an assignment, with CR LF: tick Cancel. Only the set of buttons changes:
 # the set constant that no longer matches becomes a set literal; the qualifier, the lines
@@ -214,4 +215,76 @@ wait_end "Alt+F4"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/box-expected.pas" "a message box call after Start"
 echo "ok - a message box call opens its page and is written back in place"
-echo "9 passed, 0 failed"
+
+# 10. A Windows-1252 file: Start pressed with nothing changed gives it back as it was; with
+# Cancel ticked, the call comes back in the file's bytes (E9 for the e acute, 80 for the
+# euro sign), the quote still doubled.
+start_unchanged() {
+    keys Tab Tab   # the message field
+    tabs 26        # ten return values, eleven buttons and the inputs, then Start
+    keys space alt+F4
+    wait_end "Alt+F4"
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+# Ticks Cancel, presses Start and closes the window.
+start_with_cancel() {
+    keys Tab Tab
+    tabs 13        # ten return values, three buttons: Cancel
+    keys space
+    tabs 13        # the other buttons and inputs, then Start
+    keys space alt+F4
+    wait_end "Alt+F4"
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+printf "  if MessageDlg('Caf\xe9 \x80 l''ami', mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n    Save; // d\xe9j\xe0\n" \
+    >"$tmp/cp1252.pas"
+printf "  if MessageDlg('Caf\xe9 \x80 l''ami', mtConfirmation, [mbYes, mbNo, mbCancel], 0) = mrYes then\n    Save; // d\xe9j\xe0\n" \
+    >"$tmp/cp1252-expected.pas"
+open_window "$tmp/cp1252.pas"
+start_unchanged
+same_bytes "$tmp/out" "$tmp/cp1252.pas" "a Windows-1252 file after Start, nothing changed"
+open_window "$tmp/cp1252.pas"
+start_with_cancel
+same_bytes "$tmp/out" "$tmp/cp1252-expected.pas" "a Windows-1252 file after Start"
+echo "ok - a Windows-1252 call comes back in Windows-1252"
+
+# 11. The same with CR LF, the page named by --encoding and the file as FILE: Windows-1250.
+printf "\tx := MessageDlg('\xb3\xf3d\x9f', mtError, [mbOK], 0);\r\n" >"$tmp/cp1250.pas"
+printf "\tx := MessageDlg('\xb3\xf3d\x9f', mtError, [mbOK, mbCancel], 0);\r\n" \
+    >"$tmp/cp1250-expected.pas"
+open_window /dev/null "$tmp/cp1250.pas" --encoding windows-1250
+start_with_cancel
+same_bytes "$tmp/out" "$tmp/cp1250-expected.pas" "a Windows-1250 file after Start"
+echo "ok - --encoding names the page; CR LF kept"
+
+# 12. A UTF-8 file keeps its BOM, whatever page is named.
+printf '\xef\xbb\xbfMessageDlg('"'"'Caf\xc3\xa9 \xc5\x82'"'"', mtError, [mbOK], 0);\n' >"$tmp/bom.pas"
+printf '\xef\xbb\xbfMessageDlg('"'"'Caf\xc3\xa9 \xc5\x82'"'"', mtError, [mbOK, mbCancel], 0);\n' \
+    >"$tmp/bom-expected.pas"
+QUORVEL_ENCODING=iso-8859-7 open_window "$tmp/bom.pas"
+start_with_cancel
+same_bytes "$tmp/out" "$tmp/bom-expected.pas" "a UTF-8 file with a BOM after Start"
+echo "ok - a UTF-8 file keeps its BOM and its encoding"
+
+# 13. A character that Windows-1252 cannot hold, typed into the message: Start says so by
+# name and writes nothing; closed then, the input comes back unchanged.
+open_window "$tmp/cp1252.pas"
+keys Tab Tab ctrl+End
+xdotool type --delay 30 " ł"
+tabs 26
+keys space
+box=$(wait_window Erreur) || fail "Start with a character Windows-1252 cannot hold showed no error"
+activate "$box" || fail "the error did not take the focus"
+keys ctrl+c
+message="The character 'ł' (U+0142) cannot be written in windows-1252, the file's encoding."
+copied() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -qF "$message"; }
+wait_for copied || fail "the error said: $(timeout 5 xclip -o -selection clipboard 2>&1)"
+keys Return
+wait_for window_gone Erreur || fail "Enter did not close the error"
+activate "$main" || fail "the main window did not take the focus back"
+keys alt+F4
+wait_end "Alt+F4 after the refusal"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+same_bytes "$tmp/out" "$tmp/cp1252.pas" "closed after the refusal"
+echo "ok - a character the file's encoding cannot hold is refused by name"
+echo "13 passed, 0 failed"

@@ -4,6 +4,7 @@
 // quorvel --edit in-process: for each input, the text that goes back to the editor.
 
 #include "app/editfilter.h"
+#include "core/generator.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -40,7 +41,7 @@ class Splice : public testing::TestWithParam<HandBackCase> {};
 
 TEST_P(Splice, PutsTheGeneratedLinesInTheInputsLayout) {
     const HandBackCase& c = GetParam();
-    const auto call = quorvel::readCallOf(CallText(c.input).reading());
+    const auto call = quorvel::readCallOf(quorvel::readAnyLeadingCall(c.input));
     ASSERT_TRUE(call.has_value());
     EXPECT_EQ(quorvel::spliceCall(c.input, call->begin, call->end, *c.generated), c.expected);
 }
@@ -149,6 +150,82 @@ INSTANTIATE_TEST_SUITE_P(
                      "MessageDlg('Hi',\r\n  mtError, [mbOk], a\rb\nc);",
                      "  MessageDlg('Hi',\r\n    mtError, [mbOk], a\r\n  b\r\n  c);\r\n"}),
     [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------
+// The input's encoding
+
+// The call that Start writes for the call read, its help context changed to 7, or nothing
+// changed.
+std::string started(const CallText& text, bool changed = true) {
+    const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());
+    if (!call) {
+        ADD_FAILURE() << "no call read";
+        return {};
+    }
+    quorvel::DialogRequest request = call->request;
+    if (changed) {
+        request.helpContext = "7";
+    }
+    return *quorvel::generate(request);
+}
+
+struct EncodingCase {
+    std::string name;
+    std::string input;
+    std::string page;
+    std::string expected; // Start pressed, the help context changed to 7
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InItsEncoding : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(InItsEncoding, TheCallComesBackInTheInputsEncoding) {
+    const EncodingCase& c = GetParam();
+    const CallText text(c.input, *quorvel::CodePage::find(c.page));
+    const std::string generated = started(text);
+    EXPECT_EQ(text.refusal(generated), std::nullopt);
+    EXPECT_EQ(text.handBack(generated), c.expected);
+    // Nothing changed, the input comes back as it was.
+    EXPECT_EQ(text.handBack(started(text, false)), c.input);
+}
+
+const std::string k1252Then =
+    "  if MessageDlg('Caf\xE9 \x80 l''ami', mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n"
+    "    Save; // d\xE9j\xE0 \x81\n";
+const std::string k1252ThenBack =
+    "  if MessageDlg('Caf\xE9 \x80 l''ami', mtConfirmation, [mbYes, mbNo], 7) = mrYes then\n"
+    "    Save; // d\xE9j\xE0 \x81\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InItsEncoding,
+    testing::Values(EncodingCase{"Windows1252Lf", k1252Then, "windows-1252", k1252ThenBack},
+                    EncodingCase{"Windows1252CrLf", withBreaks(k1252Then, "\r\n"), "windows-1252",
+                                 withBreaks(k1252ThenBack, "\r\n")},
+                    EncodingCase{"Windows1250Named",
+                                 "\tx := MessageDlg('\xB3\xF3"
+                                 "d\x9F', mtError, [mbOK], 0);\r\n",
+                                 "windows-1250",
+                                 "\tx := MessageDlg('\xB3\xF3"
+                                 "d\x9F', mtError, [mbOK], 7);\r\n"},
+                    EncodingCase{
+                        "Utf8WithBomNoMatterThePage",
+                        "\xEF\xBB\xBFMessageDlg('Caf\xC3\xA9 \xC5\x82', mtError, [mbOK], 0);\n",
+                        "iso-8859-5",
+                        "\xEF\xBB\xBFMessageDlg('Caf\xC3\xA9 \xC5\x82', mtError, [mbOK], 7);\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CallText, RefusesWhatTheInputsEncodingCannotHold) {
+    const CallText text(k1252Then);
+    const std::string generated = "MessageDlg('\xC5\x82',\r\n  mtError, [mbOk], 0);";
+    EXPECT_EQ(text.refusal(generated), "The character '\xC5\x82' (U+0142) cannot be written in "
+                                       "windows-1252, the file's encoding.");
+    // Should one come, the input goes back unchanged.
+    EXPECT_EQ(text.handBack(generated), k1252Then);
+    EXPECT_EQ(CallText(kPlainIn).refusal(generated), std::nullopt);
+}
 
 TEST(CallText, ReadsTheCallAtTheInputsStart) {
     const CallText text(kThenIn);

@@ -8,6 +8,7 @@
 #include "cli_cases.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -513,7 +514,15 @@ TEST(Usage, HelpPrintsTheUsage) {
         "messagedlg)\n"
         "      --from-call FILE      start from the call in FILE, not the start-up state; the "
         "other\n"
-        "                            options change it; - reads standard input; at most 256 MiB\n"
+        "                            options change it; - reads standard input; at most 256 MiB;\n"
+        "                            the call is written in FILE's encoding\n"
+        "      --edit [FILE]         edit the call at the start of FILE as the other options say:\n"
+        "                            the whole text back, only the changed parts rewritten;\n"
+        "                            - or no FILE reads standard input\n"
+        "      --encoding NAME       FILE's code page where it is not UTF-8: windows-1250 to\n"
+        "                            windows-1258, iso-8859-1 to iso-8859-16 (default "
+        "windows-1252,\n"
+        "                            or QUORVEL_ENCODING)\n"
         "  -s, --shape SHAPE         message | then | case                       (default then)\n"
         "  -m, --message TEXT        the message text                            (default empty)\n"
         "  -f, --message-file FILE   read the message text from FILE; - reads standard input;\n"
@@ -561,9 +570,11 @@ TEST(Usage, HelpPrintsTheUsage) {
         "0)\n"
         "  -h, --help                usage;  --version\n"
         "Long options may be shortened to a prefix that names one option alone.\n"
-        "Exit status: 0 written; 1 the request is not complete for its shape, or the call file\n"
-        "holds no call that can be read; 2 bad command line or unreadable file; 3 standard output\n"
-        "not writable; 4 message or call file larger than 256 MiB; 5 out of memory.\n";
+        "Exit status: 0 written; 1 the request is not complete for its shape, the call file holds\n"
+        "no call that can be read, or its encoding cannot hold the call written; 2 bad command\n"
+        "line or unreadable file; 3 standard output not writable; 4 message or call file larger\n"
+        "than 256 MiB; 5 out of memory. Under --edit the input is written back unchanged with 1,\n"
+        "2 and 4, where it can be read.\n";
     for (const char* option : {"--help", "-h"}) {
         const Outcome r = run({"-m", "x", option, "--bogus"});
         EXPECT_EQ(r.status, 0) << option;
@@ -942,5 +953,135 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "quorvel-gen: CALL:1:1: expected a MessageDlg call, found 'ShowMessage'\n"}),
     [](const auto& info) { return info.param.name; });
+
+// A call file that is not UTF-8 is read in its code page, and the call goes out in it; the
+// options' texts are UTF-8. A character the page cannot hold is refused.
+const std::string k1252Call = "  if MessageDlg('Caf\xE9 \x80 l''ami', mtConfirmation, [mbYes, "
+                              "mbNo], 0) = mrYes then\r\n    Save;\r\n";
+const std::string k1252Then = "if MessageDlg('Caf\xE9 \x80 l''ami',\r\n   mtConfirmation, "
+                              "[mbYes,mbNo], 0) = mrYes \r\n   then";
+const std::string kCannotHoldL = "The character '\u0142' (U+0142) cannot be written in "
+                                 "windows-1252, the file's encoding.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, FromCall,
+    testing::Values(
+        FromCallCase{"Windows1252CallComesBackInItsBytes",
+                     k1252Call,
+                     {"--from-call", "CALL"},
+                     0,
+                     k1252Then,
+                     ""},
+        FromCallCase{"Utf8MessageWrittenInTheFilesPage",
+                     k1252Call,
+                     {"--from-call", "CALL", "-m", "D\u00e9j\u00e0 vu \u20ac, l'\u00e9t\u00e9"},
+                     0,
+                     "if MessageDlg('D\xE9j\xE0 vu \x80, l''\xE9t\xE9',\r\n   mtConfirmation, "
+                     "[mbYes,mbNo], 0) = mrYes \r\n   then",
+                     ""},
+        FromCallCase{"Utf8CaptionAndMessageFromLfFile",
+                     "MessageDlg('\xC7"
+                     "a va? \x81', mtWarning, [mbOK], 0);\n",
+                     {"--from-call", "CALL", "--caption", "R\u00e9sum\u00e9"},
+                     0,
+                     "MessageDlg('R\xE9sum\xE9', '\xC7"
+                     "a va? \x81',\r\n  mtWarning, [mbOk], 0);",
+                     ""},
+        FromCallCase{"CharacterThePageCannotHold",
+                     k1252Call,
+                     {"--from-call", "CALL", "-m", "\u0142\u00f3d\u017a"},
+                     1,
+                     "",
+                     kCannotHoldL},
+        FromCallCase{"CodePageNamed",
+                     "MessageDlg('\xB3\xF3"
+                     "d\x9F', mtError, [mbOK], 0);",
+                     {"--encoding", "windows-1250", "--from-call", "CALL", "-s", "case", "-m",
+                      "Za\u017c\u00f3\u0142\u0107 \u0142\u00f3d\u017a"},
+                     0,
+                     "case MessageDlg('Za\xBF\xF3\xB3\xE6 \xB3\xF3"
+                     "d\x9F',\r\n     mtError, "
+                     "[mbOk], 0) of\r\n  mrOk: ;\r\nend;",
+                     ""},
+        FromCallCase{"CodePageNamedWithEqualsAndCase",
+                     "MessageDlg('\xB3', mtError, [mbOK], 0);",
+                     {"--from-call", "CALL", "--encoding=CP1250", "-s", "message"},
+                     0,
+                     "MessageDlg('\xB3',\r\n  mtError, [mbOk], 0);",
+                     ""},
+        // A UTF-8 file, its BOM left out of the call: UTF-8 out, any character held.
+        FromCallCase{
+            "Utf8FileWithBom",
+            "\xEF\xBB\xBFMessageDlg('Caf\xC3\xA9', mtError, [mbOK], 0);\n",
+            {"--from-call", "CALL", "--encoding", "iso-8859-7", "-m", "\u0142\u00f3d\u017a \u20ac"},
+            0,
+            "MessageDlg('\u0142\u00f3d\u017a \u20ac',\r\n  mtError, [mbOk], 0);",
+            ""},
+        FromCallCase{"UnknownEncoding",
+                     k1252Call,
+                     {"--from-call", "CALL", "--encoding", "latin1"},
+                     2,
+                     "",
+                     "quorvel-gen: unknown encoding 'latin1' (known: windows-1250 windows-1251 "
+                     "windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 "
+                     "windows-1257 windows-1258 iso-8859-1 iso-8859-2 iso-8859-3 iso-8859-4 "
+                     "iso-8859-5 iso-8859-6 iso-8859-7 iso-8859-8 iso-8859-9 iso-8859-10 "
+                     "iso-8859-11 iso-8859-13 iso-8859-14 iso-8859-15 iso-8859-16)\n" +
+                         kTryHelp}),
+    [](const auto& info) { return info.param.name; });
+
+// QUORVEL_ENCODING names the page where --encoding does not; an unknown name there is a
+// usage error too, though no file needs a page.
+TEST(Encoding, TheVariableNamesThePageAndTheOptionWins) {
+    const std::string path = tempFile("call-1250", "MessageDlg('\xB3', mtError, [mbOK], 0);");
+    const std::string l = "MessageDlg('\xB3',\r\n  mtError, [mbOk], 0);";
+    ASSERT_EQ(setenv("QUORVEL_ENCODING", "windows-1250", 1), 0);
+    Outcome r = run({"--from-call", path, "-s", "message"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, l);
+    r = run({"--from-call", path, "-s", "message", "--encoding", "windows-1252"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "MessageDlg('\xB3',\r\n  mtError, [mbOk], 0);"); // ³, the same byte
+    r = run({"--from-call", path, "-s", "message", "-m", "\u0142", "--encoding", "cp1252"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, kCannotHoldL);
+    ASSERT_EQ(setenv("QUORVEL_ENCODING", "ebcdic", 1), 0);
+    r = run({"-m", "x"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.starts_with("quorvel-gen: unknown encoding 'ebcdic' in QUORVEL_ENCODING "
+                                  "(known: windows-1250 "))
+        << r.err;
+    r = run({"-m", "x", "--encoding", "iso-8859-2"});
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(unsetenv("QUORVEL_ENCODING"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// quorvel-gen --edit: the call read and written back in the text's encoding, the text
+// around it byte for byte; what the encoding cannot hold, and an unknown encoding, give the
+// text back unchanged.
+TEST(Encoding, EditWritesTheCallBackInTheTextsEncoding) {
+    const std::string input = "// d\xE9j\xE0 \x81\r\n  MessageDlg('Caf\xE9', mtError, [mbOK], 0);"
+                              "\r\n  Done; // \xFF\r\n";
+    const std::string path = tempFile("edit-1252", input);
+    Outcome r = run({"--edit", path, "-m", "L'\u00e9t\u00e9 \u20ac"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "// d\xE9j\xE0 \x81\r\n  MessageDlg('L''\xE9t\xE9 \x80', mtError, [mbOK], "
+                     "0);\r\n  Done; // \xFF\r\n");
+    r = run({"--edit", path, "-b", "ok"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, input);
+    r = run({"--edit", path, "-m", "\u0142"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, input);
+    EXPECT_EQ(r.err, kCannotHoldL);
+    r = run({"--edit", path, "--encoding", "cp437", "-m", "x"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, input);
+    EXPECT_TRUE(r.err.starts_with("quorvel-gen: unknown encoding 'cp437' (known: ")) << r.err;
+}
 
 } // namespace

@@ -401,6 +401,14 @@ TEST(CodeText, PreviewShowsLiteralsAndMarksTheRest) {
              Row{"Format(S, [A + B])", "\u00abFormat(S, [A + B])\u00bb"},
              Row{"'It''s'#10'ok' + sLineBreak + E.Message", "It's\r\nok\r\n\u00abE.Message\u00bb"},
              Row{"Format(S, [A]", "\u00abFormat(S, [A]\u00bb"},
+             // sLineBreak in any case, with or without its unit's name, as the reader reads
+             // it; LineEnding is a name like any other.
+             Row{"'a' + SLINEBREAK + Name", "a\r\n\u00abName\u00bb"},
+             Row{"'a' + System.sLineBreak + Name", "a\r\n\u00abName\u00bb"},
+             Row{"E.Message + System.sLineBreak", "\u00abE.Message\u00bb\r\n"},
+             Row{"'a' System.sLineBreak 'b' + Name", "a\r\nb\u00abName\u00bb"},
+             Row{"'a' + LineEnding + Name", "a\u00abLineEnding\u00bb\u00abName\u00bb"},
+             Row{"'a' + System.sLineBreak.Tail", "a\u00abSystem.sLineBreak.Tail\u00bb"},
          }) {
         EXPECT_EQ(quorvel::codePreviewText(row.code), row.preview) << row.code;
     }

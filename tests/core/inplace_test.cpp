@@ -104,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DefaultButton", "MessageDlg(S, mtWarning, [mbYes, mbNo], 0, mbYes);",
                  [](DialogRequest& r) { r.defaultButton = button("mbNo"); },
                  "MessageDlg(S, mtWarning, [mbYes, mbNo], 0, mbNo);"},
+        EditCase{"DefaultButtonAddedWithTheSeparatorBeforeTheHelpContext",
+                 "MessageDlg(S, mtWarning,\n  [mbYes, mbNo],\n  0);",
+                 [](DialogRequest& r) { r.defaultButton = button("mbNo"); },
+                 "MessageDlg(S, mtWarning,\n  [mbYes, mbNo],\n  0,\n  mbNo);"},
+        EditCase{"DefaultButtonRemovedWithItsSeparator",
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0 , mbNo { no } );",
+                 [](DialogRequest& r) { r.defaultButton = -1; },
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0 { no } );"},
+        EditCase{"CaptionAdded", "MessageDlg(S,mtWarning,[mbOK],0);",
+                 [](DialogRequest& r) { r.caption = "Title"; },
+                 "MessageDlg('Title',S,mtWarning,[mbOK],0);"},
+        EditCase{"CaptionRemoved", "MessageDlg(rsTitle,\n  S, mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.caption.reset(); },
+                 "MessageDlg(S, mtWarning, [mbOK], 0);"},
+        EditCase{"CaptionChanged", "MessageDlg('Old' , S, mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.caption = "New"; },
+                 "MessageDlg('New' , S, mtWarning, [mbOK], 0);"},
         EditCase{"ComparedValue", kIf,
                  [](DialogRequest& r) {
                      r.returnValues = {};
@@ -145,6 +162,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ok := Dialogs.MessageDlg(S, mtWarning, [mbOK, mbCancel], 0) = mrOk;",
                  [](DialogRequest& r) { r.dialogTypeIndex = 2; },
                  "Ok := Dialogs.MessageDlg(S, mtConfirmation, [mbOK, mbCancel], 0) = mrOk;"},
+        EditCase{"CaseValueTickedGetsABranchAfterTheLast",
+                 "  case MessageDlg(S, mtWarning, [mbYes, mbNo, mbCancel], 0) of\n"
+                 "    mrNo: Keep;\n    mrYes: Drop;\n  else\n    Beep;\n  end;\n",
+                 [](DialogRequest& r) { r.returnValues[result("mrCancel")] = true; },
+                 "  case MessageDlg(S, mtWarning, [mbYes, mbNo, mbCancel], 0) of\n"
+                 "    mrNo: Keep;\n    mrYes: Drop;\n    mrCancel: ;\n  else\n    Beep;\n"
+                 "  end;\n"},
+        EditCase{"CaseValueTickedAfterABranchWithoutSemicolon",
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of mrYes: Go end;",
+                 [](DialogRequest& r) { r.returnValues[result("mrNo")] = true; },
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of mrYes: Go; mrNo: ; end;"},
+        EditCase{"CaseValueUntickedKeepsItsCodeAsComments",
+                 "  case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\r\n"
+                 "    mrYes: Drop;\r\n    mrNo:\r\n      begin\r\n        Keep;\r\n"
+                 "      end;\r\n  end;\r\n  Done;\r\n",
+                 [](DialogRequest& r) { r.returnValues[result("mrNo")] = false; },
+                 "  case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\r\n"
+                 "    mrYes: Drop;\r\n  end;\r\n  // mrNo:\r\n  //     begin\r\n"
+                 "  //       Keep;\r\n  //     end;\r\n  Done;\r\n"},
+        EditCase{"CaseValueUntickedLeavesTheLabelsOfItsBranch",
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n"
+                 "  mrYes , mrNo: Drop;\nend;",
+                 [](DialogRequest& r) { r.returnValues[result("mrYes")] = false; },
+                 "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n  mrNo: Drop;\nend;"},
+        // A new shape writes the statement as the window does; the name and the arguments
+        // keep their text, so that the call still binds and means what it did.
+        EditCase{"ShapeChangeKeepsTheNameAndTheArguments",
+                 "  if Dialogs.MessageDlg(Format(SAsk,\n      [Name]), TMsgDlgType.mtWarning, "
+                 "mbYesNo, HelpCtx_Ask) = mrYes then\n    Go;\n",
+                 [](DialogRequest& r) { r.shape = CallShape::Message; },
+                 "  Dialogs.MessageDlg(Format(SAsk,\n      [Name]),\n    TMsgDlgType.mtWarning, "
+                 "mbYesNo, HelpCtx_Ask);\n    Go;\n"},
+        EditCase{"ShapeChangeWritesAChangedArgumentAsGenerated",
+                 "MessageDlg('It' + sLineBreak + 'works', mtWarning, [mbYes , mbNo], 0);",
+                 [](DialogRequest& r) {
+                     r.shape = CallShape::MessageCase;
+                     r.buttons[button("mbCancel")] = true;
+                 },
+                 "case MessageDlg('It' + sLineBreak + 'works',\n     mtWarning, "
+                 "[mbCancel,mbYes,mbNo], 0) of\n  mrYes: ;\n  mrNo: ;\nend;"},
         EditCase{"CaseBranchesKeepTheirOrderWhenTheTypeChanges",
                  "case MessageDlg(S, mtWarning, [mbYes, mbNo], 0) of\n"
                  "  mrNo: Keep;\n  mrYes: Drop;\nend;",
@@ -226,6 +283,67 @@ const std::vector<Change>& changes() {
              return false;
          },
          [](const quorvel::LeadingCall& c) { return argument(c, 0); }},
+        {"DefaultButtonAdded",
+         [](DialogRequest& r) {
+             for (int i = 0; i < quorvel::kButtonCount && r.defaultButton < 0; ++i) {
+                 if (r.buttons[i]) {
+                     r.defaultButton = i;
+                     return true;
+                 }
+             }
+             return false;
+         },
+         [](const quorvel::LeadingCall& c) {
+             const quorvel::Span help = argument(c, helpFromEnd(c.request));
+             return quorvel::Span{help.end, help.end};
+         }},
+        {"CaptionAdded",
+         [](DialogRequest& r) {
+             if (r.caption) {
+                 return false;
+             }
+             r.caption = "Quorvel";
+             return true;
+         },
+         [](const quorvel::LeadingCall& c) {
+             const quorvel::Span message = argument(c, helpFromEnd(c.request) + 3);
+             return quorvel::Span{message.begin, message.begin};
+         }},
+        {"CaseValueTicked",
+         [](DialogRequest& r) {
+             if (r.shape != CallShape::MessageCase || r.branches.empty()) {
+                 return false;
+             }
+             for (int v = 0; v < quorvel::kReturnValueCount; ++v) {
+                 if (!r.returnValues[v]) {
+                     r.returnValues[v] = true;
+                     return true;
+                 }
+             }
+             return false;
+         },
+         // After the last branch, or after the comments that end its line.
+         [](const quorvel::LeadingCall& c) {
+             return quorvel::Span{c.parts.branches.back().whole.end,
+                                  c.parts.branches.back().whole.end};
+         }},
+        {"CaseValueUnticked",
+         [](DialogRequest& r) {
+             if (r.shape != CallShape::MessageCase || r.branches.size() < 2) {
+                 return false;
+             }
+             for (int v = 0; v < quorvel::kReturnValueCount; ++v) {
+                 if (r.branches.front().labels[v]) {
+                     r.returnValues[v] = false;
+                 }
+             }
+             return true;
+         },
+         // From the start of the first branch's line to the end of the case, after which
+         // its code stands as comment lines.
+         [](const quorvel::LeadingCall& c) {
+             return quorvel::Span{c.parts.branches.front().whole.begin, c.end};
+         }},
         {"ComparedValue",
          [](DialogRequest& r) {
              if (r.shape != CallShape::MessageThen || r.embedded) {
@@ -267,9 +385,16 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
             continue; // the change makes a request its shape refuses
         }
         const std::string out = quorvel::editedText(text, quorvel::readCallOf(reading), generated);
-        const quorvel::Span part = change.part(*call);
+        quorvel::Span part = change.part(*call);
+        // A part taken out with its line starts where the line does.
+        while (part.begin > 0 && (text[part.begin - 1] == ' ' || text[part.begin - 1] == '\t')) {
+            --part.begin;
+        }
         SCOPED_TRACE(change.name);
         SCOPED_TRACE(out);
+        if (std::string_view(change.name) == "CaseValueTicked") {
+            part.end = std::min(text.find_first_of("\r\n", part.end), text.size());
+        }
         ASSERT_GE(out.size() + part.end, text.size());
         EXPECT_EQ(out.substr(0, part.begin), text.substr(0, part.begin));
         EXPECT_EQ(out.substr(out.size() - (text.size() - part.end)), text.substr(part.end));
@@ -279,8 +404,17 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
         ASSERT_NE(read, nullptr);
         // The help context is read as written up to the ')': compared without the blanks
         // the call had around it.
+        // The branches no longer ticked stand as comments after the case, outside the call.
         const auto canonical = [](DialogRequest r) {
             r.helpContext = std::string(quorvel::trimmedText(r.helpContext));
+            std::erase_if(r.branches, [&](const quorvel::CaseBranch& b) {
+                for (int v = 0; v < quorvel::kReturnValueCount; ++v) {
+                    if (b.labels[v] && r.returnValues[v]) {
+                        return false;
+                    }
+                }
+                return true;
+            });
             return quorvel::generate(r);
         };
         EXPECT_EQ(canonical(read->request), canonical(request));

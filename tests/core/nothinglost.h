@@ -9,6 +9,7 @@
 #include "callsite.h"
 #include "core/calledit.h"
 #include "core/callreader.h"
+#include "textforms.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -130,72 +131,14 @@ inline void expectNothingLost(const std::string& input, const std::string& outpu
     }
 }
 
-// text's bytes with every LF (one not after a CR) written as CR LF.
-inline std::string withCrLf(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
-            out += '\r';
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-// UTF-8 text in Windows-1252, or nothing where it holds a character that code page lacks.
-inline std::optional<std::string> inWindows1252(std::string_view text) {
-    // The characters of bytes 80 to 9F; 0 where the code page leaves the byte undefined.
-    static constexpr std::uint16_t kHigh[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::uint32_t code = lead;
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            return std::nullopt;
-        }
-        if (lead >= 0xC0) {
-            length = lead >= 0xE0 ? 3 : 2;
-            if (i + length > text.size()) {
-                return std::nullopt;
-            }
-            code = lead & (lead >= 0xE0 ? 0x0F : 0x1F);
-            for (std::size_t k = 1; k < length; ++k) {
-                code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-            }
-        } else if (lead >= 0x80) {
-            return std::nullopt;
-        }
-        i += length;
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-            out += static_cast<char>(code);
-            continue;
-        }
-        const auto* at = std::find(std::begin(kHigh), std::end(kHigh), code);
-        if (code == 0 || at == std::end(kHigh)) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(0x80 + (at - std::begin(kHigh)));
-    }
-    return out;
-}
-
 // An edit that changes nothing (the call read generated again, as Start without a change
 // writes it) gives the text back byte for byte: with LF, with CR LF line ends, and in
 // Windows-1252 where the text's characters fit that code page.
 template <typename ReadLeading>
 void expectUnchangedWithoutEdit(const std::string& text, ReadLeading readLeading) {
-    std::vector<std::pair<const char*, std::string>> forms{{"LF", text}, {"CR LF", withCrLf(text)}};
-    if (const auto ansi = inWindows1252(text); ansi && *ansi != text) {
-        forms.emplace_back("Windows-1252", *ansi);
-        forms.emplace_back("Windows-1252, CR LF", withCrLf(*ansi));
-    }
-    for (const auto& entry : forms) {
-        const char* form = entry.first;
-        const std::string& input = entry.second;
+    for (const TextForm& entry : textForms(text)) {
+        const char* form = entry.name;
+        const std::string& input = entry.bytes;
         const auto reading = readLeading(input);
         const auto* error = std::get_if<CallError>(&reading);
         ASSERT_EQ(error, nullptr) << form << ": not read: " << describe(*error);

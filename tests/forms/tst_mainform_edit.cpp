@@ -4,8 +4,11 @@
 // The main window set from a request read back from a call: every control takes its part
 // of the request, so that Start writes the call the request generates; and the text the
 // last Start or Preview wrote stays available when the window closes.
+#include "core/codepage.h"
 #include "core/generator.h"
+#include "core/messagebox.h"
 #include "core/texts.h"
+#include "forms/reMessageBoxPage.h"
 #include "mainform_testing.h"
 #include "platform/widgets/tcombobox.h"
 #include "platform/widgets/tedit.h"
@@ -174,15 +177,27 @@ private slots:
                              "   then"));
     }
 
-    // A message written as code shows its literal pieces in the preview, the rest between
-    // guillemets.
+    // A message written as code shows its literal pieces in the preview, sLineBreak with or
+    // without its unit's name among them, the rest between guillemets.
+    void codeMessagePreviewText_data() {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QByteArray>("preview");
+        QTest::newRow("joined with a name") << QByteArray("'File ' + FileName + ' exists.'")
+                                            << QByteArray("File \xc2\xab"
+                                                          "FileName\xc2\xbb exists.");
+        QTest::newRow("sLineBreak")
+            << QByteArray("'One' + sLineBreak + Name") << QByteArray("One\r\n\xc2\xabName\xc2\xbb");
+        QTest::newRow("System.sLineBreak") << QByteArray("'One' + System.sLineBreak + Name")
+                                           << QByteArray("One\r\n\xc2\xabName\xc2\xbb");
+        QTest::newRow("LineEnding, a name") << QByteArray("'One' + LineEnding + 'Two'")
+                                            << QByteArray("One\xc2\xabLineEnding\xc2\xbbTwo");
+    }
     void codeMessagePreviewText() {
-        QUORVEL_CHECK(setRequest("MessageDlg('File ' + FileName + ' exists.', mtWarning, "
-                                 "[mbOK], 0);"));
-        QCOMPARE(window->MsgDlg_GetText(true), std::string("File \xc2\xab"
-                                                           "FileName\xc2\xbb"
-                                                           " exists."));
-        QCOMPARE(window->MsgDlg_GetText(false), std::string("'File ' + FileName + ' exists.'"));
+        QFETCH(QByteArray, code);
+        QFETCH(QByteArray, preview);
+        QUORVEL_CHECK(setRequest("MessageDlg(" + code + ", mtWarning, [mbOK], 0);"));
+        QCOMPARE(window->MsgDlg_GetText(true), preview.toStdString());
+        QCOMPARE(window->MsgDlg_GetText(false), code.toStdString());
     }
 
     // The code switch in the message field's context menu: on, the text becomes the literal
@@ -475,6 +490,45 @@ private slots:
         testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); });
         QCOMPARE(form->generatedText(),
                  std::string("MessageDlg('Second',\r\n  mtInformation, [mbOk], 0);"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+
+    // Editing a file in a code page, Start and Preview on either page refuse a text that the
+    // page cannot hold: the message names its character, the pane stays empty and the text
+    // kept is that of the last Start that wrote one. Copy puts the pane's text as it shows.
+    void textTheFilesEncodingCannotHoldIsRefused() {
+        form->setWriteCheck([](std::string_view text) -> std::optional<std::string> {
+            const auto written = CodePage::ansi().encode(text);
+            if (const auto* problem = std::get_if<Unencodable>(&written)) {
+                return unencodableMessage(*problem);
+            }
+            return std::nullopt;
+        });
+        setRequest("MessageDlg('Caf\xc3\xa9 \xe2\x82\xac', mtError, [mbOK], 0);");
+        window->button("Button_MsgDlg_Start")->click();
+        const std::string held = "MessageDlg('Caf\xc3\xa9 \xe2\x82\xac',\r\n  mtError, [mbOk], 0);";
+        QCOMPARE(window->pane()->wholeText(), held);
+        QCOMPARE(form->generatedText(), held);
+
+        const QString refused = QStringLiteral("Erreur|The character '\u0142' (U+0142) cannot be "
+                                               "written in windows-1252, the file's encoding.");
+        window->messageField()->setPlainText(QStringLiteral("Caf\u00e9 \u0142"));
+        for (const char* command : {"Button_MsgDlg_Start", "Button_MsgDlg_Preview"}) {
+            QCOMPARE(dialogsShown([&] { window->button(command)->click(); }), QStringList{refused});
+            QCOMPARE(window->pane()->lineCount(), 0);
+            QCOMPARE(form->generatedText(), held);
+        }
+
+        MessageBoxRequest box;
+        box.message = "\xc5\x82";
+        form->setRequest(box);
+        auto* page = form->findChild<TMessageBoxPage*>();
+        QVERIFY(page);
+        window->pane()->setWholeText(std::string("x"));
+        QCOMPARE(dialogsShown([&] { QVERIFY(!page->MsgBox_Start()); }), QStringList{refused});
+        QCOMPARE(window->pane()->lineCount(), 0);
+        QCOMPARE(dialogsShown([&] { QVERIFY(!page->MsgBox_Preview()); }), QStringList{refused});
+        QCOMPARE(form->generatedText(), held);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
 };

@@ -15,6 +15,7 @@
 #include "testmain.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -435,6 +436,251 @@ private slots:
                                       "Button_MsgBox_Preview",
                                       "SynEdit1"};
         QCOMPARE(testing::tabThrough(expected.size()), expected);
+    }
+
+    // The code switches of the message and the caption, with Break Lines ticked or not: on,
+    // a field holds the literal Start wrote for its text, and Start writes that as code in
+    // the function's conversion, whatever Break Lines says afterwards.
+    void codeSwitchWithBreakLines_data() {
+        QTest::addColumn<bool>("breakLines");
+        QTest::addColumn<bool>("messageCode");
+        QTest::addColumn<bool>("captionCode");
+        QTest::addColumn<QString>("messageField");
+        QTest::addColumn<QString>("captionField");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("literal, Break Lines")
+            << true << false << false << "One\nTwo's"
+            << "It's"
+            << QByteArray("Application.MessageBox('One' + #13#10 + 'Two''s',\r\n  'It''s', MB_OK "
+                          "or MB_ICONINFORMATION);");
+        QTest::newRow("literal, lines joined")
+            << false << false << false << "One\nTwo's"
+            << "It's"
+            << QByteArray("Application.MessageBox('OneTwo''s',\r\n  'It''s', MB_OK or "
+                          "MB_ICONINFORMATION);");
+        QTest::newRow("message code, Break Lines")
+            << true << true << false << "'One' + #13#10 + 'Two''s'"
+            << "It's"
+            << QByteArray("Application.MessageBox(PChar('One' + #13#10 + 'Two''s'),\r\n  'It''s', "
+                          "MB_OK or MB_ICONINFORMATION);");
+        QTest::newRow("message code, lines joined")
+            << false << true << false << "'OneTwo''s'"
+            << "It's"
+            << QByteArray("Application.MessageBox(PChar('OneTwo''s'),\r\n  'It''s', MB_OK or "
+                          "MB_ICONINFORMATION);");
+        QTest::newRow("caption code")
+            << true << false << true << "One\nTwo's"
+            << "'It''s'"
+            << QByteArray("Application.MessageBox('One' + #13#10 + 'Two''s',\r\n  "
+                          "PChar('It''s'), MB_OK or MB_ICONINFORMATION);");
+        QTest::newRow("both code")
+            << true << true << true << "'One' + #13#10 + 'Two''s'"
+            << "'It''s'"
+            << QByteArray("Application.MessageBox(PChar('One' + #13#10 + 'Two''s'),\r\n  "
+                          "PChar('It''s'), MB_OK or MB_ICONINFORMATION);");
+    }
+    void codeSwitchWithBreakLines() {
+        QFETCH(bool, breakLines);
+        QFETCH(bool, messageCode);
+        QFETCH(bool, captionCode);
+        QFETCH(QString, messageField);
+        QFETCH(QString, captionField);
+        QFETCH(QByteArray, expected);
+        auto* message = control<platform::TRichEdit>("MsgBox_RichEdit1");
+        auto* caption = control<platform::TEdit>("Edit_MsgBox_Caption");
+        auto* breakLinesBox = control<QCheckBox>("CB_MsgBox_BreakLines");
+        message->setPlainText(QStringLiteral("One\nTwo's"));
+        caption->setText(QStringLiteral("It's"));
+        control<QRadioButton>("RB_MsgBox_Message")->click();
+        breakLinesBox->setChecked(breakLines);
+        if (messageCode) {
+            window->control<QAction>("MenuMsgBox_MessageIsCode")->trigger();
+        }
+        if (captionCode) {
+            window->control<QAction>("MenuMsgBox_CaptionIsCode")->trigger();
+        }
+        QCOMPARE(message->toPlainText(), messageField);
+        QCOMPARE(caption->text(), captionField);
+        QCOMPARE(message->hasCodeLook(), messageCode);
+        auto* page = form->findChild<TMessageBoxPage*>();
+        QVERIFY(page->MsgBox_Start());
+        QCOMPARE(pane(), expected);
+        // Break Lines changes the literal message alone.
+        breakLinesBox->setChecked(!breakLines);
+        QVERIFY(page->MsgBox_Start());
+        if (messageCode) {
+            QCOMPARE(pane(), expected);
+        } else {
+            QVERIFY(pane() != expected);
+        }
+    }
+
+    // What the previewed box shows as its text and title: a literal as Break Lines says, code
+    // as its literal pieces with the rest between guillemets.
+    void previewText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("messageCode");
+        QTest::addColumn<bool>("breakLines");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("captionCode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("literal, lines joined")
+            << "Hello\nWorld" << false << false << "It's" << false << "HelloWorld"
+            << "It's";
+        QTest::newRow("literal, Break Lines, ends trimmed")
+            << "\n  Hello\n  World \n"
+            << false << true << "" << false << "Hello\n  World"
+            << "";
+        QTest::newRow("ampersand")
+            << "Fish & Chips" << false << false << "A & B" << false << "Fish & Chips"
+            << "A & B";
+        QTest::newRow("code joined with a name")
+            << "'File ' + FileName + ' exists.'" << true << false << "Application.Title" << true
+            << "File \u00abFileName\u00bb exists."
+            << "\u00abApplication.Title\u00bb";
+        QTest::newRow("code over lines, Break Lines ignored")
+            << "'One'#13#10'Two' +\nsLineBreak + E.Message" << true << true << "'Note'" << true
+            << "One\nTwo\n\u00abE.Message\u00bb"
+            << "Note";
+        QTest::newRow("code, qualified line break")
+            << "'One' + System.sLineBreak + 'Two'" << true << false << "" << false << "One\nTwo"
+            << "";
+        QTest::newRow("code, LineEnding a name") << "'One' + LineEnding + 'Two'" << true << false
+                                                 << "" << false << "One\u00abLineEnding\u00bbTwo"
+                                                 << "";
+    }
+    void previewText() {
+        QFETCH(QString, message);
+        QFETCH(bool, messageCode);
+        QFETCH(bool, breakLines);
+        QFETCH(QString, caption);
+        QFETCH(bool, captionCode);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        if (messageCode) {
+            control<QAction>("MenuMsgBox_MessageIsCode")->trigger();
+        }
+        if (captionCode) {
+            control<QAction>("MenuMsgBox_CaptionIsCode")->trigger();
+        }
+        control<platform::TRichEdit>("MsgBox_RichEdit1")->setPlainText(message);
+        control<QLineEdit>("Edit_MsgBox_Caption")->setText(caption);
+        control<QCheckBox>("CB_MsgBox_BreakLines")->setChecked(breakLines);
+        QStringList seen;
+        testing::answerModals([&] { control<QPushButton>("Button_MsgBox_Preview")->click(); },
+                              [&](QWidget* modal) {
+                                  auto* box = qobject_cast<TMessageForm*>(modal);
+                                  QVERIFY(box);
+                                  seen << box->messageText()->text() << box->windowTitle();
+                                  box->done(0);
+                              });
+        QCOMPARE(seen, (QStringList{text, title}));
+    }
+
+    // The handle field for each function: enabled for the system's forms alone, and what
+    // Start writes with it; an empty handle is refused where the form takes one.
+    void handleForEachFunction_data() {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("handle");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QByteArray>("expected"); // empty: refused
+        const QByteArray rest = "'Hi',\r\n  '', MB_OK or MB_ICONINFORMATION);";
+        QTest::newRow("Application.MessageBox")
+            << 0 << "Self.Handle" << false << QByteArray("Application.MessageBox(" + rest);
+        QTest::newRow("Application.MessageBox, empty handle")
+            << 0 << "" << false << QByteArray("Application.MessageBox(" + rest);
+        QTest::newRow("MessageBox")
+            << 1 << "Self.Handle" << true << QByteArray("MessageBox(Self.Handle, " + rest);
+        QTest::newRow("MessageBoxA") << 2 << " Application.Handle " << true
+                                     << QByteArray("MessageBoxA(Application.Handle, " + rest);
+        QTest::newRow("MessageBoxW") << 3 << "0" << true << QByteArray("MessageBoxW(0, " + rest);
+        QTest::newRow("MessageBoxW, empty handle") << 3 << " " << true << QByteArray();
+    }
+    void handleForEachFunction() {
+        QFETCH(int, function);
+        QFETCH(QString, handle);
+        QFETCH(bool, enabled);
+        QFETCH(QByteArray, expected);
+        auto* field = control<QLineEdit>("Edit_MsgBox_Handle");
+        control<platform::TRichEdit>("MsgBox_RichEdit1")->setPlainText(QStringLiteral("Hi"));
+        control<QRadioButton>("RB_MsgBox_Message")->click();
+        // From another form, so that the field follows the change.
+        control<QComboBox>("CB_MsgBox_Function")->setCurrentIndex(function == 1 ? 0 : 1);
+        field->setText(handle);
+        control<QComboBox>("CB_MsgBox_Function")->setCurrentIndex(function);
+        QCOMPARE(field->isEnabled(), enabled);
+        QCOMPARE(field->text(), handle); // the text stays while the field is disabled
+        const QStringList shown =
+            modalTexts([&] { control<QPushButton>("Button_MsgBox_Start")->click(); });
+        if (expected.isEmpty()) {
+            QCOMPARE(shown, QStringList{"You have not entered all the necessary data."});
+            QCOMPARE(window->pane()->lineCount(), 0);
+        } else {
+            QCOMPARE(shown, QStringList());
+            QCOMPARE(pane(), expected);
+        }
+    }
+
+    // A case read, its button set changed: the branches of results the new set gives stay,
+    // the others follow the case as comment lines, and come back when the set gives them
+    // again; a set that gives none of the results ticked is refused.
+    void caseBranchesFollowTheButtonSet_data() {
+        QTest::addColumn<QList<int>>("sets");     // chosen one after the other
+        QTest::addColumn<QByteArray>("expected"); // empty: refused
+        const QByteArray head = "case Application.MessageBox('Save?',\r\n     'Ed', ";
+        const QByteArray no = "  IDNO: begin\r\n    Discard;\r\n  end; // gone\r\n";
+        const QByteArray tail = "  else\r\n  Abort;\r\nend;";
+        const QByteArray yesNoComments =
+            "\r\n// IDYES: Save;\r\n// IDNO: begin\r\n//     Discard;\r\n//   end; // gone";
+        QTest::newRow("Yes No: Cancel's branch a comment")
+            << QList<int>{4}
+            << head + "MB_YESNO or MB_ICONQUESTION) of\r\n  IDYES: Save;\r\n" + no + tail +
+                   "\r\n// IDCANCEL: Exit;";
+        QTest::newRow("OK Cancel: Yes's and No's branches comments")
+            << QList<int>{1}
+            << head + "MB_OKCANCEL or MB_ICONQUESTION) of\r\n  IDCANCEL: Exit;\r\n" + tail +
+                   yesNoComments;
+        QTest::newRow("Retry Cancel")
+            << QList<int>{5}
+            << head + "MB_RETRYCANCEL or MB_ICONQUESTION) of\r\n  IDCANCEL: Exit;\r\n" + tail +
+                   yesNoComments;
+        QTest::newRow("OK, then Yes No Cancel again: every branch back")
+            << QList<int>{0, 3}
+            << head +
+                   "MB_YESNOCANCEL or MB_ICONQUESTION) of\r\n  IDCANCEL: Exit;\r\n  IDYES: "
+                   "Save;\r\n" +
+                   no + tail;
+        QTest::newRow("Abort Retry Ignore gives none") << QList<int>{2} << QByteArray();
+    }
+    void caseBranchesFollowTheButtonSet() {
+        QFETCH(QList<int>, sets);
+        QFETCH(QByteArray, expected);
+        MessageBoxRequest request;
+        QUORVEL_CHECK(testing::readBoxRequest(
+            "case Application.MessageBox('Save?', 'Ed', MB_YESNOCANCEL or MB_ICONQUESTION) of\n"
+            "  IDYES: Save;\n"
+            "  IDNO: begin\n"
+            "    Discard;\n"
+            "  end; // gone\n"
+            "  IDCANCEL: Exit;\n"
+            "else\n"
+            "  Abort;\n"
+            "end;",
+            request));
+        form->setRequest(request);
+        for (int set : sets) {
+            control<QComboBox>("CB_MsgBox_Buttons")->setCurrentIndex(set);
+        }
+        const QStringList shown =
+            modalTexts([&] { control<QPushButton>("Button_MsgBox_Start")->click(); });
+        if (expected.isEmpty()) {
+            QCOMPARE(shown, QStringList{"You have not entered all the necessary data."});
+            QCOMPARE(window->pane()->lineCount(), 0);
+        } else {
+            QCOMPARE(shown, QStringList());
+            QCOMPARE(pane(), expected);
+        }
     }
 
     // A call read from code opens the page with its choices; Start writes it back.

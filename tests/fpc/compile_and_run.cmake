@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 # Writes the program of generated calls, compiles it with Free Pascal in Delphi mode
-# against QDialogs and QBoxes, runs it and compares what its calls passed with what was expected.
+# against Dialogs and QBoxes, runs it and compares what its calls passed with what was expected.
 # -D WRITER=... -D FPC=... -D UNIT_DIR=... -D WORK_DIR=...
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/units)

@@ -3,8 +3,8 @@
 
 { The message-box declarations that generated calls compile against: the application
   object's MessageBox and the system's MessageBox, MessageBoxA and MessageBoxW, with the
-  flag and result constants. Like MessageDlg in QDialogs, each shows nothing: it writes
-  what it was called with, one line per call, and returns QDialogs.Answer. }
+  flag and result constants. Like MessageDlg in Dialogs, each shows nothing: it writes
+  what it was called with, one line per call, and returns Dialogs.Answer. }
 unit QBoxes;
 
 {$mode delphi}{$H+}
@@ -67,7 +67,7 @@ var
   Application: TQuorvelApplication;
 
 { Each writes "<call> box <form> <handle> <flags> <caption> <text>" and returns
-  QDialogs.Answer: the form is application, api, ansi or wide, the handle 0 for the
+  Dialogs.Answer: the form is application, api, ansi or wide, the handle 0 for the
   application's, the caption and the text their bytes in hex (UTF-8 for the wide form;
   "" for an empty text or nil). }
 function MessageBox(hWnd: HWND; Text, Caption: PChar; uType: Cardinal): Integer;
@@ -76,7 +76,7 @@ function MessageBoxW(hWnd: HWND; Text, Caption: PWideChar; uType: Cardinal): Int
 
 implementation
 
-uses QDialogs;
+uses Dialogs;
 
 function Hex(const Text: RawByteString): string;
 var

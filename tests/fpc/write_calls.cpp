@@ -661,7 +661,7 @@ int main(int argc, char** argv) {
     std::ofstream expected(argv[2], std::ios::binary);
 
     program << "program QuorvelCalls;\r\n\r\n{$mode delphi}{$H+}\r\n\r\nuses SysUtils, "
-               "QDialogs, QBoxes;\r\n\r\n"
+               "Dialogs, QBoxes;\r\n\r\n"
             << kDeclarations;
     std::vector<Call> calls = table();
     for (std::size_t i = 0; i < calls.size(); ++i) {

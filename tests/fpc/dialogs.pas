@@ -1,12 +1,13 @@
 { SPDX-License-Identifier: GPL-3.0-or-later
   SPDX-FileCopyrightText: 2026 The Quorvel developers }
 
-{ The message-dialog declarations that generated calls compile against: the Delphi form,
+{ The message-dialog declarations that generated calls compile against, under the unit
+  name that code qualifies them with (Dialogs.MessageDlg): the Delphi form,
   the form with a caption first and the forms with a default button last. MessageDlg
   shows nothing: it writes what it was called with, one line per call, so that the
   test can check what the compiled call really passes, and returns Answer, so that the
   test can check which branch of the code around the call runs. }
-unit QDialogs;
+unit Dialogs;
 
 {$mode delphi}{$H+}
 
@@ -19,6 +20,13 @@ type
   TMsgDlgButtons = set of TMsgDlgBtn;
 
 const
+  mbYesNo = [mbYes, mbNo];
+  mbYesNoCancel = [mbYes, mbNo, mbCancel];
+  mbYesAllNoAll = [mbYes, mbYesToAll, mbNo, mbNoToAll];
+  mbOKCancel = [mbOK, mbCancel];
+  mbAbortRetryIgnore = [mbAbort, mbRetry, mbIgnore];
+  mbAbortIgnore = [mbAbort, mbIgnore];
+
   mrNone = 0;
   mrOk = 1;
   mrCancel = 2;
