@@ -3,6 +3,7 @@
 
 #include "calledit.h"
 
+#include "boxedit.h"
 #include "dialogedit.h"
 #include "inplace.h"
 #include "shapereader.h"
@@ -112,6 +113,16 @@ std::string edited(std::string_view text, const LeadingCall& call, const std::st
 
 std::string edited(std::string_view text, const LeadingMessageBoxCall& call,
                    const std::string& generated) {
+    MessageBoxReading reading = readMessageBoxCall(generated);
+    auto* after = std::get_if<MessageBoxRequest>(&reading);
+    if (after != nullptr) {
+        if (call.request.embedded && after->shape == CallShape::Message) {
+            after->embedded = true;
+        }
+        if (std::optional<std::string> inPlace = editedInPlace(text, call, *after)) {
+            return std::move(*inPlace);
+        }
+    }
     return spliceCall(text, call.begin, call.end, generated);
 }
 

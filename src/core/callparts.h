@@ -38,6 +38,21 @@ struct BranchPart {
     std::vector<Span> labels;
 };
 
+// A term of a message box's flags as written: a flag's name (its qualifiers included) or a
+// number, the operator that joins it to the term before, and the choice it stands for.
+struct FlagTerm {
+    enum class Choice { ButtonSet, Help, Icon, DefaultButton, Modality, OtherFlag, Number };
+    Span span;              // without a unary '+' before it
+    std::optional<Span> op; // the 'or' or '+' before it; none for the first term
+    Choice choice = Choice::Number;
+    // The entry of the choice's table that the name names (kBoxButtonSets, kBoxIcons, an
+    // alias's icon, kBoxDefaultButtons, kBoxModalities, kBoxOtherFlags); -1 for a number.
+    int entry = -1;
+    // The parentheses it stands in, numbered from 1 in the order they open; 0 outside any.
+    // Two terms one after the other have no parenthesis between them where it is the same.
+    int group = 0;
+};
+
 // The parts of one call read from a text.
 struct CallParts {
     Span name;                   // the function's name, its qualifiers included
@@ -50,6 +65,12 @@ struct CallParts {
     std::vector<BranchPart> branches;
     std::optional<Span> elsePart; // from 'else' or 'otherwise' to the end of its statements
     std::optional<Span> caseEnd;  // the case's 'end'
+    // A message box's flags, term by term, in the order written.
+    std::vector<FlagTerm> flags;
+    // The code inside the function's conversion ("PChar(" and ")") where a message box's
+    // message or caption was read as that code.
+    std::optional<Span> messageInside;
+    std::optional<Span> captionInside;
 };
 
 } // namespace quorvel

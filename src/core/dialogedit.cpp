@@ -15,7 +15,9 @@ namespace quorvel {
 
 namespace {
 
+using inplace::commaStyle;
 using inplace::TextEdits;
+using inplace::withQualifiers;
 
 bool sameMessage(const DialogRequest& a, const DialogRequest& b) {
     return a.messageIsCode == b.messageIsCode && a.message == b.message &&
@@ -30,32 +32,6 @@ bool sameCaption(const DialogRequest& a, const DialogRequest& b) {
 std::string_view lastName(std::string_view spelling) {
     const std::size_t dot = spelling.find_last_of('.');
     return dot == std::string_view::npos ? spelling : spelling.substr(dot + 1);
-}
-
-// Text to replace a span with: the last name of a qualified name changed, the qualifiers
-// kept (TMsgDlgType.mtWarning).
-std::string withQualifiers(std::string_view spelling, std::string_view identifier) {
-    const std::size_t dot = spelling.find_last_of('.');
-    if (dot == std::string_view::npos) {
-        return std::string(identifier);
-    }
-    return std::string(spelling.substr(0, dot + 1)) + std::string(identifier);
-}
-
-// The separator after a comma between two of the call's arguments: ", " where the call
-// writes a blank after its commas, "," where it does not.
-std::string_view commaStyle(std::string_view text, const CallParts& parts) {
-    for (std::size_t i = 0; i + 1 < parts.arguments.size(); ++i) {
-        const std::string_view between = text.substr(
-            parts.arguments[i].end, parts.arguments[i + 1].begin - parts.arguments[i].end);
-        if (between == ",") {
-            return ",";
-        }
-        if (between.starts_with(", ")) {
-            return ", ";
-        }
-    }
-    return ", ";
 }
 
 // The message or caption as source where a literal of the read call stood: in the line-break

@@ -138,6 +138,28 @@ void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& s
     }
 }
 
+std::string withQualifiers(std::string_view spelling, std::string_view identifier) {
+    const std::size_t dot = spelling.find_last_of('.');
+    if (dot == std::string_view::npos) {
+        return std::string(identifier);
+    }
+    return std::string(spelling.substr(0, dot + 1)) + std::string(identifier);
+}
+
+std::string_view commaStyle(std::string_view text, const CallParts& parts) {
+    for (std::size_t i = 0; i + 1 < parts.arguments.size(); ++i) {
+        const std::string_view between = text.substr(
+            parts.arguments[i].end, parts.arguments[i + 1].begin - parts.arguments[i].end);
+        if (between == ",") {
+            return ",";
+        }
+        if (between.starts_with(", ")) {
+            return ", ";
+        }
+    }
+    return ", ";
+}
+
 std::optional<std::string> lineBreakPieceOf(std::string_view source) {
     std::vector<std::string> pieces = lineBreakPiecesOf(source);
     if (pieces.empty()) {

@@ -54,6 +54,14 @@ private:
 void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& set,
                        const std::vector<std::string_view>& names, std::string_view separator);
 
+// Text to replace a name with: its last identifier changed, its qualifiers kept
+// (TMsgDlgType.mtWarning becomes TMsgDlgType.mtError).
+[[nodiscard]] std::string withQualifiers(std::string_view spelling, std::string_view identifier);
+
+// The separator after a comma between two of the call's arguments: ", " where the call
+// writes a blank after its commas, "," where it does not.
+[[nodiscard]] std::string_view commaStyle(std::string_view text, const CallParts& parts);
+
 // The line-break piece that a literal text's source uses first: sLineBreak or LineEnding as
 // written (qualifiers included), #13#10, #10 or #13; nothing where it uses none.
 [[nodiscard]] std::optional<std::string> lineBreakPieceOf(std::string_view source);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -283,30 +285,48 @@ private:
     // [<handle>,] <text>, <caption> [, <flags>], then the closing parenthesis.
     void readArguments(MessageBoxRequest& request, const QualifiedName& name) {
         committed_ = true;
+        parts_.name = Span{name.begin, name.end};
+        parts_.arguments.clear();
+        parts_.flags.clear();
+        parts_.messageInside.reset();
+        parts_.captionInside.reset();
+        // Each argument from its first token to the end of its last.
+        std::size_t argumentBegin = token_.begin;
+        const auto argumentRead = [&] {
+            parts_.arguments.push_back(Span{argumentBegin, std::max(argumentBegin, consumedEnd_)});
+        };
+        const auto nextArgument = [&](std::string_view where) {
+            argumentRead();
+            expectSymbol(",", where);
+            argumentBegin = token_.begin;
+        };
         request.function = functionOf(name);
         if (boxFunctionInfo(request.function).takesHandle) {
             if (atArgumentEnd()) {
                 unexpected("a window handle such as '0'");
             }
             request.handle = readExpression("handle", consumedEnd_).text;
-            expectSymbol(",", "after the handle");
+            nextArgument("after the handle");
         }
-        takeMessage(request, readBoxText("message", request.function));
-        expectSymbol(",", "after the message");
-        TextArgument caption = readBoxText("caption", request.function);
+        takeMessage(request, readBoxText("message", request.function, parts_.messageInside));
+        nextArgument("after the message");
+        TextArgument caption = readBoxText("caption", request.function, parts_.captionInside);
         keepExactly(caption, false, false);
         request.captionIsCode = caption.isCode;
         request.caption =
             caption.isCode ? std::move(caption.text) : normalizeLineBreaks(caption.text);
         if (request.function == BoxFunction::Application && isSymbol(")")) {
+            argumentRead();
             setFlags(request, 0, {}); // the flags' default, MB_OK
         } else {
-            expectSymbol(",", "after the caption");
+            nextArgument("after the caption");
             readFlags(request);
+            argumentRead();
         }
         if (!isSymbol(")")) {
             unexpected("')' after the flags");
         }
+        parts_.close = Span{token_.begin, token_.end};
         advance();
         committed_ = false;
     }
@@ -315,7 +335,10 @@ private:
     // generator spells it ("PChar(" and ")" around code without blanks at its ends that does
     // not convert itself), is kept without it, as the generator writes it back in it; any
     // other code is kept as written.
-    TextArgument readBoxText(std::string_view what, BoxFunction function) {
+    // inside is set to where that code stands.
+    TextArgument readBoxText(std::string_view what, BoxFunction function,
+                             std::optional<Span>& inside) {
+        const std::size_t begin = token_.begin;
         TextArgument argument = readText(what);
         if (!argument.isCode) {
             return argument;
@@ -333,6 +356,8 @@ private:
             return argument; // the parentheses do not pair, or the generator writes it otherwise
         }
         argument.text = std::string(inner);
+        // The code stands as written from just after "PChar(" up to the argument's ')'.
+        inside = Span{begin + conversion.size() + 1, std::max(begin, consumedEnd_ - 1)};
         return argument;
     }
 
@@ -349,18 +374,24 @@ private:
         struct Level {
             std::uint64_t value = 0;
             bool plus = false; // the operator before the next term
+            int group = 0;     // as FlagTerm numbers it
         };
         std::vector<Level> levels(1);
         std::vector<Term> terms;
         const auto apply = [](Level& level, std::uint64_t value) {
             level.value = level.plus ? std::min(level.value + value, kBeyond) : level.value | value;
         };
+        std::optional<Span> op;
+        int groups = 0;
         while (true) {
             while (isSymbol("(")) {
-                levels.emplace_back();
+                levels.push_back(Level{0, false, ++groups});
                 advance();
             }
-            const Term term = readFlagTerm();
+            FlagTerm& part = parts_.flags.emplace_back();
+            part.op = op;
+            part.group = levels.back().group;
+            const Term term = readFlagTerm(part);
             terms.push_back(term);
             apply(levels.back(), term.value);
             while (levels.size() > 1 && isSymbol(")")) {
@@ -371,6 +402,7 @@ private:
             }
             if (isKeyword("or") || isSymbol("+")) {
                 levels.back().plus = isSymbol("+");
+                op = Span{token_.begin, token_.end};
                 advance();
                 continue;
             }
@@ -382,8 +414,9 @@ private:
         setFlags(request, levels.back().value, terms);
     }
 
-    // A flag's name or a number, with or without a unary '+' before it.
-    Term readFlagTerm() {
+    // A flag's name or a number, with or without a unary '+' before it; part is told where
+    // it stands and what it names.
+    Term readFlagTerm(FlagTerm& part) {
         if (isSymbol("+")) {
             advance();
         }
@@ -394,13 +427,16 @@ private:
                 fail(at, shown(spelling(token_)) + " is not a number");
             }
             advance();
+            part.span = Span{at, consumedEnd_};
             return {at, *value};
         }
         if (token_.kind != TokenKind::Name) {
             unexpected("a flag such as 'MB_OK'");
         }
         const QualifiedName name = readName();
+        part.span = Span{name.begin, name.end};
         if (const auto value = flagValue(name.identifier)) {
+            std::tie(part.choice, part.entry) = flagChoice(name.identifier);
             return {at, *value};
         }
         fail(at, shown(spelling(name.begin, name.end)) +
@@ -452,6 +488,42 @@ private:
             value = found ? found : value;
         }
         return value;
+    }
+
+    // The choice that a flag's name (one flagValue knows) stands for, and its table's entry.
+    static std::pair<FlagTerm::Choice, int> flagChoice(std::string_view identifier) {
+        using Choice = FlagTerm::Choice;
+        const auto find = [identifier](const auto& table) {
+            for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+                if (sameName(table[i].identifier, identifier)) {
+                    return i;
+                }
+            }
+            return -1;
+        };
+        for (int i = 0; i < kBoxButtonSetCount; ++i) {
+            if (sameName(kBoxButtonSets[i].flag.identifier, identifier)) {
+                return {Choice::ButtonSet, i};
+            }
+        }
+        for (const BoxFlagAlias& alias : kBoxIconAliases) {
+            if (sameName(alias.identifier, identifier)) {
+                return {Choice::Icon, alias.icon};
+            }
+        }
+        if (sameName(kBoxHelpFlag.identifier, identifier)) {
+            return {Choice::Help, 0};
+        }
+        if (const int i = find(kBoxIcons); i >= 0) {
+            return {Choice::Icon, i};
+        }
+        if (const int i = find(kBoxDefaultButtons); i >= 0) {
+            return {Choice::DefaultButton, i};
+        }
+        if (const int i = find(kBoxModalities); i >= 0) {
+            return {Choice::Modality, i};
+        }
+        return {Choice::OtherFlag, find(kBoxOtherFlags)};
     }
 
     // The choices the flags value stands for; terms say where its parts are written.

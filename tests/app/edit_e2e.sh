@@ -197,10 +197,11 @@ yes | "$app" --edit >"$tmp/out" 2>"$tmp/err" || status=$?
 echo "ok - endless input stops at the limit with status 4"
 
 # 9. A message box call opens the window on the MessageBox page: change the message and tick
-# Help, Start, Alt+F4. The call goes back in place in the page's form.
+# Help, Start, Alt+F4. The call goes back in place: the message changed, Help appended with
+# the flags' own operator, every other byte as written.
 printf '  if Application.MessageBox('"'"'Quit?'"'"', '"'"'App'"'"', MB_YESNO or MB_ICONQUESTION) = IDYES then\n    Close;\n' \
     >"$tmp/box.pas"
-printf '  if Application.MessageBox('"'"'Quit? now'"'"',\n     '"'"'App'"'"', MB_YESNO or MB_HELP or MB_ICONQUESTION) = IDYES\n     then\n    Close;\n' \
+printf '  if Application.MessageBox('"'"'Quit? now'"'"', '"'"'App'"'"', MB_YESNO or MB_ICONQUESTION or MB_HELP) = IDYES then\n    Close;\n' \
     >"$tmp/box-expected.pas"
 open_window "$tmp/box.pas"
 keys Tab Tab ctrl+End                       # the page's message field, at the end of its text

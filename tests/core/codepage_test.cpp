@@ -9,6 +9,7 @@
 #include "core/codepage.h"
 #include "core/sourcetext.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The message box's in-place writer: a call read from a text, changed, written back with
+// only the parts whose value changed rewritten, each in the style of its place.
+#pragma once
+
+#include "messagebox.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// text with the message box call read from it (call) changed into after, the request that
+// the window or the command line made of it. A changed flag replaces the term that held its
+// choice, keeping the operators around it; a choice the call lacked is appended with the
+// flags' own operator, and one removed goes with its operator; flags written as a number
+// become names. The texts keep their conversion ("PChar(...)") where they had one and get
+// none where they had none. Nothing where the change cannot be written in place (the
+// function or the call shape changed, or a case's labels): the caller then writes the
+// whole call as generated.
+[[nodiscard]] std::optional<std::string> editedInPlace(std::string_view text,
+                                                       const LeadingMessageBoxCall& call,
+                                                       const MessageBoxRequest& after);
+
+} // namespace quorvel

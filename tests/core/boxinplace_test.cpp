@@ -1,0 +1,473 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// Edits of message box calls as real code writes them: each kind of change rewrites only
+// its part, in the style of its place (a flag's term alone, its operators kept; the texts
+// in their conversion where they had one), and every other byte comes back as written.
+
+#include "core/boxedit.h"
+#include "core/calledit.h"
+#include "core/messagebox.h"
+#include "realboxcallsites.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+
+namespace {
+
+using quorvel::CallShape;
+using quorvel::MessageBoxRequest;
+
+// The call at the start of text, changed by change, generated and put back as an editor's
+// filter puts it back.
+std::string edited(const std::string& text, const std::function<void(MessageBoxRequest&)>& change) {
+    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
+    const auto* call = std::get_if<quorvel::LeadingMessageBoxCall>(&reading);
+    if (call == nullptr) {
+        ADD_FAILURE() << "not read: " << text;
+        return {};
+    }
+    MessageBoxRequest request = call->request;
+    change(request);
+    return quorvel::editedText(text, quorvel::readCallOf(reading), quorvel::generate(request));
+}
+
+struct EditCase {
+    std::string name;
+    std::string text;
+    std::function<void(MessageBoxRequest&)> change;
+    std::string expected;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoxInPlace : public testing::TestWithParam<EditCase> {};
+
+TEST_P(BoxInPlace, RewritesOnlyThePartThatChanged) {
+    EXPECT_EQ(edited(GetParam().text, GetParam().change), GetParam().expected);
+}
+
+auto icon(int value) {
+    return [value](MessageBoxRequest& r) { r.icon = value; };
+}
+auto buttonSet(int value) {
+    return [value](MessageBoxRequest& r) { r.buttonSet = value; };
+}
+auto defaultButton(int value) {
+    return [value](MessageBoxRequest& r) { r.defaultButton = value; };
+}
+auto modality(int value) {
+    return [value](MessageBoxRequest& r) { r.modality = value; };
+}
+auto flag(int index, bool on) {
+    return [index, on](MessageBoxRequest& r) { r.otherFlags[index] = on; };
+}
+auto result(int value) {
+    return [value](MessageBoxRequest& r) {
+        r.returnValues = {};
+        r.returnValues[value] = true;
+    };
+}
+auto message(std::string text) {
+    return [text](MessageBoxRequest& r) {
+        r.message = text;
+        r.messageIsCode = false;
+        r.breakLines = text.find("\r\n") != std::string::npos;
+    };
+}
+auto messageCode(std::string code) {
+    return [code](MessageBoxRequest& r) {
+        r.message = code;
+        r.messageIsCode = true;
+    };
+}
+auto caption(std::string text, bool isCode = false) {
+    return [text, isCode](MessageBoxRequest& r) {
+        r.caption = text;
+        r.captionIsCode = isCode;
+    };
+}
+
+constexpr int kTopmost = 1; // kBoxOtherFlags
+constexpr int kYesNo = 4;   // kBoxButtonSets
+constexpr int kTaskModal = 2;
+constexpr int kSystemModal = 1;
+
+const std::string kIf = "  if MessageBox(Handle, 'Delete the row?', 'Confirm', MB_YESNO + "
+                        "MB_ICONERROR) = IDYES then\n    Rows.Delete;\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoxInPlace,
+    testing::Values(
+        // The icon, the button set, the default button and the modality: the term that held
+        // the choice alone, its operators and the other terms as written.
+        EditCase{"IconReplacesItsTermAndKeepsThePlus", kIf, icon(quorvel::kBoxIconWarning),
+                 "  if MessageBox(Handle, 'Delete the row?', 'Confirm', MB_YESNO + "
+                 "MB_ICONWARNING) = IDYES then\n    Rows.Delete;\n"},
+        EditCase{"AliasStaysWhenTheIconDoesNot",
+                 "Application.MessageBox('Stop?', 'App', MB_OK or MB_ICONSTOP);", buttonSet(1),
+                 "Application.MessageBox('Stop?', 'App', MB_OKCANCEL or MB_ICONSTOP);"},
+        EditCase{"LowerCaseTermsStayLowerCase",
+                 "application.messagebox('a','b',mb_ok+mb_iconinformation);", buttonSet(kYesNo),
+                 "application.messagebox('a','b',mb_yesno+mb_iconinformation);"},
+        EditCase{"QualifiedTermKeepsItsQualifier",
+                 "MessageBox(0, 'a', 'b', Windows.MB_OK or Windows.MB_ICONERROR);",
+                 icon(quorvel::kBoxIconQuestion),
+                 "MessageBox(0, 'a', 'b', Windows.MB_OK or Windows.MB_ICONQUESTION);"},
+        EditCase{"CommentsAmongTheTermsStay",
+                 "MessageBox(0, 'a', 'b', MB_YESNO { buttons } or\n  MB_ICONERROR (* icon *));",
+                 icon(quorvel::kBoxIconWarning),
+                 "MessageBox(0, 'a', 'b', MB_YESNO { buttons } or\n  MB_ICONWARNING (* icon *));"},
+        EditCase{"DefaultButtonReplaced",
+                 "MessageBox(0, 'a', 'b', MB_YESNOCANCEL or MB_DEFBUTTON2);", defaultButton(2),
+                 "MessageBox(0, 'a', 'b', MB_YESNOCANCEL or MB_DEFBUTTON3);"},
+        EditCase{"FirstDefaultButtonWrittenStays",
+                 "MessageBox(0, 'a', 'b', MB_YESNO or MB_ICONEXCLAMATION or MB_DEFBUTTON1);",
+                 icon(quorvel::kBoxIconQuestion),
+                 "MessageBox(0, 'a', 'b', MB_YESNO or MB_ICONQUESTION or MB_DEFBUTTON1);"},
+        EditCase{"ModalityReplaced",
+                 "MessageBox(0, 'a', 'b', MB_OK or MB_TASKMODAL or MB_ICONWARNING);",
+                 modality(kSystemModal),
+                 "MessageBox(0, 'a', 'b', MB_OK or MB_SYSTEMMODAL or MB_ICONWARNING);"},
+        // A choice added is appended with the flags' own operator; one removed goes with the
+        // operator before it, or after it where it is the first term.
+        EditCase{"DefaultButtonAppendedWithTheOperatorAsWritten",
+                 "MessageBox(0, 'a', 'b', MB_YESNO+MB_ICONQUESTION);", defaultButton(1),
+                 "MessageBox(0, 'a', 'b', MB_YESNO+MB_ICONQUESTION+MB_DEFBUTTON2);"},
+        EditCase{"FlagAppendedToATermAlone",
+                 "MessageBox(Handle, 'a', PChar(Application.Title), MB_ICONWARNING);",
+                 flag(kTopmost, true),
+                 "MessageBox(Handle, 'a', PChar(Application.Title), MB_ICONWARNING or "
+                 "MB_TOPMOST);"},
+        EditCase{"ChoicesAppendedInTheGeneratorsOrder",
+                 "Application.MessageBox('a', 'b', MB_OK OR MB_ICONSTOP);",
+                 [](MessageBoxRequest& r) {
+                     r.otherFlags[kTopmost] = true;
+                     r.modality = kTaskModal;
+                 },
+                 "Application.MessageBox('a', 'b', MB_OK OR MB_ICONSTOP OR MB_TASKMODAL OR "
+                 "MB_TOPMOST);"},
+        EditCase{"FlagRemovedWithTheOperatorBeforeIt",
+                 "MessageBox(0, 'a', 'b', MB_OK or MB_TOPMOST or MB_ICONERROR);",
+                 flag(kTopmost, false), "MessageBox(0, 'a', 'b', MB_OK or MB_ICONERROR);"},
+        EditCase{"ModalityRemovedOverLines",
+                 "MessageBox(0, 'a', 'b', MB_YESNO or MB_TASKMODAL or\n  MB_ICONWARNING);",
+                 modality(0), "MessageBox(0, 'a', 'b', MB_YESNO or\n  MB_ICONWARNING);"},
+        EditCase{"FirstTermRemovedWithTheOperatorAfterIt",
+                 "Application.MessageBox('a', 'b',\n  +MB_ICONEXCLAMATION + MB_OK);",
+                 icon(quorvel::kNoBoxIcon), "Application.MessageBox('a', 'b',\n  +MB_OK);"},
+        EditCase{"LastTermRemovedLeavesTheButtonSet",
+                 "Application.MessageBox('a', 'b', MB_ICONWARNING);", icon(quorvel::kNoBoxIcon),
+                 "Application.MessageBox('a', 'b', MB_OK);"},
+        EditCase{"TermRemovedInsideItsParentheses",
+                 "MessageBox(0, 'a', 'b', (MB_YESNO or MB_ICONERROR) or MB_TOPMOST);",
+                 icon(quorvel::kNoBoxIcon), "MessageBox(0, 'a', 'b', (MB_YESNO) or MB_TOPMOST);"},
+        EditCase{"FlagsAddedWhereTheCallLeftThemOut", "Application.MessageBox('a', 'b');",
+                 icon(quorvel::kBoxIconError),
+                 "Application.MessageBox('a', 'b', MB_OK or MB_ICONERROR);"},
+        // Flags written as a number become names once a flag changes.
+        EditCase{"NumberBecomesNames", "MessageBox(0, pchar('Use it?'), pchar(SWarn), 36);",
+                 icon(quorvel::kBoxIconWarning),
+                 "MessageBox(0, pchar('Use it?'), pchar(SWarn), MB_YESNO or MB_ICONWARNING);"},
+        EditCase{"HexNumberBecomesNames", "Application.MessageBox('a', 'b', $30);",
+                 icon(quorvel::kBoxIconError),
+                 "Application.MessageBox('a', 'b', MB_OK or MB_ICONERROR);"},
+        EditCase{"NumberAmongNamesTakesTheirOperator",
+                 "Application.MessageBox('a', 'b', MB_YESNO + 32);", defaultButton(1),
+                 "Application.MessageBox('a', 'b', MB_YESNO + MB_ICONQUESTION + "
+                 "MB_DEFBUTTON2);"},
+        EditCase{"NumberStaysWhenNoFlagChanges", "Application.MessageBox('a', 'b', 48);",
+                 message("c"), "Application.MessageBox('c', 'b', 48);"},
+        // The texts: in their conversion where they had one, and none added where they had
+        // none.
+        EditCase{"MessageInsideItsConversion",
+                 "Application.MessageBox(PChar('No connection'),'Error',mb_ok);",
+                 message("No connection yet"),
+                 "Application.MessageBox(PChar('No connection yet'),'Error',mb_ok);"},
+        EditCase{"MessageWithoutConversionGetsNone",
+                 "Application.MessageBox('Quit?', 'App', MB_YESNO);", message("Quit now?"),
+                 "Application.MessageBox('Quit now?', 'App', MB_YESNO);"},
+        EditCase{"CodeMessageInsideItsConversion",
+                 "Application.MessageBox(PChar(E.Message), 'Error', MB_OK);",
+                 messageCode("E.Message + '.'"),
+                 "Application.MessageBox(PChar(E.Message + '.'), 'Error', MB_OK);"},
+        EditCase{"CodeMessageWithoutConversionGetsNone",
+                 "Application.MessageBox(msgUpgrade, msgAsk, MB_YESNO);", messageCode("msgLater"),
+                 "Application.MessageBox(msgLater, msgAsk, MB_YESNO);"},
+        EditCase{"MessageKeepsItsLineBreakForm",
+                 "Application.MessageBox('Saved.' + sLineBreak + 'Close?', 'App', MB_YESNO);",
+                 message("Saved.\r\nClose now?"),
+                 "Application.MessageBox('Saved.' + sLineBreak + 'Close now?', 'App', "
+                 "MB_YESNO);"},
+        EditCase{"UnchangedMessageKeepsItsBlanks",
+                 "Application.MessageBox(' Quit? ', 'App', MB_OK);", icon(quorvel::kBoxIconError),
+                 "Application.MessageBox(' Quit? ', 'App', MB_OK or MB_ICONERROR);"},
+        EditCase{"CaptionLiteral", "MessageBox(Handle,'a','Hint...',MB_OK);", caption("It's"),
+                 "MessageBox(Handle,'a','It''s',MB_OK);"},
+        EditCase{"CaptionInsideItsConversion", "MessageBox(0, PChar(Text), PChar('Note'), MB_OK);",
+                 caption("Notice"), "MessageBox(0, PChar(Text), PChar('Notice'), MB_OK);"},
+        EditCase{"CodeCaptionInsideItsConversion",
+                 "Application.MessageBox(PChar(rsDone), PChar(rsSettings),\r\n  MB_OK);",
+                 caption("rsOptions", true),
+                 "Application.MessageBox(PChar(rsDone), PChar(rsOptions),\r\n  MB_OK);"},
+        // The handle, the result compared with and the comparison.
+        EditCase{"Handle", "MessageBox(Handle,'a','b',MB_OK);",
+                 [](MessageBoxRequest& r) { r.handle = "Application.Handle"; },
+                 "MessageBox(Application.Handle,'a','b',MB_OK);"},
+        EditCase{"ComparedResultKeepsItsUnderscore",
+                 "if MessageBox(Handle, 'Remove?', 'Warning!',\n  MB_YESNO or MB_ICONQUESTION) = "
+                 "ID_YES then\nbegin\n  Kinds.Delete;\nend;",
+                 result(quorvel::kIdNo),
+                 "if MessageBox(Handle, 'Remove?', 'Warning!',\n  MB_YESNO or MB_ICONQUESTION) = "
+                 "ID_NO then\nbegin\n  Kinds.Delete;\nend;"},
+        EditCase{"ComparedModalResult",
+                 "if application.MessageBox('Book?',pchar(TITLE),mb_YesNo) = mryes then Go;",
+                 result(quorvel::kIdNo),
+                 "if application.MessageBox('Book?',pchar(TITLE),mb_YesNo) = mrno then Go;"},
+        EditCase{"ComparedNumber", "if MessageBox(0, 'a', 'b', MB_YESNO) = 6 then Go;",
+                 result(quorvel::kIdNo), "if MessageBox(0, 'a', 'b', MB_YESNO) = 7 then Go;"},
+        EditCase{"ComparisonReversed", "if IDYES=MessageBox(0, 'a', 'b', MB_YESNO) then Go;",
+                 [](MessageBoxRequest& r) { r.comparison = quorvel::Comparison::NotEqual; },
+                 "if IDYES<>MessageBox(0, 'a', 'b', MB_YESNO) then Go;"},
+        EditCase{"CaseBranchesStayWhenTheIconChanges",
+                 "case Application.MessageBox('Save?', 'App', MB_YESNO) of\n"
+                 "  IDNO: Keep;\n  IDYES: Drop;\nend;",
+                 icon(quorvel::kBoxIconQuestion),
+                 "case Application.MessageBox('Save?', 'App', MB_YESNO or MB_ICONQUESTION) of\n"
+                 "  IDNO: Keep;\n  IDYES: Drop;\nend;"},
+        EditCase{"CallInsideAnAssignment",
+                 "Result := Application.MessageBox(PChar(Prompt), PChar(Title), MB_YESNO + "
+                 "MB_ICONQUESTION + MB_DEFBUTTON2) = IDYES;",
+                 defaultButton(0),
+                 "Result := Application.MessageBox(PChar(Prompt), PChar(Title), MB_YESNO + "
+                 "MB_ICONQUESTION) = IDYES;"},
+        // Another function: the whole call as generated.
+        EditCase{"FunctionChangedWritesTheWholeCall", "MessageBox(Handle, 'a', 'b', MB_OK);",
+                 [](MessageBoxRequest& r) { r.function = quorvel::BoxFunction::Application; },
+                 "Application.MessageBox('a',\n  'b', MB_OK);"}),
+    [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------
+// Every site of the real-code sample, edited once per kind of change: the change takes
+// effect (the text reads as the changed request), and the bytes before and after the part
+// that holds the change are the input's own.
+
+using quorvel::LeadingMessageBoxCall;
+using quorvel::Span;
+
+struct Change {
+    const char* name;
+    std::function<bool(MessageBoxRequest&)> apply; // false where it does not apply to the call
+    std::function<Span(const LeadingMessageBoxCall&)> part;
+};
+
+bool takesHandle(const MessageBoxRequest& r) {
+    return quorvel::boxFunctionInfo(r.function).takesHandle;
+}
+
+Span argument(const LeadingMessageBoxCall& call, std::size_t index) {
+    return call.parts.arguments[index + (takesHandle(call.request) ? 1 : 0)];
+}
+
+// The flags, or where they are written when the call leaves them out.
+Span flagsPart(const LeadingMessageBoxCall& call) {
+    const Span last = call.parts.arguments.back();
+    return call.parts.flags.empty() ? Span{last.end, last.end} : last;
+}
+
+bool ifShape(const MessageBoxRequest& r) {
+    return r.shape == CallShape::MessageThen && !r.embedded;
+}
+
+// Whether the button set gives every result that the request reacts to: those ticked, or
+// all that the call's set gives for a plain call (whose result a text around it may compare).
+bool givesTheResults(const MessageBoxRequest& r, int set) {
+    const auto given = quorvel::givenResults(r);
+    for (int i = 0; i < quorvel::kBoxResultCount; ++i) {
+        if (given[i] && !quorvel::boxSetGives(set, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::vector<Change>& changes() {
+    using quorvel::boxButtonCount;
+    static const std::vector<Change> all{
+        {"Icon",
+         [](MessageBoxRequest& r) {
+             r.icon = r.icon == quorvel::kBoxIconError ? quorvel::kBoxIconWarning
+                                                       : quorvel::kBoxIconError;
+             return true;
+         },
+         flagsPart},
+        {"IconRemoved",
+         [](MessageBoxRequest& r) {
+             const bool had = r.icon != quorvel::kNoBoxIcon;
+             r.icon = quorvel::kNoBoxIcon;
+             return had;
+         },
+         flagsPart},
+        {"ButtonSet",
+         [](MessageBoxRequest& r) {
+             for (int set = 0; set < quorvel::kBoxButtonSetCount; ++set) {
+                 if (set != r.buttonSet && r.defaultButton < boxButtonCount(set, r.help) &&
+                     givesTheResults(r, set)) {
+                     r.buttonSet = set;
+                     return true;
+                 }
+             }
+             return false;
+         },
+         flagsPart},
+        {"Help",
+         [](MessageBoxRequest& r) {
+             r.help = !r.help;
+             return r.defaultButton < boxButtonCount(r.buttonSet, r.help);
+         },
+         flagsPart},
+        {"DefaultButton",
+         [](MessageBoxRequest& r) {
+             r.defaultButton = r.defaultButton == 0 ? 1 : 0;
+             return r.defaultButton < boxButtonCount(r.buttonSet, r.help);
+         },
+         flagsPart},
+        {"Modality",
+         [](MessageBoxRequest& r) {
+             r.modality = r.modality == 0 ? kTaskModal : 0;
+             return true;
+         },
+         flagsPart},
+        {"Flag",
+         [](MessageBoxRequest& r) {
+             r.otherFlags[kTopmost] = !r.otherFlags[kTopmost];
+             return true;
+         },
+         flagsPart},
+        {"Message",
+         [](MessageBoxRequest& r) {
+             r.message += r.messageIsCode ? " + '!'" : "!";
+             return true;
+         },
+         [](const LeadingMessageBoxCall& c) { return argument(c, 0); }},
+        {"Caption",
+         [](MessageBoxRequest& r) {
+             r.caption += r.captionIsCode ? " + '!'" : "!";
+             return true;
+         },
+         [](const LeadingMessageBoxCall& c) { return argument(c, 1); }},
+        {"Handle",
+         [](MessageBoxRequest& r) {
+             r.handle = r.handle == "0" ? "Handle" : "0";
+             return takesHandle(r);
+         },
+         [](const LeadingMessageBoxCall& c) { return c.parts.arguments[0]; }},
+        {"ComparedResult",
+         [](MessageBoxRequest& r) {
+             if (!ifShape(r)) {
+                 return false;
+             }
+             for (int i = 0; i < quorvel::kBoxResultCount; ++i) {
+                 if (!r.returnValues[i] && quorvel::boxSetGives(r.buttonSet, i)) {
+                     r.returnValues = {};
+                     r.returnValues[i] = true;
+                     return true;
+                 }
+             }
+             return false;
+         },
+         [](const LeadingMessageBoxCall& c) { return *c.parts.compared; }},
+        {"Comparison",
+         [](MessageBoxRequest& r) {
+             r.comparison = r.comparison == quorvel::Comparison::Equal
+                                ? quorvel::Comparison::NotEqual
+                                : quorvel::Comparison::Equal;
+             return ifShape(r);
+         },
+         [](const LeadingMessageBoxCall& c) { return *c.parts.comparison; }},
+    };
+    return all;
+}
+
+class RealBoxSiteEdit : public testing::TestWithParam<quorvel::test::CallSite> {};
+
+TEST_P(RealBoxSiteEdit, EachChangeStaysInItsPart) {
+    const std::string& text = GetParam().text;
+    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
+    const auto* call = std::get_if<LeadingMessageBoxCall>(&reading);
+    ASSERT_NE(call, nullptr);
+    for (const Change& change : changes()) {
+        MessageBoxRequest request = call->request;
+        if (!change.apply(request)) {
+            continue;
+        }
+        const auto generated = quorvel::generate(request);
+        if (!generated) {
+            continue; // the change makes a request its shape refuses
+        }
+        const std::string out = quorvel::editedText(text, quorvel::readCallOf(reading), generated);
+        const Span part = change.part(*call);
+        SCOPED_TRACE(change.name);
+        SCOPED_TRACE(out);
+        ASSERT_GE(out.size() + part.end, text.size());
+        EXPECT_EQ(out.substr(0, part.begin), text.substr(0, part.begin));
+        EXPECT_EQ(out.substr(out.size() - (text.size() - part.end)), text.substr(part.end));
+        // And the edit took effect.
+        const auto again = quorvel::readAnyLeadingCall(out);
+        const auto* read = std::get_if<LeadingMessageBoxCall>(&again);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(quorvel::generate(read->request), generated);
+    }
+}
+
+// Two changes at once are written in place together, and the text reads as the request
+// with both.
+TEST_P(RealBoxSiteEdit, ChangesTogetherAreWrittenInPlace) {
+    const std::string& text = GetParam().text;
+    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
+    const auto* call = std::get_if<LeadingMessageBoxCall>(&reading);
+    ASSERT_NE(call, nullptr);
+    for (std::size_t i = 0; i < changes().size(); ++i) {
+        for (std::size_t j = i + 1; j < changes().size(); ++j) {
+            MessageBoxRequest request = call->request;
+            if (!changes()[i].apply(request) || !changes()[j].apply(request)) {
+                continue;
+            }
+            const auto generated = quorvel::generate(request);
+            if (!generated) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(changes()[i].name) + " and " + changes()[j].name);
+            const quorvel::MessageBoxReading after = quorvel::readMessageBoxCall(*generated);
+            ASSERT_TRUE(std::holds_alternative<MessageBoxRequest>(after));
+            MessageBoxRequest changed = std::get<MessageBoxRequest>(after);
+            changed.embedded = call->request.embedded;
+            const auto out = quorvel::editedInPlace(text, *call, changed);
+            ASSERT_TRUE(out.has_value());
+            const auto again = quorvel::readAnyLeadingCall(*out);
+            const auto* read = std::get_if<LeadingMessageBoxCall>(&again);
+            ASSERT_NE(read, nullptr) << *out;
+            EXPECT_EQ(quorvel::generate(read->request), generated) << *out;
+        }
+    }
+}
+
+// The sites that are read.
+std::vector<quorvel::test::CallSite> readSites() {
+    std::vector<quorvel::test::CallSite> read;
+    for (const auto& site : quorvel::test::realMessageBoxSites()) {
+        if (site.refusal.empty()) {
+            read.push_back(site);
+        }
+    }
+    return read;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, RealBoxSiteEdit, testing::ValuesIn(readSites()),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
