@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Waiting in the end-to-end scripts, sourced by them: for a condition with a deadline, never
-# for a fixed time, and for a while when what is checked is that something does NOT happen.
+# for a fixed time, and for a while when what is checked is that something does NOT happen;
+# and the keys they press.
 
 # Seconds a condition may take to come true (a loaded machine, a sanitizer build).
 QUORVEL_E2E_DEADLINE=${QUORVEL_E2E_DEADLINE:-20}
@@ -52,3 +53,12 @@ activate() {
 # running PID: the process has not ended.
 running() { kill -0 "$1" 2>/dev/null; }
 ended() { ! running "$1"; }
+
+# Keys for the window with the focus, one at a time as a person types them.
+keys() { xdotool key --delay 30 "$@"; }
+# Presses Tab $1 times.
+tabs() {
+    local presses=()
+    for _ in $(seq "$1"); do presses+=(Tab); done
+    keys "${presses[@]}"
+}

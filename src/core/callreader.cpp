@@ -136,20 +136,11 @@ private:
         committed_ = true;
         parts_.name = Span{name.begin, name.end};
         // The qualifiers as written, up to the function's own name.
-        request.qualifier = std::string(spelling(
-            name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
+        request.qualifier = std::string(
+            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
         parts_.arguments.clear();
         const ArgumentCount arguments = countArguments();
-        // Each argument from its first token to the end of its last.
-        std::size_t argumentBegin = token_.begin;
-        const auto argumentRead = [&] {
-            parts_.arguments.push_back(Span{argumentBegin, std::max(argumentBegin, consumedEnd_)});
-        };
-        const auto nextArgument = [&](std::string_view where) {
-            argumentRead();
-            expectSymbol(",", where);
-            argumentBegin = token_.begin;
-        };
+        argumentBegins();
         if (arguments.count >= 6 || (arguments.count == 5 && arguments.thirdIsDialogType)) {
             TextArgument caption = readText("caption");
             keepExactly(caption, false, false);
@@ -172,7 +163,7 @@ private:
         readHelpContext(request, afterComma);
         if (isSymbol(",")) {
             advance();
-            argumentBegin = token_.begin;
+            argumentBegins();
             request.defaultButton = readEntryOf(
                 kDialogButtons, "a button such as 'mbOk' as the default button", "a button");
             if (!isSymbol(")")) {

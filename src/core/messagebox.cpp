@@ -290,16 +290,7 @@ private:
         parts_.flags.clear();
         parts_.messageInside.reset();
         parts_.captionInside.reset();
-        // Each argument from its first token to the end of its last.
-        std::size_t argumentBegin = token_.begin;
-        const auto argumentRead = [&] {
-            parts_.arguments.push_back(Span{argumentBegin, std::max(argumentBegin, consumedEnd_)});
-        };
-        const auto nextArgument = [&](std::string_view where) {
-            argumentRead();
-            expectSymbol(",", where);
-            argumentBegin = token_.begin;
-        };
+        argumentBegins();
         request.function = functionOf(name);
         if (boxFunctionInfo(request.function).takesHandle) {
             if (atArgumentEnd()) {

@@ -271,6 +271,21 @@ protected:
         }
     }
 
+    // --- Where a call's arguments stand: each from its first token to the end of its last
+
+    // An argument begins at the current token.
+    void argumentBegins() { argumentBegin_ = token_.begin; }
+    // The argument has been read, up to the token consumed last.
+    void argumentRead() {
+        parts_.arguments.push_back(Span{argumentBegin_, std::max(argumentBegin_, consumedEnd_)});
+    }
+    // The argument has been read; the ',' expected after it, and the next argument begins.
+    void nextArgument(std::string_view where) {
+        argumentRead();
+        expectSymbol(",", where);
+        argumentBegins();
+    }
+
     // --- The message and the caption
 
     struct TextArgument {
@@ -566,12 +581,13 @@ protected:
     // The first character code of the text argument being read that stands for no character.
     std::optional<Failure> undecodable_;
     Token token_;
-    std::size_t consumedEnd_ = 0;  // where the token before the current one ends
-    std::size_t begin_ = 0;        // where the call's text begins
-    std::size_t end_ = 0;          // and where it ends, once read
-    std::string_view indentation_; // of the line on which the call begins
-    bool committed_ = false;       // a failure now refuses the text
-    CallParts parts_;              // where the parts read stand
+    std::size_t consumedEnd_ = 0;   // where the token before the current one ends
+    std::size_t begin_ = 0;         // where the call's text begins
+    std::size_t end_ = 0;           // and where it ends, once read
+    std::string_view indentation_;  // of the line on which the call begins
+    bool committed_ = false;        // a failure now refuses the text
+    CallParts parts_;               // where the parts read stand
+    std::size_t argumentBegin_ = 0; // where the argument being read begins
 };
 
 // Reads one call in one of its three shapes by recursive descent:

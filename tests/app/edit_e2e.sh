@@ -25,13 +25,6 @@ fail() {
 
 # shellcheck source=../x-wait.sh
 source "$(dirname "$0")/../x-wait.sh"
-keys() { xdotool key --delay 30 "$@"; }
-# Presses Tab $1 times.
-tabs() {
-    local presses=()
-    for _ in $(seq "$1"); do presses+=(Tab); done
-    keys "${presses[@]}"
-}
 
 # Starts quorvel --edit with standard input from file $1 and the arguments after it,
 # standard output and error to files, and waits for its window to show and take the focus.

@@ -26,12 +26,6 @@ fail() {
 
 # shellcheck source=../x-wait.sh
 source "$(dirname "$0")/../x-wait.sh"
-keys() { xdotool key --delay 30 "$@"; }
-tabs() {
-    local presses=()
-    for _ in $(seq "$1"); do presses+=(Tab); done
-    keys "${presses[@]}"
-}
 
 # Runs quorvel with the three signals at their default action (a shell's background job
 # ignores SIGINT), standard input from a file and standard output through a pipe, as an

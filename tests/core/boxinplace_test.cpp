@@ -8,6 +8,7 @@
 #include "core/boxedit.h"
 #include "core/calledit.h"
 #include "core/messagebox.h"
+#include "editcase.h"
 #include "realboxcallsites.h"
 
 #include <functional>
@@ -20,30 +21,11 @@ namespace {
 using quorvel::CallShape;
 using quorvel::MessageBoxRequest;
 
-// The call at the start of text, changed by change, generated and put back as an editor's
-// filter puts it back.
 std::string edited(const std::string& text, const std::function<void(MessageBoxRequest&)>& change) {
-    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
-    const auto* call = std::get_if<quorvel::LeadingMessageBoxCall>(&reading);
-    if (call == nullptr) {
-        ADD_FAILURE() << "not read: " << text;
-        return {};
-    }
-    MessageBoxRequest request = call->request;
-    change(request);
-    return quorvel::editedText(text, quorvel::readCallOf(reading), quorvel::generate(request));
+    return quorvel::test::edited<quorvel::LeadingMessageBoxCall>(text, change);
 }
 
-struct EditCase {
-    std::string name;
-    std::string text;
-    std::function<void(MessageBoxRequest&)> change;
-    std::string expected;
-};
-
-void PrintTo(const EditCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using EditCase = quorvel::test::EditCaseOf<MessageBoxRequest>;
 
 class BoxInPlace : public testing::TestWithParam<EditCase> {};
 

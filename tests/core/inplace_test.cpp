@@ -7,6 +7,7 @@
 #include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/generator.h"
+#include "editcase.h"
 #include "nothinglost.h"
 #include "realcallsites.h"
 
@@ -20,18 +21,8 @@ namespace {
 using quorvel::CallShape;
 using quorvel::DialogRequest;
 
-// The call at the start of text, changed by change, generated and put back as an editor's
-// filter puts it back.
 std::string edited(const std::string& text, const std::function<void(DialogRequest&)>& change) {
-    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
-    const auto* call = std::get_if<quorvel::LeadingCall>(&reading);
-    if (call == nullptr) {
-        ADD_FAILURE() << "not read: " << text;
-        return {};
-    }
-    DialogRequest request = call->request;
-    change(request);
-    return quorvel::editedText(text, quorvel::readCallOf(reading), quorvel::generate(request));
+    return quorvel::test::edited<quorvel::LeadingCall>(text, change);
 }
 
 int button(std::string_view name) {
@@ -52,16 +43,7 @@ int result(std::string_view name) {
     return -1;
 }
 
-struct EditCase {
-    std::string name;
-    std::string text;
-    std::function<void(DialogRequest&)> change;
-    std::string expected;
-};
-
-void PrintTo(const EditCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using EditCase = quorvel::test::EditCaseOf<DialogRequest>;
 
 class InPlace : public testing::TestWithParam<EditCase> {};
 

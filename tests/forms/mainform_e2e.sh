@@ -15,7 +15,6 @@ pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -f "$log"' EXIT
 
 fail() { echo "FAIL: $*" >&2; cat "$log" >&2; exit 1; }
-keys() { xdotool key --delay 30 "$@"; }
 
 # frame ID: prints the left, top, width and height of the window's outer frame.
 frame() {
