@@ -21,12 +21,6 @@ constexpr auto kReturnValueNames = casetext::namesOf(kReturnValues);
 // What Break Lines puts between two quoted lines of the generated code.
 constexpr std::string_view kCodeLineJoin = "' + #13#10 + '";
 
-// Without every byte of code 32 or less at either end.
-std::string_view trimmed(std::string_view text) {
-    text.remove_prefix(textscan::findFirstAbove<32>(text));
-    return text.substr(0, textscan::findEndOfLastAbove<32>(text));
-}
-
 // What a call holds besides the message fragment, at most.
 std::size_t fixedPartsSize(const DialogRequest& request) {
     return request.helpContext.size() + 256 + 16 * kReturnValueCount;
@@ -60,7 +54,7 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
         out += ", ";
     }
     if (request.messageIsCode) {
-        out += trimmed(request.message);
+        out += trimmedText(request.message);
     } else {
         out += '\'';
         appendFragment(out, request.message, request.breakLines, false, fixedPartsSize(request),
@@ -84,8 +78,8 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
 } // namespace
 
 std::string_view helpContextFragment(const DialogRequest& request) {
-    return trimmed(request.helpContext).empty() ? kStartupHelpContext
-                                                : std::string_view(request.helpContext);
+    return trimmedText(request.helpContext).empty() ? kStartupHelpContext
+                                                    : std::string_view(request.helpContext);
 }
 
 bool anyButtonChecked(const DialogRequest& request) {
@@ -173,7 +167,7 @@ void appendReplaced(std::string& out, std::string_view text, std::string_view li
 
 void appendFragment(std::string& out, std::string_view message, bool breakLines, bool forPreview,
                     std::size_t after, std::string_view lineJoin) {
-    const std::string_view text = trimmed(message);
+    const std::string_view text = trimmedText(message);
     if (!forPreview) {
         appendReplaced<'\r', '\''>(out, text, breakLines ? lineJoin : "", after);
     } else if (!breakLines) {
@@ -194,10 +188,6 @@ void appendMessageFragment(std::string& out, const DialogRequest& request, bool 
 void appendMessageText(std::string& out, std::string_view message, bool breakLines,
                        bool forPreview) {
     appendFragment(out, message, breakLines, forPreview, 0);
-}
-
-std::string_view trimmedText(std::string_view text) {
-    return trimmed(text);
 }
 
 std::string quotedText(std::string_view text) {
@@ -243,7 +233,7 @@ std::string dialogTypeFragment(const DialogRequest& request) {
 
 std::string messageCodeText(const DialogRequest& request) {
     if (request.messageIsCode) {
-        return std::string(trimmed(request.message));
+        return std::string(trimmedText(request.message));
     }
     return '\'' + messageFragment(request, false) + '\'';
 }
@@ -253,7 +243,7 @@ std::string captionCodeText(const DialogRequest& request) {
         return {};
     }
     if (request.captionIsCode) {
-        return std::string(trimmed(*request.caption));
+        return std::string(trimmedText(*request.caption));
     }
     return quotedText(*request.caption);
 }
@@ -301,52 +291,6 @@ std::uint16_t previewButtons(const DialogRequest& request) {
         }
     }
     return set;
-}
-
-namespace {
-
-// Appends text with every line break as CR LF; Stops are CR, LF and, when U+2028 ends a
-// line too, its lead byte.
-template <char... Stops> void appendNormalized(std::string& out, std::string_view text) {
-    constexpr bool lineSeparators = ((Stops == '\xe2') || ...);
-    // A break grows by one byte at most (a lone CR or LF becomes CR LF), so each stop
-    // byte of the text's head makes room for one.
-    std::array<std::size_t, sizeof...(Stops)> growth;
-    growth.fill(1);
-    out.reserve(out.size() + textscan::expectedSize<Stops...>(text, growth));
-
-    textscan::appendTransformed<Stops...>(out, text, [](textscan::Cursor& c) {
-        // One break: a U+2028 if one stands here, then a CR, then an LF, each optional.
-        const char* p = c.in;
-        if (lineSeparators && *p == '\xe2') {
-            if (c.end - p < 3 || p[1] != '\x80' || p[2] != '\xa8') {
-                *c.out++ = *c.in++; // the lead byte of another character
-                return;
-            }
-            p += 3;
-        }
-        if (p < c.end && *p == '\r') {
-            ++p;
-        }
-        if (p < c.end && *p == '\n') {
-            ++p;
-        }
-        std::memcpy(c.out, "\r\n", 2);
-        c.out += 2;
-        c.in = p;
-    });
-}
-
-} // namespace
-
-std::string normalizeLineBreaks(std::string_view text, LineSeparator lineSeparator) {
-    std::string out;
-    if (lineSeparator == LineSeparator::Breaks) {
-        appendNormalized<'\r', '\n', '\xe2'>(out, text);
-    } else {
-        appendNormalized<'\r', '\n'>(out, text);
-    }
-    return out;
 }
 
 } // namespace quorvel

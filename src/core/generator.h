@@ -5,6 +5,7 @@
 // call templates. Text is UTF-8 in std::string with CR LF line breaks.
 #pragma once
 
+#include "text.h"
 #include "vocabulary.h"
 
 #include <array>
@@ -97,9 +98,6 @@ void appendMessageFragment(std::string& out, const DialogRequest& request, bool 
 void appendMessageText(std::string& out, std::string_view message, bool breakLines,
                        bool forPreview);
 
-// Text without the bytes of code 32 or less at either end.
-[[nodiscard]] std::string_view trimmedText(std::string_view text);
-
 // Literal text as code: in quotes, every apostrophe doubled and every CR LF written as
 // ' + #13#10 + '.
 [[nodiscard]] std::string quotedText(std::string_view text);
@@ -125,16 +123,5 @@ void appendMessageText(std::string& out, std::string_view message, bool breakLin
 // What the preview hands to the platform dialog.
 [[nodiscard]] std::uint8_t previewDialogTypeCode(int dialogTypeIndex);
 [[nodiscard]] std::uint16_t previewButtons(const DialogRequest& request);
-
-// Whether U+2028 (LINE SEPARATOR) ends a line as well as CR and LF.
-enum class LineSeparator : bool { Kept, Breaks };
-
-// Every line break as CR LF. A break is read as a U+2028 if one stands there (only with
-// LineSeparator::Breaks), then a CR if one stands there, then an LF if one stands there:
-// so CR LF, a lone CR and a lone LF are one break each, while LF CR and CR CR are two.
-// The message field and quorvel-gen hand their lines over this way; the output pane
-// splits its lines this way, U+2028 included.
-[[nodiscard]] std::string normalizeLineBreaks(std::string_view text,
-                                              LineSeparator lineSeparator = LineSeparator::Kept);
 
 } // namespace quorvel

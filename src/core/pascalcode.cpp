@@ -3,8 +3,8 @@
 
 #include "pascalcode.h"
 
-#include "generator.h"
 #include "lexer.h"
+#include "text.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "platform/widgets/trichedit.h"
 
-#include "core/generator.h"
+#include "core/text.h"
 #include "platform/look/scaling.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/textconv.h"

@@ -3,7 +3,7 @@
 
 #include "platform/widgets/tsynedit.h"
 
-#include "core/generator.h"
+#include "core/text.h"
 #include "platform/runtime/textconv.h"
 
 #include <QContextMenuEvent>
