@@ -263,7 +263,7 @@ echo "ok - a UTF-8 file keeps its BOM and its encoding"
 # name and writes nothing; closed then, the input comes back unchanged.
 open_window "$tmp/cp1252.pas"
 keys Tab Tab ctrl+End
-xdotool type --delay 30 " ł"
+keys space lstroke   # " ł", by its key name: typing it needs no UTF-8 locale
 tabs 26
 keys space
 box=$(wait_window Erreur) || fail "Start with a character Windows-1252 cannot hold showed no error"
