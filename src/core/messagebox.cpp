@@ -58,6 +58,9 @@ void appendCall(std::string& out, const MessageBoxRequest& r, std::string_view p
                 std::string_view indent) {
     const BoxFunctionInfo& function = boxFunctionInfo(r.function);
     out += prefix;
+    if (boxFunctionInfo(r.qualified).takesHandle == function.takesHandle) {
+        out += r.qualifier;
+    }
     out += function.identifier;
     out += '(';
     if (function.takesHandle) {
@@ -292,6 +295,13 @@ private:
         parts_.captionInside.reset();
         argumentBegins();
         request.function = functionOf(name);
+        // The qualifiers before the function's own name: before "Application" for the
+        // application object's.
+        const std::string_view own =
+            request.function == BoxFunction::Application ? name.qualifier : name.identifier;
+        request.qualifier = std::string(
+            spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data())));
+        request.qualified = request.function;
         if (boxFunctionInfo(request.function).takesHandle) {
             if (atArgumentEnd()) {
                 unexpected("a window handle such as '0'");

@@ -45,6 +45,12 @@ struct MessageBoxRequest {
     CallShape shape = CallShape::MessageThen;
     BoxFunction function = BoxFunction::Application;
     std::string handle{kStartupBoxHandle}; // code text; the API forms' first argument
+    // The qualifiers that the call read had before the function's name ("Windows." before
+    // MessageBox, "Forms." before Application.MessageBox) and the function they stood
+    // before: written back, so that the call binds to the same function, while the function
+    // is of the same kind (the application object's, or the API's).
+    std::string qualifier;
+    BoxFunction qualified = BoxFunction::Application;
 
     // As in DialogRequest: the if shape's operator, a call inside an expression or another
     // statement, and the code of a case read from source.

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
               "if MessageBox(0, 'x',\r\n   'y', MB_YESNO) = IDNO\r\n   then"),
         reads("ReversedEveryNameQualified",
               "if Windows.IDYES = Windows.MessageBoxW(0, 'x', 'y', LCLType.MB_YESNO) then",
-              "if MessageBoxW(0, 'x',\r\n   'y', MB_YESNO) = IDYES\r\n   then"),
+              "if Windows.MessageBoxW(0, 'x',\r\n   'y', MB_YESNO) = IDYES\r\n   then"),
         refused("NumberOfNoResult", "Result := MessageBox(0, 'a', 'b', MB_OK) = 8;",
                 "1:44: '8' is not a result the window offers"),
         // Inside a statement the reversed comparison is checked as the other way round is.
@@ -315,11 +315,11 @@ INSTANTIATE_TEST_SUITE_P(
         reads(
             "QualifiedFlagsAndHandle",
             "Windows.MessageBox(Windows.HWND(0), 'x', 'y', Windows.MB_OK or Windows.MB_ICONERROR);",
-            "MessageBox(Windows.HWND(0), 'x',\r\n  'y', MB_OK or MB_ICONERROR);"),
+            "Windows.MessageBox(Windows.HWND(0), 'x',\r\n  'y', MB_OK or MB_ICONERROR);"),
         reads("TwoUnitNames", "Winapi.Windows.MessageBox(0, 'x', 'y', Winapi.Windows.MB_OK);",
-              boxFlags("MB_OK")),
+              "Winapi.Windows.MessageBox(0, 'x',\r\n  'y', MB_OK);"),
         reads("ApplicationQualified", "Vcl.Forms.Application.MessageBox('x', 'y', LCLType.MB_OK);",
-              "Application.MessageBox('x',\r\n  'y', MB_OK);"),
+              "Vcl.Forms.Application.MessageBox('x',\r\n  'y', MB_OK);"),
         // Comments: those of the literal texts and the flags go, code keeps its own.
         reads("CommentsEverywhere",
               "Application.MessageBox({ text } 'a', (* title *) 'b', // flags\n"

@@ -410,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Application.MessageBox('Done',\r\n  'Copy', MB_OK);"},
         HandWritten{"QualifiedOrAnyOrder",
                     "Forms.Application.MessageBox('Quit?', 'App', MB_ICONQUESTION or MB_YESNO)",
-                    "Application.MessageBox('Quit?',\r\n  'App', MB_YESNO or MB_ICONQUESTION);"},
+                    "Forms.Application.MessageBox('Quit?',\r\n  'App', MB_YESNO or "
+                    "MB_ICONQUESTION);"},
         HandWritten{"PlusAndAliases",
                     "application.messagebox('Bad', 'Err', mb_iconstop + MB_OK + MB_DEFBUTTON1);",
                     "Application.MessageBox('Bad',\r\n  'Err', MB_OK or MB_ICONERROR);"},
@@ -423,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandWritten{"ApiWithPCharCode",
                     "Windows.MessageBox(Handle, PChar(E.Message), PChar(Application.Title),\n"
                     "  MB_OK or MB_ICONEXCLAMATION);",
-                    "MessageBox(Handle, PChar(E.Message),\r\n"
+                    "Windows.MessageBox(Handle, PChar(E.Message),\r\n"
                     "  PChar(Application.Title), MB_OK or MB_ICONWARNING);"},
         HandWritten{"WideKeepsItsConversion",
                     "MessageBoxW(0, PWideChar(WideString(S)), 'T', MB_OK);",
@@ -628,6 +629,22 @@ TEST(AnyCall, TellsWhichFunctionTheTextCallsFirst) {
         EXPECT_EQ(quorvel::readAnyCall(row.text).index(), row.alternative) << row.text;
         EXPECT_EQ(quorvel::readAnyLeadingCall(row.text).index(), row.alternative) << row.text;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The qualifiers of the function read stay while the function is of the same kind: they
+// bind the call to the same unit's function.
+TEST(BoxHandWritten, QualifierStaysWithItsKindOfFunction) {
+    quorvel::MessageBoxRequest r = read("Windows.MessageBox(0, 'x', 'y', MB_OK);");
+    EXPECT_EQ(r.qualifier, "Windows.");
+    r.function = quorvel::BoxFunction::Ansi;
+    EXPECT_EQ(quorvel::generate(r), "Windows.MessageBoxA(0, 'x',\r\n  'y', MB_OK);");
+    r.function = quorvel::BoxFunction::Application;
+    EXPECT_EQ(quorvel::generate(r), "Application.MessageBox('x',\r\n  'y', MB_OK);");
+    EXPECT_EQ(read("Self.Application.MessageBox('x', 'y', MB_OK)").qualifier, "Self.");
 }
 
 } // namespace
