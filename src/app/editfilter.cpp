@@ -132,6 +132,7 @@ void Filter::load(TMainForm& form) const {
     if (text_) {
         if (const auto* call = std::get_if<LeadingCall>(&text_->reading())) {
             form.setRequest(call->request);
+            form.setLockedParts(lockedParts(text_->text(), *call));
         } else if (const auto* box = std::get_if<LeadingMessageBoxCall>(&text_->reading())) {
             form.setRequest(box->request);
         }

@@ -42,6 +42,8 @@ public:
 
     const std::string& input() const { return source_.bytes(); }
     const AnyLeadingCallReading& reading() const { return reading_; }
+    // The input's text, as read: UTF-8; what the reading's offsets count in.
+    std::string_view text() const { return source_.text(); }
     // Why generated cannot be written in the input's encoding (unencodableMessage), or
     // nothing when it can.
     [[nodiscard]] std::optional<std::string> refusal(std::string_view generated) const;

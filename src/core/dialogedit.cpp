@@ -348,37 +348,64 @@ std::optional<Roles> rolesOf(const DialogRequest& request, const CallParts& part
 
 } // namespace
 
+std::vector<LockedPart> lockedParts(std::string_view text, const LeadingCall& call) {
+    std::vector<LockedPart> locked;
+    const DialogRequest& request = call.request;
+    const std::vector<Span>& arguments = call.parts.arguments;
+    if (!rolesOf(request, call.parts)) {
+        return locked;
+    }
+    // The arguments' parts in their order.
+    std::vector<DialogPart> parts;
+    if (request.caption) {
+        parts.push_back(DialogPart::Caption);
+    }
+    for (DialogPart part : {DialogPart::Message, DialogPart::DialogType, DialogPart::Buttons,
+                            DialogPart::HelpContext}) {
+        parts.push_back(part);
+    }
+    if (request.defaultButton >= 0) {
+        parts.push_back(DialogPart::DefaultButton);
+    }
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        // The argument's text with what stands between it and its neighbours: a directive
+        // beside its comma may belong to either.
+        const Span around{i == 0 ? call.parts.name.end : arguments[i - 1].end,
+                          i + 1 < arguments.size() ? arguments[i + 1].begin
+                                                   : call.parts.close.begin};
+        if (const std::vector<Span> directives = inplace::directivesIn(text, around);
+            !directives.empty()) {
+            locked.push_back(LockedPart{parts[i], std::string(directives.front().of(text))});
+        }
+    }
+    return locked;
+}
+
 std::optional<std::string> lockedChange(std::string_view text, const LeadingCall& call,
                                         const DialogRequest& after) {
     const DialogRequest& before = call.request;
-    const std::optional<Roles> roles = rolesOf(before, call.parts);
-    if (!roles) {
-        return std::nullopt;
-    }
-    const auto locked = [&](const std::optional<Span>& part, bool same,
-                            std::string_view what) -> std::optional<std::string> {
-        if (!part || same) {
-            return std::nullopt;
-        }
-        const std::vector<Span> directives = inplace::directivesIn(text, *part);
-        if (directives.empty()) {
-            return std::nullopt;
-        }
-        return std::string(what) + " the compiler directive " +
-               std::string(directives.front().of(text)) + " and cannot be changed";
-    };
-    for (const auto& problem :
-         {locked(roles->caption, sameCaption(before, after), "the caption holds"),
-          locked(roles->message, sameMessage(before, after), "the message holds"),
-          locked(roles->type, before.dialogTypeIndex == after.dialogTypeIndex,
-                 "the dialog type holds"),
-          locked(roles->buttons, before.buttons == after.buttons, "the buttons hold"),
-          locked(roles->help, helpContextFragment(before) == helpContextFragment(after),
-                 "the help context holds"),
-          locked(roles->defaultButton, before.defaultButton == after.defaultButton,
-                 "the default button holds")}) {
-        if (problem) {
-            return problem;
+    for (const LockedPart& locked : lockedParts(text, call)) {
+        const auto [same, what] = [&]() -> std::pair<bool, const char*> {
+            switch (locked.part) {
+            case DialogPart::Caption:
+                return {sameCaption(before, after), "the caption holds"};
+            case DialogPart::Message:
+                return {sameMessage(before, after), "the message holds"};
+            case DialogPart::DialogType:
+                return {before.dialogTypeIndex == after.dialogTypeIndex, "the dialog type holds"};
+            case DialogPart::Buttons:
+                return {before.buttons == after.buttons, "the buttons hold"};
+            case DialogPart::HelpContext:
+                return {helpContextFragment(before) == helpContextFragment(after),
+                        "the help context holds"};
+            case DialogPart::DefaultButton:
+                return {before.defaultButton == after.defaultButton, "the default button holds"};
+            }
+            return {true, ""};
+        }();
+        if (!same) {
+            return std::string(what) + " the compiler directive " + locked.directive +
+                   " and cannot be changed";
         }
     }
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -17,16 +18,27 @@ namespace quorvel {
 // or the command line made of it. Nothing where the change cannot be written in place (the
 // call shape changed, or a case's labels): the caller then writes the whole call as
 // generated.
-[[nodiscard]] std::optional<std::string> editedInPlace(std::string_view text,
-                                                       const LeadingCall& call,
-                                                       const DialogRequest& after);
+[[nodiscard]] std::optional<std::string>
+editedInPlace(std::string_view text, const LeadingCall& call, const DialogRequest& after);
+
+// The parts of a MessageDlg call, as a part that cannot be changed names them.
+enum class DialogPart { Caption, Message, DialogType, Buttons, HelpContext, DefaultButton };
+
+// A part of the call read that holds a compiler directive (its first one): no value of the
+// window can stand for it, so it cannot be changed.
+struct LockedPart {
+    DialogPart part;
+    std::string directive;
+};
+
+// The parts of the call read from text that hold a compiler directive, in the call's order.
+[[nodiscard]] std::vector<LockedPart> lockedParts(std::string_view text, const LeadingCall& call);
 
 // Why after cannot be written into the call read: a part whose value changed holds a
 // compiler directive, which no value of the window can stand for ("the buttons hold the
 // compiler directive {$IFDEF X} and cannot be changed"). Nothing when it can.
-[[nodiscard]] std::optional<std::string> lockedChange(std::string_view text,
-                                                      const LeadingCall& call,
-                                                      const DialogRequest& after);
+[[nodiscard]] std::optional<std::string>
+lockedChange(std::string_view text, const LeadingCall& call, const DialogRequest& after);
 
 // The generated call (text that the generator wrote for after) with the function's name and
 // every argument whose value is the call read's in the text they had there: for a change

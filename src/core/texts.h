@@ -21,6 +21,9 @@ inline constexpr char kDefaultButtonEntry[] = "Default button";
 // The note on what the page holds of a call without a control of its own. %1 stands for
 // the caption as the call writes it.
 inline constexpr char kCaptionNote[] = "Caption %1";
+// The note's part for a part of the call read that a compiler directive fixes (%1 the
+// part, %2 the directive); the controls that set it are disabled.
+inline constexpr char kLockedNote[] = "%1 fixed by %2";
 inline constexpr char kNotEqualNote[] = "Compares <>";
 inline constexpr char kEmbeddedNote[] = "Inside a statement";
 // The link after a part of the note that takes it away.

@@ -42,6 +42,25 @@ namespace quorvel {
 
 namespace {
 
+// A part of the call as the note names it.
+const char* lockedPartName(DialogPart part) {
+    switch (part) {
+    case DialogPart::Caption:
+        return "Caption";
+    case DialogPart::Message:
+        return "Message";
+    case DialogPart::DialogType:
+        return "Dialog type";
+    case DialogPart::Buttons:
+        return "Buttons";
+    case DialogPart::HelpContext:
+        return "Help context";
+    case DialogPart::DefaultButton:
+        return "Default button";
+    }
+    return "";
+}
+
 // The boxes of a vocabulary table, found under the control names the table gives them, so
 // that the table stays the one place that orders them.
 template <std::size_t N, typename Table>
@@ -288,6 +307,12 @@ void TMainForm::showDefaultButton() {
 void TMainForm::showCarriedNote() {
     QLabel* note = ui->Label_MsgDlg_Carried;
     QList<NotePart> parts = callNoteParts(carried_.comparison, carried_.embedded);
+    for (const LockedPart& locked : locked_) {
+        parts.append({QString::fromUtf8(kLockedNote)
+                          .arg(QString::fromUtf8(lockedPartName(locked.part)),
+                               QString::fromStdString(locked.directive)),
+                      QString()});
+    }
     if (carried_.caption) {
         // Cut short to what the note's width leaves it (the note measured whole, as drawn).
         // Beyond a few hundred characters no caption can show anyway.
@@ -302,7 +327,10 @@ void TMainForm::showCarriedNote() {
         const auto partOf = [&](const QString& text) {
             return QString::fromUtf8(kCaptionNote).arg(text);
         };
-        parts.prepend({partOf(QString()), QStringLiteral("caption")});
+        // A caption that a directive fixes cannot be taken away.
+        const bool fixed = std::ranges::any_of(
+            locked_, [](const LockedPart& l) { return l.part == DialogPart::Caption; });
+        parts.prepend({partOf(QString()), fixed ? QString() : QStringLiteral("caption")});
         int room = note->width() - metrics.horizontalAdvance(noteText(parts));
         for (;;) {
             parts[0].text = partOf(metrics.elidedText(caption, Qt::ElideRight, std::max(0, room)));
@@ -357,9 +385,33 @@ void TMainForm::setRequest(const DialogRequest& request) {
     // Last, so that the boxes unticked above do not clear its default button.
     carried_ = request;
     carried_.message.clear(); // the message field holds it
+    locked_.clear();
     showMessageMode();
     showDefaultButton();
+    showLockedParts();
     showCarriedNote();
+}
+
+void TMainForm::setLockedParts(std::vector<LockedPart> locked) {
+    locked_ = std::move(locked);
+    showLockedParts();
+    showCarriedNote();
+}
+
+void TMainForm::showLockedParts() {
+    const auto fixed = [this](DialogPart part) {
+        return std::ranges::any_of(locked_, [part](const LockedPart& l) { return l.part == part; });
+    };
+    ui->MsgDlg_RichEdit1->setReadOnly(fixed(DialogPart::Message));
+    MessageIsCodeAction->setEnabled(!fixed(DialogPart::Message));
+    ui->CB_MsgDlg_PredefinedTypes->setEnabled(!fixed(DialogPart::DialogType));
+    ui->Edit_MsgDlg_HelpContext->setEnabled(!fixed(DialogPart::HelpContext));
+    for (QCheckBox* box : ButtonBoxes) {
+        box->setEnabled(!fixed(DialogPart::Buttons));
+    }
+    for (QAction* action : DefaultButtonActions) {
+        action->setEnabled(!fixed(DialogPart::DefaultButton));
+    }
 }
 
 void TMainForm::setRequest(const MessageBoxRequest& request) {

@@ -5,6 +5,7 @@
 // commands Start, Copy and Preview.
 #pragma once
 
+#include "core/dialogedit.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
 
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -42,6 +44,10 @@ public:
     // the buttons, the return values, the dialog type, the help context, Break Lines and
     // the call shape. The output pane stays as it is.
     void setRequest(const DialogRequest& request);
+    // Fixes the parts of the call set last that hold a compiler directive: the controls that
+    // set them are disabled, and the note names each with its directive. Setting a request
+    // frees every part again.
+    void setLockedParts(std::vector<LockedPart> locked);
     // Shows the MessageBox page and sets its controls from request.
     void setRequest(const MessageBoxRequest& request);
     // The MessageBox page, built when first asked for (or first shown).
@@ -100,6 +106,8 @@ private:
     void showMessageMode();
     void showDefaultButton();
     void showCarriedNote();
+    // Enables the controls of the parts that are not fixed, disables the others.
+    void showLockedParts();
 
     // The controls' state as a request, read now; Choices leaves the message out.
     DialogRequest Request() const;
@@ -127,6 +135,8 @@ private:
     // written as code, the caption, the default button, the comparison, a call inside
     // another statement, a case's statements. Start keeps it until another call is set.
     DialogRequest carried_;
+    // The parts of that call that a compiler directive fixes.
+    std::vector<LockedPart> locked_;
     // The MessageBox page's tab and, once built, the page in it.
     QWidget* MessageBoxTab = nullptr;
     TMessageBoxPage* MessageBoxPage = nullptr;

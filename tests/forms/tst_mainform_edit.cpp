@@ -4,7 +4,9 @@
 // The main window set from a request read back from a call: every control takes its part
 // of the request, so that Start writes the call the request generates; and the text the
 // last Start or Preview wrote stays available when the window closes.
+#include "core/callreader.h"
 #include "core/codepage.h"
+#include "core/dialogedit.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
 #include "core/texts.h"
@@ -378,6 +380,35 @@ private slots:
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), QString::fromUtf8(kEmbeddedNote));
         QUORVEL_CHECK(setRequest("MessageDlg('Plain', mtWarning, [mbOK], 0);"));
+        QVERIFY(!note->isVisible());
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+
+    // The parts of a call that a compiler directive fixes: their controls are disabled and
+    // the note names them with the directive; the next call set frees them again.
+    void partsFixedByADirective() {
+        const QByteArray call = "MessageDlg('Title', 'Quit?', mtWarning, [mbOK {$IFDEF X}, "
+                                "mbHelp{$ENDIF}], {$IFDEF X}HelpId{$ELSE}0{$ENDIF});";
+        const std::string text = call.toStdString();
+        const auto reading = readLeadingCall(text);
+        const auto* read = std::get_if<LeadingCall>(&reading);
+        QVERIFY(read != nullptr);
+        form->setRequest(read->request);
+        form->setLockedParts(lockedParts(text, *read));
+        QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QStringLiteral("Buttons fixed by {$IFDEF X}")));
+        QVERIFY(note->text().contains(QStringLiteral("Help context fixed by {$IFDEF X}")));
+        QVERIFY(!window->box("CB_MsgDlg_Btn_mbOK")->isEnabled());
+        QVERIFY(!window->box("CB_MsgDlg_Btn_mbHelp")->isEnabled());
+        QVERIFY(!window->helpContextField()->isEnabled());
+        QVERIFY(window->typeBox()->isEnabled());
+        QVERIFY(!window->messageField()->isReadOnly());
+        QVERIFY(window->box("CB_MsgDlg_Btn_mrOK")->isEnabled());
+
+        QUORVEL_CHECK(setRequest("MessageDlg('Plain', mtWarning, [mbOK], 0);"));
+        QVERIFY(window->box("CB_MsgDlg_Btn_mbOK")->isEnabled());
+        QVERIFY(window->helpContextField()->isEnabled());
         QVERIFY(!note->isVisible());
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
