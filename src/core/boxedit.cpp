@@ -5,6 +5,7 @@
 
 #include "inplace.h"
 #include "lexer.h"
+#include "shapereader.h"
 
 #include <algorithm>
 #include <array>
@@ -388,6 +389,50 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingMes
                                      static_cast<int>(ticked - after.returnValues.begin())));
         }
     }
+    return edits.applied();
+}
+
+std::optional<std::string> keepingArguments(std::string_view text,
+                                            const LeadingMessageBoxCall& call,
+                                            const MessageBoxRequest& after,
+                                            std::string_view generated) {
+    const LeadingMessageBoxReading reading = readLeadingMessageBoxCall(generated);
+    const auto* written = std::get_if<LeadingMessageBoxCall>(&reading);
+    if (written == nullptr) {
+        return std::nullopt;
+    }
+    const MessageBoxRequest& before = call.request;
+    const CallParts& old = call.parts;
+    const CallParts& now = written->parts;
+    // The arguments by what they hold: the handle where the function takes one, the message,
+    // the caption, the flags where the call has them.
+    const auto slots = [](const MessageBoxRequest& r, const CallParts& parts) {
+        std::array<std::optional<Span>, 4> at{};
+        std::size_t i = 0;
+        if (boxFunctionInfo(r.function).takesHandle && i < parts.arguments.size()) {
+            at[0] = parts.arguments[i++];
+        }
+        for (std::size_t slot = 1; slot < at.size() && i < parts.arguments.size(); ++slot) {
+            at[slot] = parts.arguments[i++];
+        }
+        return at;
+    };
+    const auto from = slots(before, old);
+    const auto to = slots(written->request, now);
+    const std::string_view indentation = indentationAt(text, call.begin);
+    TextEdits edits(generated);
+    const auto keep = [&](std::size_t slot, bool same) {
+        if (from[slot] && to[slot] && same) {
+            edits.replace(*to[slot], reading::codeText(from[slot]->of(text), indentation));
+        }
+    };
+    if (before.function == after.function) {
+        edits.replace(now.name, reading::codeText(old.name.of(text), indentation));
+    }
+    keep(0, trimmedText(before.handle) == trimmedText(after.handle));
+    keep(1, messageSource(before) == messageSource(after) && before.function == after.function);
+    keep(2, captionSource(before) == captionSource(after) && before.function == after.function);
+    keep(3, sameFlags(before, after));
     return edits.applied();
 }
 

@@ -25,4 +25,14 @@ namespace quorvel {
                                                        const LeadingMessageBoxCall& call,
                                                        const MessageBoxRequest& after);
 
+// The generated call (text that the generator wrote for after) with the function's name,
+// where the function did not change, and every argument whose value is the call read's in
+// the text they had there: for a change that cannot be made in place (the call shape), the
+// statement is written as generated and the rest keeps its text. Nothing where generated
+// is no call.
+[[nodiscard]] std::optional<std::string> keepingArguments(std::string_view text,
+                                                          const LeadingMessageBoxCall& call,
+                                                          const MessageBoxRequest& after,
+                                                          std::string_view generated);
+
 } // namespace quorvel

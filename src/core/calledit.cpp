@@ -122,6 +122,9 @@ std::string edited(std::string_view text, const LeadingMessageBoxCall& call,
         if (std::optional<std::string> inPlace = editedInPlace(text, call, *after)) {
             return std::move(*inPlace);
         }
+        if (std::optional<std::string> kept = keepingArguments(text, call, *after, generated)) {
+            return spliceCall(text, call.begin, call.end, *kept);
+        }
     }
     return spliceCall(text, call.begin, call.end, generated);
 }
@@ -157,8 +160,8 @@ Edit edit(std::string_view text, const std::optional<ReadCall>& call,
     if (!call || !generated || generated == call->generated) {
         return {std::string(text), std::nullopt};
     }
-    if (std::optional<std::string> problem = std::visit(
-            [&](const auto& c) { return locked(text, c, *generated); }, call->call)) {
+    if (std::optional<std::string> problem =
+            std::visit([&](const auto& c) { return locked(text, c, *generated); }, call->call)) {
         return {std::string(text), std::move(problem)};
     }
     std::string out =
@@ -167,8 +170,7 @@ Edit edit(std::string_view text, const std::optional<ReadCall>& call,
     // is refused, not dropped.
     const std::size_t after = text.size() - call->end;
     const std::vector<std::string_view> before = directiveTexts(text, Span{call->begin, call->end});
-    if (!before.empty() &&
-        before != directiveTexts(out, Span{call->begin, out.size() - after})) {
+    if (!before.empty() && before != directiveTexts(out, Span{call->begin, out.size() - after})) {
         return {std::string(text), "the call holds the compiler directive " +
                                        std::string(before.front()) +
                                        ", which this change cannot keep in its place"};
@@ -194,10 +196,9 @@ std::optional<CallError> layoutRefusal(std::string_view text,
     if (!call || !call->generated) {
         return std::nullopt;
     }
-    const std::vector<Span> directives =
-        inplace::directivesIn(text, Span{call->begin, call->end});
-    std::vector<std::string_view> written = directiveTexts(
-        *call->generated, Span{0, call->generated->size()});
+    const std::vector<Span> directives = inplace::directivesIn(text, Span{call->begin, call->end});
+    std::vector<std::string_view> written =
+        directiveTexts(*call->generated, Span{0, call->generated->size()});
     // The directives the generated text keeps (inside code it carries) are the first ones
     // in order; the first one it lacks is where the call is refused.
     std::size_t kept = 0;

@@ -230,7 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Another function: the whole call as generated.
         EditCase{"FunctionChangedWritesTheWholeCall", "MessageBox(Handle, 'a', 'b', MB_OK);",
                  [](MessageBoxRequest& r) { r.function = quorvel::BoxFunction::Application; },
-                 "Application.MessageBox('a',\n  'b', MB_OK);"}),
+                 "Application.MessageBox('a',\n  'b', MB_OK);"},
+        // A new shape writes the statement as generated; the name and the arguments whose
+        // value did not change keep their text.
+        EditCase{"ShapeChangeKeepsTheNameAndTheArguments",
+                 "  if Windows.MessageBox(Handle, PChar(Format(SAsk, [N])),\n      'Q', MB_YESNO "
+                 "+ MB_ICONQUESTION) = IDYES then\n    Go;\n",
+                 [](MessageBoxRequest& r) { r.shape = CallShape::Message; },
+                 "  Windows.MessageBox(Handle, PChar(Format(SAsk, [N])),\n    'Q', MB_YESNO + "
+                 "MB_ICONQUESTION);\n    Go;\n"}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------
