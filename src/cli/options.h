@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/codepage.h"
+#include "core/exitstatus.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
 #include "core/sourcetext.h"
@@ -26,15 +27,6 @@
 namespace quorvel::cli {
 
 inline constexpr std::string_view kProgram = "quorvel-gen";
-
-// Exit statuses.
-inline constexpr int kExitOk = 0;       // the call, the usage or the version was written
-inline constexpr int kExitRefused = 1;  // the request is not complete enough for its shape,
-                                        // or the call file holds no call that can be read
-inline constexpr int kExitUsage = 2;    // a bad command line or an unreadable message or call file
-inline constexpr int kExitOutput = 3;   // standard output cannot be written
-inline constexpr int kExitTooLarge = 4; // the message is larger than kMaxMessageBytes
-inline constexpr int kExitNoMemory = 5; // memory ran out
 
 // A bad command line or an unreadable message or call file: the message names the problem.
 struct UsageError {
