@@ -4,11 +4,13 @@
 // quorvel-gen's command line: the options, the request they describe and what the program
 // answers, without touching standard output. main.cpp only writes the answer out.
 //
-// The request is built in two steps. parseOptions() reads the command line and checks every
-// value; it opens no file. requestFor() then starts from the request read from the call
-// file of --from-call, or else from the main window's start-up state, and sets every input
-// that an option gave; the message file is read there, so that a file whose message a later
-// -m replaces is never opened.
+// The request is built in two steps. parseOptions() reads the command line by the option
+// table (optiontable.h) and checks every value that does not depend on the call's function;
+// it opens no file. requestFor() then starts from the request read from the call file of
+// --from-call, or else from the main window's start-up state, refuses the options that do
+// not apply to that call's function, and has the function's unit (functions.h) read the
+// names that depend on it and set every input that an option gave; the message file is
+// read there, so that a file whose message a later -m replaces is never opened.
 #pragma once
 
 #include "core/codepage.h"
