@@ -92,12 +92,12 @@ int main(int argc, char* argv[]) {
         const char* named = line.display ? " (-display " : " (DISPLAY=";
         std::fprintf(stderr, "quorvel: cannot open a window: no display is reachable%s%s%s\n",
                      display ? named : " (DISPLAY is not set", display ? display : "", ")");
-        return edit.handBack(1);
+        return edit.handBack(quorvel::kExitRefused);
     }
     QApplication app(argc, argv);
     quorvel::platform::initializeApplication();
 
-    int status = 1;
+    int status = quorvel::kExitRefused;
     std::optional<int> handedBack;
     quorvel::platform::guard([&] {
         try {

@@ -13,12 +13,13 @@ namespace quorvel::cli {
 
 namespace {
 
-constexpr std::array<CallFunction, 2> kFunctions{{
+constexpr CallFunction kFunctionRows[] = {
     {CallKind::MessageDlg, "messagedlg", "MessageDlg", "MessageDlg", dialogRequestFor,
      dialogProblems, dialogCalledIn, nullptr, nullptr, nullptr},
     {CallKind::MessageBox, "messagebox", "MessageBox", "the message box", boxRequestFor,
      boxProblems, boxCalledIn, readBoxCall, readLeadingBoxCall, boxUsage},
-}};
+};
+constexpr std::span kFunctions{kFunctionRows};
 static_assert(kFunctions.size() == std::variant_size_v<Request>);
 static_assert([] {
     for (std::size_t i = 0; i < kFunctions.size(); ++i) {
