@@ -3,14 +3,13 @@
 
 #include "editfilter.h"
 
+#include "core/exitstatus.h"
 #include "core/messagelimit.h"
 #include "emergencyhandback.h"
 #include "forms/reMainForm.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <utility>
 #include <variant>
@@ -19,18 +18,8 @@ namespace quorvel::edit {
 
 namespace {
 
-bool writeAll(std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
-}
-
 void say(std::string_view message) {
     std::fprintf(stderr, "quorvel: %.*s\n", static_cast<int>(message.size()), message.data());
-}
-
-// Allocates nothing, so that a hand-back that fails throws nothing either.
-void sayCannotWrite() {
-    std::fprintf(stderr, "quorvel: cannot write to standard output: %s\n", std::strerror(errno));
 }
 
 } // namespace
@@ -108,7 +97,7 @@ std::optional<int> Filter::readInput() {
     emergency::arm(text_->input());
     if (const auto* error = std::get_if<CallError>(&text_->reading())) {
         say(sourceName(path_) + ":" + describe(*error));
-        return handBack(kExitNotEdited);
+        return handBack(kExitRefused);
     }
     return std::nullopt;
 }
@@ -121,8 +110,8 @@ int Filter::giveBack(int status) {
     if (const std::optional<int> failed = read(input)) {
         return *failed;
     }
-    if (!writeAll(input)) {
-        sayCannotWrite();
+    if (!writeAll(stdout, input)) {
+        sayCannotWrite("quorvel");
         return kExitOutput;
     }
     return status;
@@ -157,7 +146,7 @@ int Filter::handBack(int status) {
         if (const std::optional<std::string> refused =
                 generated_ ? text_->refusal(*generated_) : std::nullopt) {
             say(*refused);
-            status = kExitNotEdited;
+            status = kExitRefused;
         } else {
             out = text_->handBack(generated_);
         }
@@ -167,8 +156,8 @@ int Filter::handBack(int status) {
         status = kExitNoMemory;
     }
     emergency::outputBegins();
-    if (!writeAll(out ? *out : text_->input())) {
-        sayCannotWrite();
+    if (!writeAll(stdout, out ? *out : text_->input())) {
+        sayCannotWrite("quorvel");
         return kExitOutput;
     }
     return status;

@@ -12,6 +12,7 @@
 
 #include "core/calledit.h"
 #include "core/callreader.h"
+#include "core/exitstatus.h"
 #include "core/messagebox.h"
 #include "core/sourcetext.h"
 
@@ -24,15 +25,6 @@ namespace quorvel {
 class TMainForm;
 
 namespace edit {
-
-// Exit statuses of quorvel --edit.
-inline constexpr int kExitOk = 0;        // the window closed; its text or the input was written
-inline constexpr int kExitNotEdited = 1; // no call could be read, or no window could open:
-                                         // the input was written back unchanged
-inline constexpr int kExitUsage = 2;     // a bad command line, or FILE cannot be read
-inline constexpr int kExitOutput = 3;    // standard output cannot be written
-inline constexpr int kExitTooLarge = 4;  // the input is larger than kMaxMessageBytes
-inline constexpr int kExitNoMemory = 5;  // memory ran out outside the window
 
 // The input, the call at its start and the text that goes back. The call is read in the
 // input's encoding (sourcetext.h: UTF-8, or else page) and written back in it.

@@ -13,11 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,13 +56,11 @@ bool displayReachable(const CommandLine& line) {
 // Writes --help's or --version's text; the exit status.
 int answer(const std::string& text) {
     std::signal(SIGPIPE, SIG_IGN);
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quorvel: cannot write to standard output: %s\n",
-                     std::strerror(errno));
-        return quorvel::edit::kExitOutput;
+    if (!quorvel::writeAll(stdout, text)) {
+        quorvel::sayCannotWrite("quorvel");
+        return quorvel::kExitOutput;
     }
-    return quorvel::edit::kExitOk;
+    return quorvel::kExitOk;
 }
 
 } // namespace
@@ -85,7 +81,7 @@ int main(int argc, char* argv[]) {
         // An editor's filter loses nothing: the input goes back unchanged.
         std::fprintf(stderr, "quorvel: %s\nTry 'quorvel --help' for more information.\n",
                      line.error.c_str());
-        return edit.giveBack(quorvel::edit::kExitUsage);
+        return edit.giveBack(quorvel::kExitUsage);
     }
     // The filter reads its call before anything heavy; a call it cannot read opens nothing.
     if (const std::optional<int> status = edit.readInput()) {
@@ -96,12 +92,12 @@ int main(int argc, char* argv[]) {
         const char* named = line.display ? " (-display " : " (DISPLAY=";
         std::fprintf(stderr, "quorvel: cannot open a window: no display is reachable%s%s%s\n",
                      display ? named : " (DISPLAY is not set", display ? display : "", ")");
-        return edit.handBack(1);
+        return edit.handBack(quorvel::kExitRefused);
     }
     QApplication app(argc, argv);
     quorvel::platform::initializeApplication();
 
-    int status = 1;
+    int status = quorvel::kExitRefused;
     std::optional<int> handedBack;
     quorvel::platform::guard([&] {
         try {

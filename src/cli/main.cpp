@@ -5,35 +5,26 @@
 // inputs as options and writes the generated call to standard output.
 
 #include "cli/options.h"
+#include "core/exitstatus.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <span>
-#include <string_view>
-
-namespace {
-
-bool writeAll(std::FILE* file, std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
+    using namespace quorvel;
     using namespace quorvel::cli;
     // A reader that has gone away is a standard output that cannot be written (status 3),
     // not a reason to die of SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     try {
         const Outcome outcome = execute(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
-        writeAll(stderr, outcome.err);
+        // What standard error cannot take is lost: there is no other place to say so.
+        (void)writeAll(stderr, outcome.err);
         // The output is built whole before any of it is written.
         if (!outcome.out.empty() && !writeAll(stdout, outcome.out)) {
-            std::fprintf(stderr, "%s: cannot write to standard output: %s\n", kProgram.data(),
-                         std::strerror(errno));
+            sayCannotWrite(kProgram);
             return kExitOutput;
         }
         return outcome.status;

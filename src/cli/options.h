@@ -4,19 +4,24 @@
 // quorvel-gen's command line: the options, the request they describe and what the program
 // answers, without touching standard output. main.cpp only writes the answer out.
 //
-// The request is built in two steps. parseOptions() reads the command line and checks every
-// value; it opens no file. requestFor() then starts from the request read from the call
-// file of --from-call, or else from the main window's start-up state, and sets every input
-// that an option gave; the message file is read there, so that a file whose message a later
-// -m replaces is never opened.
+// The request is built in two steps. parseOptions() reads the command line by the option
+// table (optiontable.h) and checks every value that does not depend on the call's function;
+// it opens no file. requestFor() then starts from the request read from the call file of
+// --from-call, or else from the main window's start-up state, refuses the options that do
+// not apply to that call's function, and has the function's unit (functions.h) read the
+// names that depend on it and set every input that an option gave; the message file is
+// read there, so that a file whose message a later -m replaces is never opened.
 #pragma once
 
 #include "core/codepage.h"
+#include "core/exitstatus.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
 #include "core/sourcetext.h"
 
 #include <array>
+#include <bitset>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,15 +31,6 @@
 namespace quorvel::cli {
 
 inline constexpr std::string_view kProgram = "quorvel-gen";
-
-// Exit statuses.
-inline constexpr int kExitOk = 0;       // the call, the usage or the version was written
-inline constexpr int kExitRefused = 1;  // the request is not complete enough for its shape,
-                                        // or the call file holds no call that can be read
-inline constexpr int kExitUsage = 2;    // a bad command line or an unreadable message or call file
-inline constexpr int kExitOutput = 3;   // standard output cannot be written
-inline constexpr int kExitTooLarge = 4; // the message is larger than kMaxMessageBytes
-inline constexpr int kExitNoMemory = 5; // memory ran out
 
 // A bad command line or an unreadable message or call file: the message names the problem.
 struct UsageError {
@@ -59,27 +55,39 @@ enum class Action { Generate, Help, Version };
 // (Application.MessageBox and the API's MessageBox).
 enum class CallKind { MessageDlg, MessageBox };
 
+// The message as -m, -f or --message-code gave it, the last one given.
+struct MessageInput {
+    enum class Form {
+        Text, // -m: the text, its line breaks read as the message field's line breaks
+        File, // -f: the name of the file that holds the text
+        Code, // --message-code: code text, written in the message's place as it stands
+    };
+    Form form = Form::Text;
+    std::string value;
+};
+
+// The caption as --caption, --caption-code or --no-caption gave it, the last one given.
+struct CaptionInput {
+    std::optional<std::string> text; // none: --no-caption
+    bool isCode = false;             // --caption-code
+};
+
+// The most options an option table can hold (optiontable.h).
+inline constexpr std::size_t kMaxOptions = 64;
+
 // What the command line asks for. Each input holds the value of the last option that set
 // it, already checked; an input no option set is left empty and keeps the starting
-// request's value. Of -m, -f and --message-code the last one given counts: at most one of
-// message, messageFile and messageCode is set. Of --caption, --caption-code and --no-caption
-// the last one given counts too.
+// request's value.
 //
 // -b, -r and --default-button name buttons and results of the call being written, which
 // --call names or, without it, the call file of --from-call decides; their text is kept as
-// given and read once the call is known.
+// given and read, once, by the unit of that call's function.
 struct Options {
     Action action = Action::Generate;
     std::optional<CallKind> call;   // --call
     std::optional<CallShape> shape; // -s
-    // -m, its line breaks read as the message field's line breaks
-    std::optional<std::string> message;
-    std::optional<std::string> messageFile; // -f
-    // --message-code: code text, written in the message's place as it stands
-    std::optional<std::string> messageCode;
-    std::optional<std::string> caption; // --caption, or --caption-code with captionIsCode
-    bool captionIsCode = false;
-    bool noCaption = false;                   // --no-caption, after any --caption or --caption-code
+    std::optional<MessageInput> message;
+    std::optional<CaptionInput> caption;
     std::optional<std::string> buttons;       // -b
     std::optional<std::string> returnValues;  // -r
     std::optional<std::string> defaultButton; // --default-button
@@ -91,6 +99,7 @@ struct Options {
     // The code page of a call file that is not UTF-8: --encoding's, or else
     // QUORVEL_ENCODING's, or else Windows-1252.
     const CodePage* page = &CodePage::ansi();
+    std::optional<std::string> encoding; // --encoding's name, read into page at the end
     std::optional<std::string> editFile; // --edit: the text whose call is edited
     // The message box's own: an index into kBoxIcons or kNoBoxIcon, an index into
     // kBoxModalities, the flags of their own, the function and its handle (code text).
@@ -99,6 +108,9 @@ struct Options {
     std::optional<std::array<bool, kBoxOtherFlagCount>> otherFlags; // --flags
     std::optional<BoxFunction> function;                            // --function
     std::optional<std::string> handle;                              // --handle
+    // The options whose value the request takes, by their place in the option table: of
+    // the options that set one input, only the last one given.
+    std::bitset<kMaxOptions> inEffect;
 };
 
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws

@@ -22,9 +22,9 @@
 namespace {
 
 using quorvel::CallError;
+using quorvel::kExitOk;
+using quorvel::kExitRefused;
 using quorvel::cli::execute;
-using quorvel::cli::kExitOk;
-using quorvel::cli::kExitRefused;
 using quorvel::cli::Outcome;
 using namespace quorvel::test;
 

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "cli/messagedlgoptions.h"
+
+#include "cli/names.h"
+#include "cli/sharedinputs.h"
+#include "core/vocabulary.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <variant>
+
+namespace quorvel::cli {
+
+std::string buttonName(int i) {
+    return lowered(kDialogButtons[i].caption);
+}
+std::string returnValueName(int i) {
+    return lowered(kReturnValues[i].caption);
+}
+std::string dialogTypeName(int i) {
+    return lowered(kDialogTypes[i].item);
+}
+
+int parseType(std::string_view text) {
+    const std::string name = lowered(text);
+    for (int i = 0; i < kDialogTypeCount; ++i) {
+        if (name == dialogTypeName(i)) {
+            return i;
+        }
+    }
+    const bool numeric = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) ||
+                                           text[0] == '-' || text[0] == '+');
+    if (numeric) {
+        const std::string_view digits = text[0] == '+' ? text.substr(1) : text;
+        int index = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (error == std::errc::result_out_of_range && end == digits.data() + digits.size()) {
+            throw UsageError{"--type number '" + std::string(text) + "' is out of range"};
+        }
+        if (error == std::errc() && end == digits.data() + digits.size() &&
+            !(text[0] == '+' && !digits.empty() && digits[0] == '-')) {
+            return index;
+        }
+        throw UsageError{"--type number '" + std::string(text) + "' is not an integer"};
+    }
+    throw UsageError{"unknown type '" + std::string(text) +
+                     "' (known: " + joinedNames(kDialogTypeCount, dialogTypeName, " ") +
+                     ", or an integer item index)"};
+}
+
+namespace {
+
+// --default-button: one button's name, any case; "none" is -1.
+int parseDefaultButton(std::string_view text) {
+    const std::string name = lowered(text);
+    if (name == "none") {
+        return -1;
+    }
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (name == buttonName(i)) {
+            return i;
+        }
+    }
+    throw UsageError{"unknown button '" + std::string(text) + "' in --default-button (known: " +
+                     joinedNames(kButtonCount, buttonName, " ") + ", or none)"};
+}
+
+// The names of -b, -r and --default-button, each read once, in that order.
+struct Names {
+    std::optional<std::array<bool, kButtonCount>> buttons;
+    std::optional<std::array<bool, kReturnValueCount>> returnValues;
+    std::optional<int> defaultButton;
+};
+
+Names namesOf(const Options& options) {
+    Names names;
+    if (options.buttons) {
+        names.buttons = parseList<kButtonCount>("--buttons", *options.buttons, buttonName);
+    }
+    if (options.returnValues) {
+        names.returnValues =
+            parseList<kReturnValueCount>("--returns", *options.returnValues, returnValueName);
+    }
+    if (options.defaultButton) {
+        names.defaultButton = parseDefaultButton(*options.defaultButton);
+    }
+    return names;
+}
+
+} // namespace
+
+Request dialogRequestFor(const Options& options, std::optional<Request> read) {
+    DialogRequest request = read ? std::get<DialogRequest>(std::move(*read)) : DialogRequest{};
+    const Names names = namesOf(options);
+    takeMessage(options, request);
+    if (options.caption) {
+        request.caption = options.caption->text;
+        request.captionIsCode = options.caption->text && options.caption->isCode;
+    }
+    if (names.buttons) {
+        // Leaving out the call's default button, one its set held, takes it away, as
+        // unticking it in the window does; one the call wrote outside its set stays.
+        const int kept = request.defaultButton;
+        if (kept >= 0 && kept < kButtonCount && request.buttons[kept] && !(*names.buttons)[kept]) {
+            request.defaultButton = -1;
+        }
+        request.buttons = *names.buttons;
+    }
+    if (names.defaultButton) {
+        const int button = *names.defaultButton;
+        if (button >= 0 && !request.buttons[button]) {
+            throw UsageError{"--default-button '" + buttonName(button) +
+                             "' is not one of the dialog's buttons (" +
+                             tickedNames(request.buttons, buttonName) + ")"};
+        }
+        request.defaultButton = button;
+    }
+    if (names.returnValues) {
+        request.returnValues = *names.returnValues;
+    }
+    if (options.dialogTypeIndex) {
+        request.dialogTypeIndex = *options.dialogTypeIndex;
+    }
+    if (options.helpContext) {
+        request.helpContext = *options.helpContext;
+    }
+    takeComparison(options, request);
+    return request;
+}
+
+// The message and the caption written as code that cannot stand in its place, a line each.
+std::string dialogProblems(const Request& any) {
+    const auto& request = std::get<DialogRequest>(any);
+    std::string out;
+    if (request.messageIsCode) {
+        out += codeProblem("message", request.message);
+    }
+    if (request.caption && request.captionIsCode) {
+        out += codeProblem("caption", *request.caption);
+    }
+    return out;
+}
+
+std::string_view dialogCalledIn(const Request&) {
+    return "MessageDlg";
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "cli/functions.h"
+#include "cli/messagedlgoptions.h"
+#include "cli/names.h"
+#include "cli/options.h"
+#include "core/messagelimit.h"
+#include "core/vocabulary.h"
+
+namespace quorvel::cli {
+
+namespace {
+
+// The usage's options of the command line and of the function written without --call, then
+// each other function's part (functions.h), then the end. Every {name} is filled from the
+// dialog's vocabulary and start-up state and from the functions' table.
+constexpr std::string_view kUsageStart = R"(quorvel-gen [OPTION]...
+      --call FUNCTION       {calls}: the function called; without it
+                            the call of --from-call decides             (default {call})
+      --from-call FILE      start from the call in FILE, not the start-up state; the other
+                            options change it; - reads standard input; at most {limit};
+                            the call is written in FILE's encoding
+      --edit [FILE]         edit the call at the start of FILE as the other options say:
+                            the whole text back, only the changed parts rewritten;
+                            - or no FILE reads standard input
+      --encoding NAME       FILE's code page where it is not UTF-8: windows-1250 to
+                            windows-1258, iso-8859-1 to iso-8859-16 (default windows-1252,
+                            or QUORVEL_ENCODING)
+  -s, --shape SHAPE         {shapes}                       (default {shape})
+  -m, --message TEXT        the message text                            (default {message})
+  -f, --message-file FILE   read the message text from FILE; - reads standard input;
+                            at most {limit}
+      --message-code EXPR   the message as a Pascal expression, written as it stands;
+                            of -m, -f and --message-code the last one counts
+      --caption TEXT        a caption before the message (the Lazarus form)
+      --caption-code EXPR   the caption as a Pascal expression
+      --no-caption          no caption: the Delphi form; of the three the last counts
+  -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:
+                            {buttons};
+                            an empty LIST ticks none                    (default {ticked})
+  -r, --returns LIST        return values, the same names without help (default {returns})
+  -t, --type TYPE           {types},
+                            or the list's item index as a number (-1: no item selected)
+                                                                        (default {type})
+  -c, --help-context TEXT   the help-context field's text as typed; blank: 0 (default {help})
+      --default-button NAME the dialog's default, one of its buttons    (default none)
+      --compare OP          eq | ne: the then shape's = or <>            (default eq)
+  -l, --break-lines         tick Break Lines
+)";
+
+constexpr std::string_view kUsageEnd = R"(  -h, --help                usage;  --version
+Long options may be shortened to a prefix that names one option alone.
+Exit status: 0 written; 1 the request is not complete for its shape, the call file holds
+no call that can be read, or its encoding cannot hold the call written; 2 bad command
+line or unreadable file; 3 standard output not writable; 4 message or call file larger
+than {limit}; 5 out of memory. Under --edit the input is written back unchanged with 1,
+2 and 4, where it can be read.
+)";
+
+} // namespace
+
+std::string usage() {
+    const DialogRequest defaults;
+    std::string out(kUsageStart);
+    fill(out, "{shapes}", shapeNames(" | "));
+    fill(out, "{shape}", shapeName(callShapeInfo(defaults.shape)));
+    fill(out, "{message}", defaults.message.empty() ? "empty" : defaults.message);
+    fill(out, "{buttons}", joinedNames(kButtonCount, buttonName, " "));
+    fill(out, "{ticked}", tickedNames(defaults.buttons, buttonName));
+    fill(out, "{returns}", tickedNames(defaults.returnValues, returnValueName));
+    fill(out, "{types}", joinedNames(kDialogTypeCount, dialogTypeName, " | "));
+    fill(out, "{type}", lowered(dialogTypeFor(defaults.dialogTypeIndex).item));
+    fill(out, "{help}", defaults.helpContext);
+    fill(out, "{calls}", joinedNames(static_cast<int>(callFunctions().size()), callName, " | "));
+    fill(out, "{call}", callName(0));
+    for (const CallFunction& function : callFunctions()) {
+        if (function.usage) {
+            out += function.usage();
+        }
+    }
+    out += kUsageEnd;
+    fill(out, "{limit}", kMaxMessageSizeText);
+    return out;
+}
+
+} // namespace quorvel::cli
