@@ -124,6 +124,7 @@ void Filter::load(TMainForm& form) const {
             form.setLockedParts(lockedParts(text_->text(), *call));
         } else if (const auto* box = std::get_if<LeadingMessageBoxCall>(&text_->reading())) {
             form.setRequest(box->request);
+            form.setLockedParts(lockedParts(text_->text(), *box));
         }
         form.setWriteCheck([this](std::string_view text) { return text_->refusal(text); });
     }

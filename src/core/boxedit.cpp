@@ -392,6 +392,52 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingMes
     return edits.applied();
 }
 
+std::vector<BoxLockedPart> lockedParts(std::string_view text, const LeadingMessageBoxCall& call) {
+    std::vector<BoxLockedPart> locked;
+    const bool takesHandle = boxFunctionInfo(call.request.function).takesHandle;
+    for (auto& [index, directive] : inplace::argumentsWithDirectives(text, call.parts)) {
+        const std::size_t slot = index + (takesHandle ? 0 : 1);
+        const BoxPart part = slot == 0   ? BoxPart::Handle
+                             : slot == 1 ? BoxPart::Message
+                             : slot == 2 ? BoxPart::Caption
+                                         : BoxPart::Flags;
+        locked.push_back(BoxLockedPart{part, std::move(directive)});
+    }
+    return locked;
+}
+
+std::optional<std::string> lockedChange(std::string_view text, const LeadingMessageBoxCall& call,
+                                        const MessageBoxRequest& after) {
+    const MessageBoxRequest& before = call.request;
+    for (const BoxLockedPart& locked : lockedParts(text, call)) {
+        bool same = true;
+        const char* what = "";
+        switch (locked.part) {
+        case BoxPart::Handle:
+            same = trimmedText(before.handle) == trimmedText(after.handle);
+            what = "the handle holds";
+            break;
+        case BoxPart::Message:
+            same = messageSource(before) == messageSource(after);
+            what = "the text holds";
+            break;
+        case BoxPart::Caption:
+            same = captionSource(before) == captionSource(after);
+            what = "the caption holds";
+            break;
+        case BoxPart::Flags:
+            same = sameFlags(before, after);
+            what = "the flags hold";
+            break;
+        }
+        if (!same) {
+            return std::string(what) + " the compiler directive " + locked.directive +
+                   " and cannot be changed";
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> keepingArguments(std::string_view text,
                                             const LeadingMessageBoxCall& call,
                                             const MessageBoxRequest& after,

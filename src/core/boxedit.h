@@ -10,8 +10,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
+
+// The parts of a message box call, as a part that cannot be changed names them.
+enum class BoxPart { Handle, Message, Caption, Flags };
+using BoxLockedPart = LockedPartOf<BoxPart>;
+
+// The parts of the message box call read from text that hold a compiler directive.
+[[nodiscard]] std::vector<BoxLockedPart> lockedParts(std::string_view text,
+                                                     const LeadingMessageBoxCall& call);
+
+// Why after cannot be written into the call read: a part whose value changed holds a
+// compiler directive. Nothing when it can.
+[[nodiscard]] std::optional<std::string> lockedChange(std::string_view text,
+                                                      const LeadingMessageBoxCall& call,
+                                                      const MessageBoxRequest& after);
 
 // text with the message box call read from it (call) changed into after, the request that
 // the window or the command line made of it. A changed flag replaces the term that held its

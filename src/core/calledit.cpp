@@ -135,9 +135,15 @@ std::optional<std::string> locked(std::string_view text, const LeadingCall& call
     return after ? lockedChange(text, call, *after) : std::nullopt;
 }
 
-std::optional<std::string> locked(std::string_view, const LeadingMessageBoxCall&,
-                                  const std::string&) {
-    return std::nullopt;
+std::optional<std::string> locked(std::string_view text, const LeadingMessageBoxCall& call,
+                                  const std::string& generated) {
+    MessageBoxReading reading = readMessageBoxCall(generated);
+    auto* after = std::get_if<MessageBoxRequest>(&reading);
+    if (after == nullptr) {
+        return std::nullopt;
+    }
+    after->embedded = call.request.embedded && after->shape == CallShape::Message;
+    return lockedChange(text, call, *after);
 }
 
 // The texts of the compiler directives in text[within], in their order.

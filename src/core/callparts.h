@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,14 @@ struct CallParts {
     // message or caption was read as that code.
     std::optional<Span> messageInside;
     std::optional<Span> captionInside;
+};
+
+// A part of a call read that holds a compiler directive (its first one, as written): no
+// value of a window can stand for it, so it cannot be changed. Part names the function's
+// parts.
+template <typename Part> struct LockedPartOf {
+    Part part;
+    std::string directive;
 };
 
 } // namespace quorvel

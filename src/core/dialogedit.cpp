@@ -351,7 +351,6 @@ std::optional<Roles> rolesOf(const DialogRequest& request, const CallParts& part
 std::vector<LockedPart> lockedParts(std::string_view text, const LeadingCall& call) {
     std::vector<LockedPart> locked;
     const DialogRequest& request = call.request;
-    const std::vector<Span>& arguments = call.parts.arguments;
     if (!rolesOf(request, call.parts)) {
         return locked;
     }
@@ -367,16 +366,8 @@ std::vector<LockedPart> lockedParts(std::string_view text, const LeadingCall& ca
     if (request.defaultButton >= 0) {
         parts.push_back(DialogPart::DefaultButton);
     }
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        // The argument's text with what stands between it and its neighbours: a directive
-        // beside its comma may belong to either.
-        const Span around{i == 0 ? call.parts.name.end : arguments[i - 1].end,
-                          i + 1 < arguments.size() ? arguments[i + 1].begin
-                                                   : call.parts.close.begin};
-        if (const std::vector<Span> directives = inplace::directivesIn(text, around);
-            !directives.empty()) {
-            locked.push_back(LockedPart{parts[i], std::string(directives.front().of(text))});
-        }
+    for (auto& [index, directive] : inplace::argumentsWithDirectives(text, call.parts)) {
+        locked.push_back(LockedPart{parts[index], std::move(directive)});
     }
     return locked;
 }

@@ -24,12 +24,7 @@ editedInPlace(std::string_view text, const LeadingCall& call, const DialogReques
 // The parts of a MessageDlg call, as a part that cannot be changed names them.
 enum class DialogPart { Caption, Message, DialogType, Buttons, HelpContext, DefaultButton };
 
-// A part of the call read that holds a compiler directive (its first one): no value of the
-// window can stand for it, so it cannot be changed.
-struct LockedPart {
-    DialogPart part;
-    std::string directive;
-};
+using LockedPart = LockedPartOf<DialogPart>;
 
 // The parts of the call read from text that hold a compiler directive, in the call's order.
 [[nodiscard]] std::vector<LockedPart> lockedParts(std::string_view text, const LeadingCall& call);

@@ -270,4 +270,18 @@ std::vector<Span> directivesIn(std::string_view text, Span within) {
     return found;
 }
 
+std::vector<std::pair<std::size_t, std::string>> argumentsWithDirectives(std::string_view text,
+                                                                         const CallParts& parts) {
+    std::vector<std::pair<std::size_t, std::string>> found;
+    const std::vector<Span>& arguments = parts.arguments;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const Span around{i == 0 ? parts.name.end : arguments[i - 1].end,
+                          i + 1 < arguments.size() ? arguments[i + 1].begin : parts.close.begin};
+        if (const std::vector<Span> directives = directivesIn(text, around); !directives.empty()) {
+            found.emplace_back(i, std::string(directives.front().of(text)));
+        }
+    }
+    return found;
+}
+
 } // namespace quorvel::inplace

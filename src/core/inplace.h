@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvel::inplace {
@@ -75,5 +76,11 @@ void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& s
 // The compiler directives ({$...} and (*$...*)) in text[within], in their order: comments
 // and strings passed over as Pascal reads them.
 [[nodiscard]] std::vector<Span> directivesIn(std::string_view text, Span within);
+
+// The arguments of a call that hold a compiler directive, by their index among the call's
+// arguments, each with its first directive: an argument's text taken with what stands
+// between it and its neighbours, so that a directive beside a comma counts for both.
+[[nodiscard]] std::vector<std::pair<std::size_t, std::string>>
+argumentsWithDirectives(std::string_view text, const CallParts& parts);
 
 } // namespace quorvel::inplace

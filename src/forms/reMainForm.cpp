@@ -398,6 +398,10 @@ void TMainForm::setLockedParts(std::vector<LockedPart> locked) {
     showCarriedNote();
 }
 
+void TMainForm::setLockedParts(std::vector<BoxLockedPart> locked) {
+    messageBoxPage().setLockedParts(std::move(locked));
+}
+
 void TMainForm::showLockedParts() {
     const auto fixed = [this](DialogPart part) {
         return std::ranges::any_of(locked_, [part](const LockedPart& l) { return l.part == part; });

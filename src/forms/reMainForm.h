@@ -5,6 +5,7 @@
 // commands Start, Copy and Preview.
 #pragma once
 
+#include "core/boxedit.h"
 #include "core/dialogedit.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
@@ -48,6 +49,8 @@ public:
     // set them are disabled, and the note names each with its directive. Setting a request
     // frees every part again.
     void setLockedParts(std::vector<LockedPart> locked);
+    // The same for the MessageBox page.
+    void setLockedParts(std::vector<BoxLockedPart> locked);
     // Shows the MessageBox page and sets its controls from request.
     void setRequest(const MessageBoxRequest& request);
     // The MessageBox page, built when first asked for (or first shown).

@@ -151,7 +151,34 @@ void TMessageBoxPage::showButtonSet() {
 
 void TMessageBoxPage::showFunction() {
     const int function = std::max(0, ui->CB_MsgBox_Function->currentIndex());
-    ui->Edit_MsgBox_Handle->setEnabled(kBoxFunctions[function].takesHandle);
+    ui->Edit_MsgBox_Handle->setEnabled(kBoxFunctions[function].takesHandle &&
+                                       !fixed(BoxPart::Handle));
+}
+
+bool TMessageBoxPage::fixed(BoxPart part) const {
+    return std::ranges::any_of(locked_, [part](const BoxLockedPart& l) { return l.part == part; });
+}
+
+void TMessageBoxPage::setLockedParts(std::vector<BoxLockedPart> locked) {
+    locked_ = std::move(locked);
+    showLockedParts();
+    showCarriedNote();
+}
+
+void TMessageBoxPage::showLockedParts() {
+    ui->MsgBox_RichEdit1->setReadOnly(fixed(BoxPart::Message));
+    messageIsCode_->setEnabled(!fixed(BoxPart::Message));
+    ui->Edit_MsgBox_Caption->setReadOnly(fixed(BoxPart::Caption));
+    captionIsCode_->setEnabled(!fixed(BoxPart::Caption));
+    for (QWidget* flags : std::initializer_list<QWidget*>{
+             ui->CB_MsgBox_Buttons, ui->CB_MsgBox_Help, ui->CB_MsgBox_Icon,
+             ui->CB_MsgBox_DefaultButton, ui->CB_MsgBox_Modality}) {
+        flags->setEnabled(!fixed(BoxPart::Flags));
+    }
+    for (QCheckBox* flag : otherFlags_) {
+        flag->setEnabled(!fixed(BoxPart::Flags));
+    }
+    showFunction();
 }
 
 void TMessageBoxPage::showCodeLooks() {
@@ -199,7 +226,17 @@ void TMessageBoxPage::MsgBox_CarriedLinkClick(const QString& link) {
 }
 
 void TMessageBoxPage::showCarriedNote() {
-    showNote(ui->Label_MsgBox_Carried, callNoteParts(carried_.comparison, carried_.embedded));
+    QList<NotePart> parts = callNoteParts(carried_.comparison, carried_.embedded);
+    for (const BoxLockedPart& locked : locked_) {
+        const char* name = locked.part == BoxPart::Handle    ? "Handle"
+                           : locked.part == BoxPart::Message ? "Text"
+                           : locked.part == BoxPart::Caption ? "Caption"
+                                                             : "Flags";
+        parts.append({QString::fromUtf8(kLockedNote)
+                          .arg(QString::fromUtf8(name), QString::fromStdString(locked.directive)),
+                      QString()});
+    }
+    showNote(ui->Label_MsgBox_Carried, parts);
 }
 
 // ---- The request ---------------------------------------------------------------------
@@ -251,7 +288,9 @@ void TMessageBoxPage::setRequest(const MessageBoxRequest& request) {
     carried_ = request;
     carried_.message.clear(); // the fields hold them
     carried_.caption.clear();
+    locked_.clear();
     showCodeLooks();
+    showLockedParts();
     showCarriedNote();
 }
 

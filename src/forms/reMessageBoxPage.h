@@ -6,6 +6,7 @@
 // design had one page; this one is our addition to it, built in its style when first shown.
 #pragma once
 
+#include "core/boxedit.h"
 #include "core/messagebox.h"
 
 #include <QList>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -41,8 +43,12 @@ public:
                     std::function<void(const std::string&)> generated);
     ~TMessageBoxPage() override;
 
-    // Sets every input control from request; the output pane stays as it is.
+    // Sets every input control from request; the output pane stays as it is. Every part is
+    // free again.
     void setRequest(const MessageBoxRequest& request);
+    // Fixes the parts of the call set last that hold a compiler directive: the controls that
+    // set them are disabled, and the note names each with its directive.
+    void setLockedParts(std::vector<BoxLockedPart> locked);
     // The controls' state as a request, read now.
     MessageBoxRequest Request() const;
 
@@ -61,6 +67,9 @@ private:
     void showButtonSet();
     void showFunction();
     void showCodeLooks();
+    // Enables the controls of the parts that are not fixed, disables the others.
+    void showLockedParts();
+    bool fixed(BoxPart part) const;
     void MsgBox_MessageIsCodeClick(bool checked);
     void MsgBox_CaptionIsCodeClick(bool checked);
     // Takes away the part of the note a link names.
@@ -88,6 +97,8 @@ private:
     // What the page holds of the call last set without a control of its own: code texts'
     // mode, the comparison, a call inside another statement, a case's statements.
     MessageBoxRequest carried_;
+    // The parts of that call that a compiler directive fixes.
+    std::vector<BoxLockedPart> locked_;
 };
 
 } // namespace quorvel

@@ -461,3 +461,26 @@ INSTANTIATE_TEST_SUITE_P(Sample, RealBoxSiteEdit, testing::ValuesIn(readSites())
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+// Flags that hold a compiler directive are fixed: a change to them is refused, naming it;
+// a change elsewhere is written in place, the directive where it stood.
+TEST(BoxDirective, FixesThePartThatHoldsIt) {
+    const std::string text = "Application.MessageBox('Go?', 'Q', MB_OK {$IFDEF MSWINDOWS}or "
+                             "MB_SYSTEMMODAL{$ENDIF});";
+    const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
+    const auto* call = std::get_if<quorvel::LeadingMessageBoxCall>(&reading);
+    ASSERT_NE(call, nullptr);
+    MessageBoxRequest flags = call->request;
+    flags.icon = 0;
+    EXPECT_EQ(quorvel::editRefusal(text, quorvel::readCallOf(reading), quorvel::generate(flags)),
+              "the flags hold the compiler directive {$IFDEF MSWINDOWS} and cannot be changed");
+    MessageBoxRequest caption = call->request;
+    caption.caption = "Question";
+    EXPECT_EQ(quorvel::editedText(text, quorvel::readCallOf(reading), quorvel::generate(caption)),
+              "Application.MessageBox('Go?', 'Question', MB_OK {$IFDEF MSWINDOWS}or "
+              "MB_SYSTEMMODAL{$ENDIF});");
+}
+
+} // namespace

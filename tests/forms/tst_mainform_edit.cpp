@@ -4,6 +4,7 @@
 // The main window set from a request read back from a call: every control takes its part
 // of the request, so that Start writes the call the request generates; and the text the
 // last Start or Preview wrote stays available when the window closes.
+#include "core/boxedit.h"
 #include "core/callreader.h"
 #include "core/codepage.h"
 #include "core/dialogedit.h"
@@ -410,6 +411,32 @@ private slots:
         QVERIFY(window->box("CB_MsgDlg_Btn_mbOK")->isEnabled());
         QVERIFY(window->helpContextField()->isEnabled());
         QVERIFY(!note->isVisible());
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+
+    // The same on the MessageBox page: flags that hold a directive fix every flag control.
+    void boxPartsFixedByADirective() {
+        const std::string text = "Application.MessageBox('Go?', 'Q', MB_OK {$IFDEF MSWINDOWS}or "
+                                 "MB_SYSTEMMODAL{$ENDIF});";
+        const auto reading = readLeadingMessageBoxCall(text);
+        const auto* read = std::get_if<LeadingMessageBoxCall>(&reading);
+        QVERIFY(read != nullptr);
+        form->setRequest(read->request);
+        form->setLockedParts(lockedParts(text, *read));
+        TMessageBoxPage& page = form->messageBoxPage();
+        const auto control = [&](const char* name) {
+            QWidget* widget = page.findChild<QWidget*>(QString::fromLatin1(name));
+            return widget != nullptr && widget->isEnabled();
+        };
+        QVERIFY(!control("CB_MsgBox_Icon"));
+        QVERIFY(!control("CB_MsgBox_Buttons"));
+        QVERIFY(!control("CB_MsgBox_Modality"));
+        QVERIFY(control("Edit_MsgBox_Caption"));
+        QLabel* note = page.findChild<QLabel*>(QStringLiteral("Label_MsgBox_Carried"));
+        QVERIFY(note != nullptr && note->isVisible());
+        QVERIFY(note->text().contains(QStringLiteral("Flags fixed by {$IFDEF MSWINDOWS}")));
+        form->setRequest(read->request);
+        QVERIFY(control("CB_MsgBox_Icon"));
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
 
