@@ -397,7 +397,6 @@ protected:
         }
         TextArgument argument;
         undecodable_.reset();
-        const std::size_t first = token_.begin;
         if (atPiece()) {
             readPiece(argument.text);
             while (true) {
@@ -410,7 +409,7 @@ protected:
                     if (undecodable_) {
                         throw *undecodable_;
                     }
-                    argument.source = codeText(spelling(first, consumedEnd_), indentation_);
+                    argument.source = codeOfArgument(from, consumedEnd_);
                     return argument;
                 } else if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
                     unexpected("',' after the " + std::string(what));
@@ -422,6 +421,20 @@ protected:
         return readExpression(what, from);
     }
 
+    // The code text of an argument from `from` (just after the '(' or ',') up to the comma
+    // or parenthesis that ends it, the current token; lastEnd is where its last token ends.
+    std::string codeOfArgument(std::size_t from, std::size_t lastEnd) const {
+        std::size_t begin = from;
+        while (isBlank(text_[begin])) {
+            ++begin;
+        }
+        std::size_t end = token_.begin;
+        if (endsInLineComment(spelling(lastEnd, end))) {
+            end = lastEnd; // the comment would hide the rest of the call's line
+        }
+        return codeText(trimmedRight(spelling(begin, std::max(begin, end))), indentation_);
+    }
+
     // Any expression, from `from` (just after the '(' or ',') up to the comma or parenthesis
     // that ends the argument, kept as its code text.
     TextArgument readExpression(std::string_view what, std::size_t from) {
@@ -431,11 +444,7 @@ protected:
         while (isBlank(text_[begin])) {
             ++begin;
         }
-        std::size_t end = token_.begin;
-        if (endsInLineComment(spelling(lastEnd, end))) {
-            end = lastEnd; // the comment would hide the rest of the call's line
-        }
-        argument.text = codeText(trimmedRight(spelling(begin, end)), indentation_);
+        argument.text = codeOfArgument(from, lastEnd);
         argument.isCode = true;
         if (const auto problem = expressionProblem(argument.text)) {
             fail(begin, "the " + std::string(what) + " is not one expression: " + *problem);
