@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -119,13 +120,15 @@ int Filter::giveBack(int status) {
 
 void Filter::load(TMainForm& form) const {
     if (text_) {
-        if (const auto* call = std::get_if<LeadingCall>(&text_->reading())) {
-            form.setRequest(call->request);
-            form.setLockedParts(lockedParts(text_->text(), *call));
-        } else if (const auto* box = std::get_if<LeadingMessageBoxCall>(&text_->reading())) {
-            form.setRequest(box->request);
-            form.setLockedParts(lockedParts(text_->text(), *box));
-        }
+        // The call of whichever function was read: its page, set from it.
+        std::visit(
+            [&](const auto& call) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(call)>, CallError>) {
+                    form.setRequest(call.request);
+                    form.setLockedParts(lockedParts(text_->text(), call));
+                }
+            },
+            text_->reading());
         form.setWriteCheck([this](std::string_view text) { return text_->refusal(text); });
     }
 }

@@ -291,7 +291,14 @@ protected:
     struct TextArgument {
         std::string text; // the literal's characters, or the code text
         bool isCode = false;
-        std::string source; // a literal's source text, as code text
+        // Where a literal's source stands: from just after the '(' or ',' (from) to the end of
+        // its last token (lastEnd) and the ',' or ')' after it (end).
+        std::size_t from = 0;
+        std::size_t lastEnd = 0;
+        std::size_t end = 0;
+        // Its line-break pieces as written, in their order: #13#10 (one piece), #10, #13,
+        // sLineBreak or LineEnding with their qualifiers.
+        std::vector<std::string_view> pieces;
     };
 
     // The characters that a line-break piece stands for: CR LF for the line-break constants,
@@ -315,19 +322,27 @@ protected:
     // pieceUsed. Otherwise the literal is kept as written, as code.
     static bool comesBackExactly(const TextArgument& literal, std::string_view pieceUsed,
                                  bool trims) {
-        const std::string normalized = normalizeLineBreaks(literal.text);
-        const std::string_view trimmed = trims ? trimmedText(normalized) : normalized;
+        const std::string_view text = literal.text;
+        if (text.find_first_of("\r\n") == std::string_view::npos) {
+            return !trims || trimmedText(text).size() == text.size();
+        }
+        const std::string normalized = normalizeLineBreaks(text);
+        const std::string_view kept = trims ? trimmedText(normalized) : normalized;
         const std::string breaks = lineBreakOfPiece(pieceUsed);
-        std::string written;
-        for (std::size_t i = 0; i < trimmed.size(); ++i) {
-            if (trimmed[i] == '\r' && i + 1 < trimmed.size() && trimmed[i + 1] == '\n') {
-                written += breaks;
+        // kept with each CR LF written as breaks, compared with text as it goes.
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (kept[i] == '\r' && i + 1 < kept.size() && kept[i + 1] == '\n') {
+                if (text.substr(at, breaks.size()) != breaks) {
+                    return false;
+                }
+                at += breaks.size();
                 ++i;
-            } else {
-                written += trimmed[i];
+            } else if (at >= text.size() || text[at++] != kept[i]) {
+                return false;
             }
         }
-        return written == literal.text;
+        return at == text.size();
     }
 
     // A literal argument as code where its characters would not come back exactly, or where
@@ -339,18 +354,18 @@ protected:
         if (argument.isCode) {
             return std::nullopt;
         }
-        const std::vector<std::string> pieces = inplace::lineBreakPiecesOf(argument.source);
+        const std::vector<std::string_view>& pieces = argument.pieces;
         std::optional<std::string> piece;
         if (!pieces.empty()) {
-            piece = pieces.front();
+            piece = std::string(pieces.front());
         }
         const bool plain = !piece || *piece == "#13#10";
         // One piece for every line break, so that the one written means what each meant.
         const bool uniform =
-            std::ranges::all_of(pieces, [&](const std::string& p) { return p == pieces.front(); });
+            std::ranges::all_of(pieces, [&](std::string_view p) { return p == pieces.front(); });
         if (!uniform || !comesBackExactly(argument, piece.value_or("#13#10"), trims) ||
             (!plain && !canHoldPiece)) {
-            argument.text = argument.source;
+            argument.text = codeOfArgument(argument.from, argument.lastEnd, argument.end);
             argument.isCode = true;
             return std::nullopt;
         }
@@ -398,18 +413,20 @@ protected:
         TextArgument argument;
         undecodable_.reset();
         if (atPiece()) {
-            readPiece(argument.text);
+            readPiece(argument);
             while (true) {
                 if (isSymbol("+") && nextIsPiece()) {
                     advance();
-                    readPiece(argument.text);
+                    readPiece(argument);
                 } else if (atPiece()) {
-                    readPiece(argument.text);
+                    readPiece(argument);
                 } else if (atArgumentEnd()) {
                     if (undecodable_) {
                         throw *undecodable_;
                     }
-                    argument.source = codeOfArgument(from, consumedEnd_);
+                    argument.from = from;
+                    argument.lastEnd = consumedEnd_;
+                    argument.end = token_.begin;
                     return argument;
                 } else if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
                     unexpected("',' after the " + std::string(what));
@@ -422,13 +439,14 @@ protected:
     }
 
     // The code text of an argument from `from` (just after the '(' or ',') up to the comma
-    // or parenthesis that ends it, the current token; lastEnd is where its last token ends.
-    std::string codeOfArgument(std::size_t from, std::size_t lastEnd) const {
+    // or parenthesis that ends it at argumentEnd; lastEnd is where its last token ends.
+    std::string codeOfArgument(std::size_t from, std::size_t lastEnd,
+                               std::size_t argumentEnd) const {
         std::size_t begin = from;
         while (isBlank(text_[begin])) {
             ++begin;
         }
-        std::size_t end = token_.begin;
+        std::size_t end = argumentEnd;
         if (endsInLineComment(spelling(lastEnd, end))) {
             end = lastEnd; // the comment would hide the rest of the call's line
         }
@@ -444,7 +462,7 @@ protected:
         while (isBlank(text_[begin])) {
             ++begin;
         }
-        argument.text = codeOfArgument(from, lastEnd);
+        argument.text = codeOfArgument(from, lastEnd, token_.begin);
         argument.isCode = true;
         if (const auto problem = expressionProblem(argument.text)) {
             fail(begin, "the " + std::string(what) + " is not one expression: " + *problem);
@@ -461,20 +479,34 @@ protected:
     }
 
     // One piece of the literal text: a quoted string, a character code or sLineBreak.
-    void readPiece(std::string& text) {
+    void readPiece(TextArgument& argument) {
         switch (token_.kind) {
         case TokenKind::String:
-            appendStringText(text, spelling(token_));
+            appendStringText(argument.text, spelling(token_));
             advance();
             return;
-        case TokenKind::CharCode:
-            appendCharCode(text);
+        case TokenKind::CharCode: {
+            const std::uint32_t code = charCodeValue(spelling(token_));
+            std::vector<std::string_view>& pieces = argument.pieces;
+            if (code == 10 && !pieces.empty() && pieces.back().starts_with('#') &&
+                pieces.back().data() + pieces.back().size() == text_.data() + token_.begin &&
+                charCodeValue(pieces.back()) == 13) {
+                // #13#10 written together: one piece.
+                pieces.back() = spelling(
+                    static_cast<std::size_t>(pieces.back().data() - text_.data()), token_.end);
+            } else if (code == 10 || code == 13) {
+                pieces.push_back(spelling(token_));
+            }
+            appendCharCode(argument.text);
             advance();
             return;
-        default:
-            readName(); // sLineBreak or LineEnding, as atPiece found
-            text += "\r\n";
+        }
+        default: {
+            const QualifiedName name = readName(); // sLineBreak or LineEnding, as atPiece found
+            argument.pieces.push_back(spelling(name.begin, name.end));
+            argument.text += "\r\n";
             return;
+        }
         }
     }
 
