@@ -34,6 +34,23 @@ std::string_view lastName(std::string_view spelling) {
     return dot == std::string_view::npos ? spelling : spelling.substr(dot + 1);
 }
 
+// The separator between two arguments as a new argument takes it from the text between
+// two others: the comma and the layout after it, without the comments there. Where the
+// text holds a line break, the new argument starts a line indented as the second of them.
+std::string separatorLike(std::string_view between) {
+    const std::size_t lastBreak = between.find_last_of("\r\n");
+    if (lastBreak == std::string_view::npos) {
+        return between.find(", ") != std::string_view::npos ? ", " : ",";
+    }
+    const std::size_t firstBreak = between.find_first_of("\r\n");
+    const std::size_t breakEnd =
+        between.substr(firstBreak).starts_with("\r\n") ? firstBreak + 2 : firstBreak + 1;
+    // The blanks that begin the second argument's line (before a comma standing there).
+    const std::string_view lastLine = between.substr(lastBreak + 1);
+    return "," + std::string(between.substr(firstBreak, breakEnd - firstBreak)) +
+           std::string(lastLine.substr(0, lastLine.find_first_not_of(" \t")));
+}
+
 // The message or caption as source where a literal of the read call stood: in the line-break
 // form that the old literal used, where it used one.
 std::string literalLike(std::string_view text, std::string_view oldSource,
@@ -211,7 +228,7 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
             // A new caption, before the message, with the separator the call writes between
             // its message and its type.
             edits.insert(message.begin, edits.placed(captionCodeText(after), call.begin) +
-                                            std::string(edits.between(message, type)));
+                                            separatorLike(edits.between(message, type)));
         } else {
             const Span caption = parts.arguments[0];
             std::string source;
@@ -294,8 +311,17 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
             edits.replace(Span{help.end, parts.arguments.back().end}, {});
         } else if (before.defaultButton < 0) {
             // A new last argument, with the separator the call writes before its last.
-            edits.insert(help.end, std::string(edits.between(buttons, help)) +
-                                       std::string(kDialogButtons[after.defaultButton].identifier));
+            // After the help context and the comments that end it, before the ')'; right after
+            // its last token where a line comment follows it, which would hide the rest.
+            std::size_t at = parts.close.begin;
+            while (at > help.end && pascal::isBlank(text[at - 1])) {
+                --at;
+            }
+            if (text.substr(help.end, at - help.end).find("//") != std::string_view::npos) {
+                at = help.end;
+            }
+            edits.insert(at, separatorLike(edits.between(buttons, help)) +
+                                 std::string(kDialogButtons[after.defaultButton].identifier));
         } else {
             const Span button = parts.arguments.back();
             edits.replace(button, withQualifiers(button.of(text),

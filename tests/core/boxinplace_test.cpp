@@ -399,6 +399,11 @@ TEST_P(RealBoxSiteEdit, EachChangeStaysInItsPart) {
         if (!generated) {
             continue; // the change makes a request its shape refuses
         }
+        // A change to a part that holds a compiler directive is refused, the text unchanged.
+        if (quorvel::editRefusal(text, quorvel::readCallOf(reading), generated)) {
+            EXPECT_EQ(quorvel::editedText(text, quorvel::readCallOf(reading), generated), text);
+            continue;
+        }
         const std::string out = quorvel::editedText(text, quorvel::readCallOf(reading), generated);
         const Span part = change.part(*call);
         SCOPED_TRACE(change.name);
@@ -446,15 +451,9 @@ TEST_P(RealBoxSiteEdit, ChangesTogetherAreWrittenInPlace) {
     }
 }
 
-// The sites that are read.
+// The sites that are read: the tables' and the data files'.
 std::vector<quorvel::test::CallSite> readSites() {
-    std::vector<quorvel::test::CallSite> read;
-    for (const auto& site : quorvel::test::realMessageBoxSites()) {
-        if (site.refusal.empty()) {
-            read.push_back(site);
-        }
-    }
-    return read;
+    return quorvel::test::readSitesOf<quorvel::LeadingMessageBoxCall>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, RealBoxSiteEdit, testing::ValuesIn(readSites()),

@@ -5,13 +5,16 @@
 // the tables of edits in place share, for either function.
 #pragma once
 
+#include "callsite.h"
 #include "core/calledit.h"
+#include "editsites.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace quorvel::test {
 
@@ -40,6 +43,22 @@ template <typename Request> struct EditCaseOf {
 
 template <typename Request> void PrintTo(const EditCaseOf<Request>& c, std::ostream* os) {
     *os << c.name;
+}
+
+// The sites of the fixed real-code sample (the tables' rows that are read, and the sites of
+// the data files) that read as a Leading call of the function, as CallSite rows.
+template <typename Leading> std::vector<CallSite> readSitesOf() {
+    std::vector<CallSite> read;
+    const EditSitesRead sites = editSites(QUORVEL_CALLSITES_DIR);
+    if (const auto* all = std::get_if<std::vector<EditSite>>(&sites)) {
+        for (const EditSite& site : *all) {
+            const AnyLeadingCallReading reading = readAnyLeadingCall(site.text);
+            if (site.read != false && std::holds_alternative<Leading>(reading)) {
+                read.push_back(CallSite{site.name, site.text, {}});
+            }
+        }
+    }
+    return read;
 }
 
 } // namespace quorvel::test

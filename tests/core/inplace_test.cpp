@@ -90,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "MessageDlg(S, mtWarning,\n  [mbYes, mbNo],\n  0);",
                  [](DialogRequest& r) { r.defaultButton = button("mbNo"); },
                  "MessageDlg(S, mtWarning,\n  [mbYes, mbNo],\n  0,\n  mbNo);"},
+        EditCase{"DefaultButtonAddedAfterTheHelpContextsComment",
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0 { none } );",
+                 [](DialogRequest& r) { r.defaultButton = button("mbNo"); },
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0 { none }, mbNo );"},
+        EditCase{"DefaultButtonAddedBeforeALineComment",
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0 // none\n  );",
+                 [](DialogRequest& r) { r.defaultButton = button("mbNo"); },
+                 "MessageDlg(S, mtWarning, [mbYes, mbNo], 0, mbNo // none\n  );"},
+        EditCase{"CaptionAddedBeforeAMessageWithTheCommaOnTheNextLine",
+                 "MessageDlg('Send it?'\n    ,mtWarning,[mbOK],0);",
+                 [](DialogRequest& r) { r.caption = "Title"; },
+                 "MessageDlg('Title',\n    'Send it?'\n    ,mtWarning,[mbOK],0);"},
+        EditCase{"CaptionAddedWithoutTheCommentAfterTheMessage",
+                 "MessageDlg(SReset, // asks first\n  mtWarning, [mbOK], 0);",
+                 [](DialogRequest& r) { r.caption = "Title"; },
+                 "MessageDlg('Title',\n  SReset, // asks first\n  mtWarning, [mbOK], 0);"},
         EditCase{"DefaultButtonRemovedWithItsSeparator",
                  "MessageDlg(S, mtWarning, [mbYes, mbNo], 0 , mbNo { no } );",
                  [](DialogRequest& r) { r.defaultButton = -1; },
@@ -275,9 +291,10 @@ const std::vector<Change>& changes() {
              }
              return false;
          },
+         // After the help context, or after the comments that end it.
          [](const quorvel::LeadingCall& c) {
              const quorvel::Span help = argument(c, helpFromEnd(c.request));
-             return quorvel::Span{help.end, help.end};
+             return quorvel::Span{help.end, c.parts.close.begin};
          }},
         {"CaptionAdded",
          [](DialogRequest& r) {
@@ -350,6 +367,24 @@ const std::vector<Change>& changes() {
     return all;
 }
 
+// A help context as code means it, without its comments and the blanks at its ends: what
+// stays of it where an edit keeps the comments that stood around its value.
+std::string withoutComments(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            i = std::min(text.find('}', i), text.size());
+        } else if (text.substr(i).starts_with("(*")) {
+            i = std::min(text.find("*)", i) + 1, text.size());
+        } else if (text.substr(i).starts_with("//")) {
+            i = std::min(text.find_first_of("\r\n", i), text.size());
+        } else {
+            out += text[i];
+        }
+    }
+    return std::string(quorvel::trimmedText(out));
+}
+
 class RealSiteEdit : public testing::TestWithParam<quorvel::test::CallSite> {};
 
 TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
@@ -365,6 +400,11 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
         const auto generated = quorvel::generate(request);
         if (!generated) {
             continue; // the change makes a request its shape refuses
+        }
+        // A change to a part that holds a compiler directive is refused, the text unchanged.
+        if (quorvel::editRefusal(text, quorvel::readCallOf(reading), generated)) {
+            EXPECT_EQ(quorvel::editedText(text, quorvel::readCallOf(reading), generated), text);
+            continue;
         }
         const std::string out = quorvel::editedText(text, quorvel::readCallOf(reading), generated);
         quorvel::Span part = change.part(*call);
@@ -388,7 +428,7 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
         // the call had around it.
         // The branches no longer ticked stand as comments after the case, outside the call.
         const auto canonical = [](DialogRequest r) {
-            r.helpContext = std::string(quorvel::trimmedText(r.helpContext));
+            r.helpContext = withoutComments(r.helpContext);
             std::erase_if(r.branches, [&](const quorvel::CaseBranch& b) {
                 for (int v = 0; v < quorvel::kReturnValueCount; ++v) {
                     if (b.labels[v] && r.returnValues[v]) {
@@ -403,15 +443,9 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
     }
 }
 
-// The sites that are read.
+// The sites that are read: the tables' and the data files'.
 std::vector<quorvel::test::CallSite> readSites() {
-    std::vector<quorvel::test::CallSite> read;
-    for (const auto& site : quorvel::test::realMessageDlgSites()) {
-        if (site.refusal.empty()) {
-            read.push_back(site);
-        }
-    }
-    return read;
+    return quorvel::test::readSitesOf<quorvel::LeadingCall>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, RealSiteEdit, testing::ValuesIn(readSites()),
