@@ -399,20 +399,14 @@ TEST_P(RealBoxSiteEdit, EachChangeStaysInItsPart) {
         if (!generated) {
             continue; // the change makes a request its shape refuses
         }
-        // A change to a part that holds a compiler directive is refused, the text unchanged.
-        if (quorvel::editRefusal(text, quorvel::readCallOf(reading), generated)) {
-            EXPECT_EQ(quorvel::editedText(text, quorvel::readCallOf(reading), generated), text);
+        SCOPED_TRACE(change.name);
+        const std::optional<std::string> out =
+            quorvel::test::editStayingIn(text, reading, generated, change.part(*call));
+        if (!out) {
             continue;
         }
-        const std::string out = quorvel::editedText(text, quorvel::readCallOf(reading), generated);
-        const Span part = change.part(*call);
-        SCOPED_TRACE(change.name);
-        SCOPED_TRACE(out);
-        ASSERT_GE(out.size() + part.end, text.size());
-        EXPECT_EQ(out.substr(0, part.begin), text.substr(0, part.begin));
-        EXPECT_EQ(out.substr(out.size() - (text.size() - part.end)), text.substr(part.end));
         // And the edit took effect.
-        const auto again = quorvel::readAnyLeadingCall(out);
+        const auto again = quorvel::readAnyLeadingCall(*out);
         const auto* read = std::get_if<LeadingMessageBoxCall>(&again);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(quorvel::generate(read->request), generated);

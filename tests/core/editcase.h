@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -43,6 +44,29 @@ template <typename Request> struct EditCaseOf {
 
 template <typename Request> void PrintTo(const EditCaseOf<Request>& c, std::ostream* os) {
     *os << c.name;
+}
+
+// The edit of text, whose call reading is reading, into generated: refused (for a compiler
+// directive) with the text given back as it was, or written with every byte before part and
+// after it the text's own. The text written, or nothing where the edit was refused.
+inline std::optional<std::string> editStayingIn(const std::string& text,
+                                                const AnyLeadingCallReading& reading,
+                                                const std::optional<std::string>& generated,
+                                                Span part) {
+    const std::optional<ReadCall> call = readCallOf(reading);
+    if (editRefusal(text, call, generated)) {
+        EXPECT_EQ(editedText(text, call, generated), text);
+        return std::nullopt;
+    }
+    std::string out = editedText(text, call, generated);
+    SCOPED_TRACE(out);
+    if (out.size() + part.end < text.size()) {
+        ADD_FAILURE() << "the text written is shorter than what stands around the part";
+        return std::nullopt;
+    }
+    EXPECT_EQ(out.substr(0, part.begin), text.substr(0, part.begin));
+    EXPECT_EQ(out.substr(out.size() - (text.size() - part.end)), text.substr(part.end));
+    return out;
 }
 
 // The sites of the fixed real-code sample (the tables' rows that are read, and the sites of

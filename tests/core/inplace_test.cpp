@@ -401,27 +401,22 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
         if (!generated) {
             continue; // the change makes a request its shape refuses
         }
-        // A change to a part that holds a compiler directive is refused, the text unchanged.
-        if (quorvel::editRefusal(text, quorvel::readCallOf(reading), generated)) {
-            EXPECT_EQ(quorvel::editedText(text, quorvel::readCallOf(reading), generated), text);
-            continue;
-        }
-        const std::string out = quorvel::editedText(text, quorvel::readCallOf(reading), generated);
         quorvel::Span part = change.part(*call);
         // A part taken out with its line starts where the line does.
         while (part.begin > 0 && (text[part.begin - 1] == ' ' || text[part.begin - 1] == '\t')) {
             --part.begin;
         }
         SCOPED_TRACE(change.name);
-        SCOPED_TRACE(out);
         if (std::string_view(change.name) == "CaseValueTicked") {
             part.end = std::min(text.find_first_of("\r\n", part.end), text.size());
         }
-        ASSERT_GE(out.size() + part.end, text.size());
-        EXPECT_EQ(out.substr(0, part.begin), text.substr(0, part.begin));
-        EXPECT_EQ(out.substr(out.size() - (text.size() - part.end)), text.substr(part.end));
+        const std::optional<std::string> out =
+            quorvel::test::editStayingIn(text, reading, generated, part);
+        if (!out) {
+            continue;
+        }
         // And the edit took effect.
-        const auto again = quorvel::readAnyLeadingCall(out);
+        const auto again = quorvel::readAnyLeadingCall(*out);
         const auto* read = std::get_if<quorvel::LeadingCall>(&again);
         ASSERT_NE(read, nullptr);
         // The help context is read as written up to the ')': compared without the blanks
