@@ -3,6 +3,7 @@
 
 #include "editfilter.h"
 
+#include "core/anycall.h"
 #include "core/exitstatus.h"
 #include "core/messagelimit.h"
 #include "emergencyhandback.h"

@@ -10,6 +10,7 @@
 // never loses the user's text.
 #pragma once
 
+#include "core/anycall.h"
 #include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/exitstatus.h"

@@ -5,6 +5,7 @@
 #include "cli/options.h"
 #include "cli/optiontable.h"
 #include "cli/sources.h"
+#include "core/anycall.h"
 #include "core/calledit.h"
 #include "core/messagelimit.h"
 #include "core/texts.h"

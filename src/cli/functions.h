@@ -8,6 +8,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "core/anycall.h"
 #include "core/messagebox.h"
 
 #include <optional>

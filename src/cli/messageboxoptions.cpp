@@ -5,6 +5,7 @@
 
 #include "cli/names.h"
 #include "cli/sharedinputs.h"
+#include "core/anycall.h"
 #include "core/messagebox.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "core/anycall.h"
 
 #include <array>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "cli/sources.h"
 
 #include "cli/functions.h"
+#include "core/anycall.h"
 #include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/messagelimit.h"

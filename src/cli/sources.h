@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "core/anycall.h"
 #include "core/messagebox.h"
 
 #include <optional>

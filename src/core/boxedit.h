@@ -5,6 +5,7 @@
 // only the parts whose value changed rewritten, each in the style of its place.
 #pragma once
 
+#include "boxreader.h"
 #include "messagebox.h"
 
 #include <optional>

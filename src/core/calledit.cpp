@@ -3,6 +3,7 @@
 
 #include "calledit.h"
 
+#include "anycall.h"
 #include "boxedit.h"
 #include "dialogedit.h"
 #include "inplace.h"

@@ -7,6 +7,7 @@
 // nothing.
 #pragma once
 
+#include "anycall.h"
 #include "messagebox.h"
 
 #include <cstddef>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// Where the parts of a call stand in the text it was read from, so that an edit can rewrite
-// the parts whose value changed and leave every other byte as it was written.
+// What the readers of every dialog function share: where the parts of a call stand in the
+// text it was read from, so that an edit can rewrite the parts whose value changed and leave
+// every other byte as it was written, and why a text cannot be read.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,22 @@
 #include <vector>
 
 namespace quorvel {
+
+// Where and why the text of a call cannot be read back. line and column count from 1;
+// the column counts characters (UTF-8 sequences; a tab is one) from the start of the line.
+struct CallError {
+    int line = 0;
+    int column = 0;
+    std::string message; // what was found and why it cannot be read, without the position
+};
+
+// The blanks and tabs that begin the line on which offset stands, up to offset: what a
+// call's code text loses at the start of its continuation lines, and what the generated
+// lines get back when they take the call's place.
+[[nodiscard]] std::string_view indentationAt(std::string_view text, std::size_t offset);
+
+// "LINE:COLUMN: message"
+[[nodiscard]] std::string describe(const CallError& error);
 
 // A part's text: byte offsets into the text read, from the part's first token to the end
 // of its last; empty (begin == end) where a part has no tokens.

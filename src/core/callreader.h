@@ -15,14 +15,6 @@
 
 namespace quorvel {
 
-// Where and why the text of a call cannot be read back. line and column count from 1;
-// the column counts characters (UTF-8 sequences; a tab is one) from the start of the line.
-struct CallError {
-    int line = 0;
-    int column = 0;
-    std::string message; // what was found and why it cannot be read, without the position
-};
-
 using CallReading = std::variant<DialogRequest, CallError>;
 
 // The request whose generated call the text is, or why the text holds no call the request
@@ -101,13 +93,5 @@ using LeadingCallReading = std::variant<LeadingCall, CallError>;
 // readCall reads it: the call embedded in it, placed alone, so that an editor replaces
 // only the call's own text.
 [[nodiscard]] LeadingCallReading readLeadingCall(std::string_view text);
-
-// The blanks and tabs that begin the line on which offset stands, up to offset: what a
-// call's code text loses at the start of its continuation lines, and what the generated
-// lines get back when they take the call's place.
-[[nodiscard]] std::string_view indentationAt(std::string_view text, std::size_t offset);
-
-// "LINE:COLUMN: message"
-[[nodiscard]] std::string describe(const CallError& error);
 
 } // namespace quorvel

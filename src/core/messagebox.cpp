@@ -3,6 +3,7 @@
 
 #include "messagebox.h"
 
+#include "boxreader.h"
 #include "casetext.h"
 #include "pascalcode.h"
 #include "shapereader.h"
@@ -299,8 +300,8 @@ private:
         // application object's.
         const std::string_view own =
             request.function == BoxFunction::Application ? name.qualifier : name.identifier;
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data())));
+        request.qualifier =
+            std::string(spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data())));
         request.qualified = request.function;
         if (boxFunctionInfo(request.function).takesHandle) {
             if (atArgumentEnd()) {
@@ -680,27 +681,6 @@ private:
     }
 };
 
-// Whether the first call the text makes is a message box's: the first name of either
-// function, outside strings and comments.
-bool callsMessageBoxFirst(std::string_view text) {
-    Lexer lexer(text);
-    for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
-        if (t.kind != TokenKind::Name) {
-            continue;
-        }
-        const std::string_view name = text.substr(t.begin, t.end - t.begin);
-        if (sameName(name, kDialogFunction)) {
-            return false;
-        }
-        if (sameName(name, kBoxFunctionName) ||
-            sameName(name, boxFunctionInfo(BoxFunction::Ansi).identifier) ||
-            sameName(name, boxFunctionInfo(BoxFunction::Wide).identifier)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 MessageBoxReading readMessageBoxCall(std::string_view text) {
@@ -711,21 +691,10 @@ LeadingMessageBoxReading readLeadingMessageBoxCall(std::string_view text) {
     return readLeadingWith<BoxReader, LeadingMessageBoxCall, LeadingMessageBoxReading>(text);
 }
 
-AnyCallReading readAnyCall(std::string_view text) {
-    if (callsMessageBoxFirst(text)) {
-        return std::visit([](auto&& r) -> AnyCallReading { return std::move(r); },
-                          readMessageBoxCall(text));
-    }
-    return std::visit([](auto&& r) -> AnyCallReading { return std::move(r); }, readCall(text));
-}
-
-AnyLeadingCallReading readAnyLeadingCall(std::string_view text) {
-    if (callsMessageBoxFirst(text)) {
-        return std::visit([](auto&& r) -> AnyLeadingCallReading { return std::move(r); },
-                          readLeadingMessageBoxCall(text));
-    }
-    return std::visit([](auto&& r) -> AnyLeadingCallReading { return std::move(r); },
-                      readLeadingCall(text));
+bool isMessageBoxName(std::string_view name) {
+    return sameName(name, kBoxFunctionName) ||
+           sameName(name, boxFunctionInfo(BoxFunction::Ansi).identifier) ||
+           sameName(name, boxFunctionInfo(BoxFunction::Wide).identifier);
 }
 
 } // namespace quorvel

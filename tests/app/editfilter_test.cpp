@@ -4,6 +4,7 @@
 // quorvel --edit in-process: for each input, the text that goes back to the editor.
 
 #include "app/editfilter.h"
+#include "core/anycall.h"
 #include "core/generator.h"
 
 #include <gtest/gtest.h>

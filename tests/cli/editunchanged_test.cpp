@@ -7,6 +7,7 @@
 // Windows-1252, with LF and with CR LF line ends.
 
 #include "cli/options.h"
+#include "core/anycall.h"
 #include "core/callreader.h"
 #include "editsites.h"
 #include "textforms.h"

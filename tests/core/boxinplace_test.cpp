@@ -5,6 +5,7 @@
 // its part, in the style of its place (a flag's term alone, its operators kept; the texts
 // in their conversion where they had one), and every other byte comes back as written.
 
+#include "core/anycall.h"
 #include "core/boxedit.h"
 #include "core/calledit.h"
 #include "core/messagebox.h"

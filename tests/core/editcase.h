@@ -6,6 +6,7 @@
 #pragma once
 
 #include "callsite.h"
+#include "core/anycall.h"
 #include "core/calledit.h"
 #include "editsites.h"
 

@@ -4,6 +4,7 @@
 // Edits of calls as real code writes them: each kind of change rewrites only its part, in
 // the style of its place, and every other byte comes back as written.
 
+#include "core/anycall.h"
 #include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/generator.h"

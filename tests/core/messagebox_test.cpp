@@ -5,6 +5,7 @@
 // readiness rule, calls written by hand read and generated back, the refusals, and every
 // request's text reading back to itself.
 
+#include "core/anycall.h"
 #include "core/boxvocabulary.h"
 #include "core/calledit.h"
 #include "core/messagebox.h"

@@ -7,6 +7,7 @@
 // losing nothing of the code and reading back to itself, or refused for the reason its row
 // names.
 
+#include "core/anycall.h"
 #include "core/boxvocabulary.h"
 #include "core/calledit.h"
 #include "core/messagebox.h"

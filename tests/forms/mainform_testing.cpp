@@ -3,6 +3,7 @@
 
 #include "mainform_testing.h"
 
+#include "core/anycall.h"
 #include "core/callreader.h"
 #include "platform/runtime/application.h"
 #include "platform/widgets/tcombobox.h"

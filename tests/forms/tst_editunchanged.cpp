@@ -7,6 +7,7 @@
 // the call at the start of the text sets the window, the Start of the page it opened on is
 // pressed, and the text the window generated goes back through the filter's hand-back.
 #include "app/editfilter.h"
+#include "core/anycall.h"
 #include "editsites.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"

@@ -4,6 +4,7 @@
 // The main window set from a request read back from a call: every control takes its part
 // of the request, so that Start writes the call the request generates; and the text the
 // last Start or Preview wrote stays available when the window closes.
+#include "core/anycall.h"
 #include "core/boxedit.h"
 #include "core/callreader.h"
 #include "core/codepage.h"

@@ -3,6 +3,7 @@
 
 // The main window's MessageBox page: built when first shown, its fixed content, start-up
 // state and commands, driven through its controls.
+#include "core/anycall.h"
 #include "designgeometry.h"
 #include "forms/reMainForm.h"
 #include "forms/reMessageBoxPage.h"

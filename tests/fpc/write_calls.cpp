@@ -14,6 +14,7 @@
 //
 // Usage: write_calls PROGRAM.pas EXPECTED.txt
 
+#include "core/anycall.h"
 #include "core/callreader.h"
 #include "core/convert.h"
 #include "core/generator.h"
