@@ -83,6 +83,8 @@ struct Call {
     // what it reads as, changed by edit.
     std::string editInput;
     std::function<void(DialogRequest&)> edit;
+    // The same for an input that holds a message box call.
+    std::function<void(MessageBoxRequest&)> editBox;
     // A message box call in place of the dialog's, and the value its handle code gives.
     std::optional<MessageBoxRequest> box;
     int handleValue = 0;
@@ -543,6 +545,26 @@ void edits(Builder& b) {
         "    Reached('not yes');\n",
         [](DialogRequest& r) { r.buttons[mbCancel] = true; }, {"mrNo", {"not yes"}},
         "File a.txt not found.");
+
+    // Message box calls edited in place: an icon that replaces its term and keeps the '+',
+    // flags written as a number that become names, a default button added to the flags.
+    const auto editBox = [&b](std::string input, std::function<void(MessageBoxRequest&)> change,
+                              const Way& way) -> Call& {
+        Call& c = b.add(DialogRequest{});
+        c.editInput = std::move(input);
+        c.editBox = std::move(change);
+        c.answer = way.answer;
+        c.reached = way.reached;
+        return c;
+    };
+    editBox("  if Application.MessageBox('Proceed?', 'Title', MB_YESNO + MB_ICONQUESTION) = "
+            "IDYES then\n    Reached('yes');\n",
+            [](MessageBoxRequest& r) { r.icon = quorvel::kBoxIconWarning; }, {"IDYES", {"yes"}});
+    editBox("  Application.MessageBox('Go?', 'T', 36);\n",
+            [](MessageBoxRequest& r) { r.help = true; }, {"IDNO", {}});
+    editBox("  if Application.MessageBox('Quit?', 'T',\n    MB_YESNOCANCEL or MB_ICONWARNING) <> "
+            "IDCANCEL then\n    Reached('not cancel');\n",
+            [](MessageBoxRequest& r) { r.defaultButton = 2; }, {"IDCANCEL", {}});
 }
 #endif
 
@@ -570,6 +592,21 @@ std::string hex(const std::string& bytes) {
 // The procedure's statements: the generated text in its place, or the edited input.
 std::optional<std::string> body(Call& c) {
 #ifdef QUORVEL_WITH_EDIT_FILTER
+    if (!c.editInput.empty() && c.editBox) {
+        const quorvel::edit::CallText text(c.editInput);
+        const auto* call = std::get_if<quorvel::LeadingMessageBoxCall>(&text.reading());
+        if (!call) {
+            std::fprintf(stderr, "cannot read %s as a message box call\n", c.editInput.c_str());
+            return std::nullopt;
+        }
+        c.box = call->request;
+        c.editBox(*c.box);
+        const auto generated = quorvel::generate(*c.box);
+        if (!generated) {
+            return std::nullopt;
+        }
+        return text.handBack(generated);
+    }
     if (!c.editInput.empty()) {
         const quorvel::edit::CallText text(c.editInput);
         const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());
