@@ -6,7 +6,7 @@
 // and the branches no longer ticked as comment lines. Internal to the core.
 #pragma once
 
-#include "generator.h"
+#include "request.h"
 
 #include <algorithm>
 #include <array>

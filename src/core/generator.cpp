@@ -18,18 +18,10 @@ namespace {
 
 constexpr auto kReturnValueNames = casetext::namesOf(kReturnValues);
 
-// What Break Lines puts between two quoted lines of the generated code.
-constexpr std::string_view kCodeLineJoin = "' + #13#10 + '";
-
 // What a call holds besides the message fragment, at most.
 std::size_t fixedPartsSize(const DialogRequest& request) {
     return request.helpContext.size() + 256 + 16 * kReturnValueCount;
 }
-
-// Appends the message fragment, first making room for it and for after more bytes, so
-// that a long message is written into its final buffer once.
-void appendFragment(std::string& out, std::string_view message, bool breakLines, bool forPreview,
-                    std::size_t after, std::string_view lineJoin = kCodeLineJoin);
 
 // What Break Lines puts between two quoted lines of the request's message: the line-break
 // piece of the call it was read from, where that is not #13#10.
@@ -57,8 +49,8 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
         out += trimmedText(request.message);
     } else {
         out += '\'';
-        appendFragment(out, request.message, request.breakLines, false, fixedPartsSize(request),
-                       lineJoinOf(request));
+        appendLiteralText(out, request.message, request.breakLines, false, fixedPartsSize(request),
+                          lineJoinOf(request));
         out += '\'';
     }
     out += ",\r\n";
@@ -117,84 +109,8 @@ bool isReady(const DialogRequest& request) {
     return readinessLevel(request) >= callShapeInfo(writtenShape(request)).readinessNeeded;
 }
 
-namespace {
-
-// Appends text (trimmed) with every CR LF pair replaced by lineJoin and, when Stops holds
-// the apostrophe, every apostrophe doubled; then leaves room for after more bytes. Stops
-// are the bytes where the plain copy halts: CR, and the apostrophe in the code variant.
-template <char... Stops>
-void appendReplaced(std::string& out, std::string_view text, std::string_view lineJoin,
-                    std::size_t after) {
-    constexpr bool doubleApostrophes = ((Stops == '\'') || ...);
-    if (lineJoin.size() > textscan::kBlockSize) {
-        // A join longer than a block (a qualified line-break constant): byte by byte.
-        out.reserve(out.size() + text.size() + after);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (doubleApostrophes && text[i] == '\'') {
-                out += "''";
-            } else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                out += lineJoin;
-                ++i;
-            } else {
-                out += text[i];
-            }
-        }
-        return;
-    }
-    // The join padded to a block, so that it is written with one block store.
-    std::array<char, textscan::kBlockSize> join{};
-    std::copy(lineJoin.begin(), lineJoin.end(), join.begin());
-    // Each CR of the text's head is taken for the start of a pair.
-    const std::size_t joinGrowth = lineJoin.size() > 2 ? lineJoin.size() - 2 : 0;
-    out.reserve(out.size() + after +
-                textscan::expectedSize<'\r', '\''>(text, {joinGrowth, doubleApostrophes}));
-
-    textscan::appendTransformed<Stops...>(out, text, [&](textscan::Cursor& c) {
-        if (doubleApostrophes && *c.in == '\'') {
-            std::memcpy(c.out, "''", 2);
-            c.out += 2;
-            c.in += 1;
-        } else if (c.end - c.in >= 2 && c.in[1] == '\n') {
-            std::memcpy(c.out, join.data(), join.size());
-            c.out += lineJoin.size();
-            c.in += 2;
-        } else {
-            *c.out++ = '\r'; // a CR that begins no pair stays
-            c.in += 1;
-        }
-    });
-}
-
-void appendFragment(std::string& out, std::string_view message, bool breakLines, bool forPreview,
-                    std::size_t after, std::string_view lineJoin) {
-    const std::string_view text = trimmedText(message);
-    if (!forPreview) {
-        appendReplaced<'\r', '\''>(out, text, breakLines ? lineJoin : "", after);
-    } else if (!breakLines) {
-        appendReplaced<'\r'>(out, text, "", after);
-    } else {
-        // The preview keeps the line breaks and every apostrophe: a plain copy.
-        out.reserve(out.size() + text.size() + after);
-        out += text;
-    }
-}
-
-} // namespace
-
 void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview) {
-    appendFragment(out, request.message, request.breakLines, forPreview, 0, lineJoinOf(request));
-}
-
-void appendMessageText(std::string& out, std::string_view message, bool breakLines,
-                       bool forPreview) {
-    appendFragment(out, message, breakLines, forPreview, 0);
-}
-
-std::string quotedText(std::string_view text) {
-    std::string out = "'";
-    appendReplaced<'\r', '\''>(out, normalizeLineBreaks(text), kCodeLineJoin, 1);
-    out += '\'';
-    return out;
+    appendLiteralText(out, request.message, request.breakLines, forPreview, 0, lineJoinOf(request));
 }
 
 std::string messageFragment(const DialogRequest& request, bool forPreview) {

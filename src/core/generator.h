@@ -5,6 +5,8 @@
 // call templates. Text is UTF-8 in std::string with CR LF line breaks.
 #pragma once
 
+#include "literal.h"
+#include "request.h"
 #include "text.h"
 #include "vocabulary.h"
 
@@ -16,21 +18,6 @@
 #include <vector>
 
 namespace quorvel {
-
-// How the if shape compares the call's result with its return value.
-enum class Comparison { Equal, NotEqual };
-
-// A branch of a case read from code: the return values it is labelled with and its
-// statement's source text.
-template <std::size_t ReturnValueCount> struct CaseBranchOf {
-    std::array<bool, ReturnValueCount> labels{}; // indexed as the return values' table
-    // Everything after the labels' ':' up to the next label, the 'else' or the case's 'end':
-    // the statement as written with its ';', comments and layout. It starts with a line
-    // break where the statement starts on a line of its own; otherwise the generator puts
-    // one space before it. Source text ("code text") always has CR LF line breaks, and its
-    // continuation lines lack the indentation of the line on which the call starts.
-    std::string statement;
-};
 
 using CaseBranch = CaseBranchOf<kReturnValueCount>;
 
@@ -93,14 +80,6 @@ struct DialogRequest {
 [[nodiscard]] std::string messageFragment(const DialogRequest& request, bool forPreview);
 // Appends the message fragment to out; generation writes straight into its result.
 void appendMessageFragment(std::string& out, const DialogRequest& request, bool forPreview);
-
-// The message fragment of a message text, as messageFragment builds it.
-void appendMessageText(std::string& out, std::string_view message, bool breakLines,
-                       bool forPreview);
-
-// Literal text as code: in quotes, every apostrophe doubled and every CR LF written as
-// ' + #13#10 + '.
-[[nodiscard]] std::string quotedText(std::string_view text);
 
 [[nodiscard]] std::string buttonsFragment(const DialogRequest& request);
 [[nodiscard]] std::string returnValueFragment(const DialogRequest& request);

@@ -6,7 +6,10 @@
 #pragma once
 
 #include "boxvocabulary.h"
-#include "generator.h"
+#include "literal.h"
+#include "request.h"
+#include "text.h"
+#include "vocabulary.h"
 
 #include <array>
 #include <cstdint>

@@ -195,10 +195,8 @@ void TMessageBoxPage::MsgBox_MessageIsCodeClick(bool checked) {
     if (checked != carried_.messageIsCode) {
         if (checked) {
             // The literal that Start writes for the text, as code.
-            DialogRequest literal;
-            literal.message = ui->MsgBox_RichEdit1->Text();
-            literal.breakLines = ui->CB_MsgBox_BreakLines->isChecked();
-            ui->MsgBox_RichEdit1->SetText(messageCodeText(literal));
+            ui->MsgBox_RichEdit1->SetText(
+                literalCode(ui->MsgBox_RichEdit1->Text(), ui->CB_MsgBox_BreakLines->isChecked()));
         }
         carried_.messageIsCode = checked;
     }
@@ -209,9 +207,7 @@ void TMessageBoxPage::MsgBox_CaptionIsCodeClick(bool checked) {
     if (checked != carried_.captionIsCode) {
         if (checked) {
             // The literal that Start writes for the caption, as code.
-            DialogRequest literal;
-            literal.caption = ui->Edit_MsgBox_Caption->Text();
-            ui->Edit_MsgBox_Caption->SetText(captionCodeText(literal));
+            ui->Edit_MsgBox_Caption->SetText(quotedText(ui->Edit_MsgBox_Caption->Text()));
         }
         carried_.captionIsCode = checked;
     }
