@@ -40,7 +40,7 @@ std::string messageSource(const MessageBoxRequest& r) {
         return boxCodeArgument(trimmedText(r.message), r.function);
     }
     std::string out = "'";
-    appendMessageText(out, r.message, r.breakLines, false);
+    appendLiteralText(out, r.message, r.breakLines, false, 0, lineJoinFor(r.lineBreakPiece));
     out += '\'';
     return out;
 }

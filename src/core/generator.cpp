@@ -26,10 +26,7 @@ std::size_t fixedPartsSize(const DialogRequest& request) {
 // What Break Lines puts between two quoted lines of the request's message: the line-break
 // piece of the call it was read from, where that is not #13#10.
 std::string lineJoinOf(const DialogRequest& request) {
-    if (request.lineBreakPiece.empty()) {
-        return std::string(kCodeLineJoin);
-    }
-    return "' + " + request.lineBreakPiece + " + '";
+    return lineJoinFor(request.lineBreakPiece);
 }
 
 // The call's first line and the start of its second, up to and including the help

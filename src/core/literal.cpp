@@ -80,6 +80,13 @@ void appendMessageText(std::string& out, std::string_view message, bool breakLin
     appendLiteralText(out, message, breakLines, forPreview, 0);
 }
 
+std::string lineJoinFor(std::string_view piece) {
+    if (piece.empty()) {
+        return std::string(kCodeLineJoin);
+    }
+    return "' + " + std::string(piece) + " + '";
+}
+
 std::string quotedText(std::string_view text) {
     std::string out = "'";
     appendReplaced<'\r', '\''>(out, normalizeLineBreaks(text), kCodeLineJoin, 1);

@@ -14,6 +14,10 @@ namespace quorvel {
 // What Break Lines puts between two quoted lines of the generated code.
 inline constexpr std::string_view kCodeLineJoin = "' + #13#10 + '";
 
+// What Break Lines puts between two quoted lines for a line-break piece ("sLineBreak"):
+// "' + sLineBreak + '"; kCodeLineJoin for none.
+[[nodiscard]] std::string lineJoinFor(std::string_view piece);
+
 // Appends a message text as it stands between the quotes of the generated call: without
 // the bytes of code 32 or less at its ends, every apostrophe doubled, every CR LF as lineJoin
 // with Break Lines and dropped without; for the preview, the characters themselves (line

@@ -44,12 +44,12 @@ CallShape writtenShape(const MessageBoxRequest& request) {
 
 // The code of a text argument: literal pieces in quotes, or code in its conversion.
 void appendTextArgument(std::string& out, const std::string& text, bool isCode, bool breakLines,
-                        BoxFunction function) {
+                        BoxFunction function, std::string_view lineJoin = kCodeLineJoin) {
     if (isCode) {
         out += boxCodeArgument(trimmedText(text), function);
     } else {
         out += '\'';
-        appendMessageText(out, text, breakLines, false);
+        appendLiteralText(out, text, breakLines, false, 0, lineJoin);
         out += '\'';
     }
 }
@@ -68,7 +68,8 @@ void appendCall(std::string& out, const MessageBoxRequest& r, std::string_view p
         out += trimmedText(r.handle);
         out += ", ";
     }
-    appendTextArgument(out, r.message, r.messageIsCode, r.breakLines, r.function);
+    appendTextArgument(out, r.message, r.messageIsCode, r.breakLines, r.function,
+                       lineJoinFor(r.lineBreakPiece));
     out += ",\r\n";
     out += indent;
     if (r.captionIsCode) {

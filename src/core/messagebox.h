@@ -53,6 +53,9 @@ struct MessageBoxRequest {
     // is of the same kind (the application object's, or the API's).
     std::string qualifier;
     BoxFunction qualified = BoxFunction::Application;
+    // The line-break piece between the lines of a literal text read from code, where that
+    // is not #13#10 (as DialogRequest's).
+    std::string lineBreakPiece;
 
     // As in DialogRequest: the if shape's operator, a call inside an expression or another
     // statement, and the code of a case read from source.

@@ -352,9 +352,12 @@ INSTANTIATE_TEST_SUITE_P(
               "'e' + SLINEBREAK + 'f'#10'g', MB_OK);",
               "Application.MessageBox(PChar('a'#13#10'b' + sLineBreak + 'c' + System.sLineBreak + "
               "'d'),\r\n  PChar('e' + SLINEBREAK + 'f'#10'g'), MB_OK);"),
-        // The box has no place for a piece other than #13#10: it keeps the text as code.
-        reads("LineEndingKeptAsCode", "Application.MessageBox('a' + LineEnding + 'b', 'c', MB_OK);",
-              "Application.MessageBox(PChar('a' + LineEnding + 'b'),\r\n  'c', MB_OK);"),
+        // Free Pascal's LineEnding is kept between the text's lines, as sLineBreak would be.
+        reads("LineEndingKept", "Application.MessageBox('a' + LineEnding + 'b', 'c', MB_OK);",
+              "Application.MessageBox('a' + LineEnding + 'b',\r\n  'c', MB_OK);"),
+        reads("QualifiedLineBreakKept",
+              "Application.MessageBox('a'+System.sLineBreak+'b', 'c', MB_OK);",
+              "Application.MessageBox('a' + System.sLineBreak + 'b',\r\n  'c', MB_OK);"),
         reads("QualifiedLineBreakInCodeKept",
               "MessageBoxW(0, PWideChar(E.Message + System.sLineBreak), 'c', MB_OK);",
               "MessageBoxW(0, PWideChar(E.Message + System.sLineBreak),\r\n  'c', MB_OK);"),
