@@ -56,12 +56,6 @@ bool sameFlags(const MessageBoxRequest& a, const MessageBoxRequest& b) {
            a.otherFlags == b.otherFlags;
 }
 
-// The last name of a qualified name: MB_OK of Windows.MB_OK.
-std::string_view lastName(std::string_view spelling) {
-    const std::size_t dot = spelling.find_last_of('.');
-    return dot == std::string_view::npos ? spelling : spelling.substr(dot + 1);
-}
-
 bool hasUpperCase(std::string_view spelling) {
     return std::ranges::any_of(spelling, [](char c) { return c >= 'A' && c <= 'Z'; });
 }
@@ -173,7 +167,7 @@ bool namesInLowerCase(std::string_view text, const std::vector<FlagTerm>& terms)
     for (const FlagTerm& term : terms) {
         if (term.choice != Choice::Number) {
             any = true;
-            if (hasUpperCase(lastName(term.span.of(text)))) {
+            if (hasUpperCase(inplace::lastName(term.span.of(text)))) {
                 return false;
             }
         }
@@ -243,7 +237,7 @@ void rewriteFlags(TextEdits& edits, std::string_view text, const CallParts& part
                 const std::string_view spelling = term->span.of(text);
                 replaced[at] =
                     withQualifiers(spelling, styled(flagOf(slot.choice, *entry).identifier,
-                                                    !hasUpperCase(lastName(spelling))));
+                                                    !hasUpperCase(inplace::lastName(spelling))));
             }
         } else if (flagOf(slot.choice, term->entry).value != 0) {
             removed[at] = true; // a name of the value 0 (MB_DEFBUTTON1) stays as written
@@ -315,7 +309,7 @@ void rewriteText(TextEdits& edits, std::size_t callBegin, Span argument,
 // The result compared with, spelled as the old one was: by its ID name, its other name,
 // its modal result or its number, in lower case where the old one was.
 std::string resultLike(std::string_view spelling, int result) {
-    const std::string_view old = lastName(spelling);
+    const std::string_view old = inplace::lastName(spelling);
     const BoxResult& to = kBoxResults[result];
     if (!old.empty() && (pascal::isDigit(old.front()) || old.front() == '$')) {
         char buffer[24];

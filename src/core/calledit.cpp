@@ -16,15 +16,6 @@ namespace quorvel {
 
 namespace {
 
-// The text's line break: its first one; LF when it has none.
-std::string_view lineBreakOf(std::string_view text) {
-    const std::size_t at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos || text[at] == '\n') {
-        return "\n";
-    }
-    return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
-}
-
 // Whether the last line of text is a '//' comment: a case whose unticked branches stay as
 // comment lines after it.
 bool endsInLineComment(std::string_view text) {

@@ -28,12 +28,6 @@ bool sameCaption(const DialogRequest& a, const DialogRequest& b) {
     return a.caption == b.caption && (!a.caption || a.captionIsCode == b.captionIsCode);
 }
 
-// The last name of a qualified name: mbOk of TMsgDlgBtn.mbOk.
-std::string_view lastName(std::string_view spelling) {
-    const std::size_t dot = spelling.find_last_of('.');
-    return dot == std::string_view::npos ? spelling : spelling.substr(dot + 1);
-}
-
 // The separator between two arguments as a new argument takes it from the text between
 // two others: the comma and the layout after it, without the comments there. Where the
 // text holds a line break, the new argument starts a line indented as the second of them.
@@ -91,15 +85,6 @@ Span withItsLayout(std::string_view text, Span part) {
     return Span{part.begin, after};
 }
 
-// The text's own line break: its first one, LF where it has none.
-std::string_view lineBreakOf(std::string_view text) {
-    const std::size_t at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos || text[at] == '\n') {
-        return "\n";
-    }
-    return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
-}
-
 constexpr auto kReturnValueNames = casetext::namesOf(kReturnValues);
 
 // A case's branches after the return values ticked changed: a branch none of whose values is
@@ -122,7 +107,7 @@ bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& ca
         // The labels in the order written, with the value each stands for.
         std::vector<int> values;
         for (const Span label : part.labels) {
-            values.push_back(pascal::indexOf(kReturnValues, lastName(label.of(text))));
+            values.push_back(pascal::indexOf(kReturnValues, inplace::lastName(label.of(text))));
         }
         if (std::ranges::any_of(values, [](int v) { return v < 0; })) {
             return false;
@@ -278,10 +263,10 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
             for (const SetPart& set : parts.sets) {
                 if (set.literal) {
                     for (const Span element : set.elements) {
-                        take(lastName(element.of(text)));
+                        take(inplace::lastName(element.of(text)));
                     }
-                } else if (const int constant =
-                               pascal::indexOf(kButtonSetConstants, lastName(set.whole.of(text)));
+                } else if (const int constant = pascal::indexOf(
+                               kButtonSetConstants, inplace::lastName(set.whole.of(text)));
                            constant >= 0) {
                     for (std::string_view member : kButtonSetConstants[constant].members) {
                         take(member);

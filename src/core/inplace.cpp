@@ -5,6 +5,7 @@
 
 #include "callreader.h"
 #include "lexer.h"
+#include "text.h"
 
 #include <algorithm>
 
@@ -44,11 +45,7 @@ std::optional<std::string> TextEdits::applied() const {
 }
 
 std::string TextEdits::placed(std::string_view text, std::size_t callBegin) const {
-    const std::size_t first = text_.find_first_of("\r\n");
-    std::string_view lineBreak = "\n";
-    if (first != std::string_view::npos && text_[first] == '\r') {
-        lineBreak = text_.substr(first + 1).starts_with('\n') ? "\r\n" : "\r";
-    }
+    const std::string_view lineBreak = lineBreakOf(text_);
     const std::string_view indentation = indentationAt(text_, callBegin);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -76,11 +73,7 @@ void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& s
         return std::ranges::any_of(names, [&](std::string_view n) { return sameName(n, name); });
     };
     // The name an element stands for: its last identifier (TMsgDlgBtn.mbOk is mbOk).
-    const auto nameOf = [&](Span element) {
-        const std::string_view spelling = element.of(text);
-        const std::size_t dot = spelling.find_last_of('.');
-        return dot == std::string_view::npos ? spelling : spelling.substr(dot + 1);
-    };
+    const auto nameOf = [&](Span element) { return lastName(element.of(text)); };
     const std::vector<Span>& elements = set.elements;
     const std::string_view own =
         elements.size() >= 2 ? text.substr(elements[0].end, elements[1].begin - elements[0].end)
@@ -268,6 +261,11 @@ std::vector<Span> directivesIn(std::string_view text, Span within) {
         }
     }
     return found;
+}
+
+std::string_view lastName(std::string_view spelling) {
+    const std::size_t dot = spelling.find_last_of('.');
+    return dot == std::string_view::npos ? spelling : spelling.substr(dot + 1);
 }
 
 std::vector<std::pair<std::size_t, std::string>> argumentsWithDirectives(std::string_view text,

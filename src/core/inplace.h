@@ -58,6 +58,8 @@ void rewriteSetLiteral(TextEdits& edits, std::string_view text, const SetPart& s
 // Text to replace a name with: its last identifier changed, its qualifiers kept
 // (TMsgDlgType.mtWarning becomes TMsgDlgType.mtError).
 [[nodiscard]] std::string withQualifiers(std::string_view spelling, std::string_view identifier);
+// The last name of a qualified name: mbOk of TMsgDlgBtn.mbOk.
+[[nodiscard]] std::string_view lastName(std::string_view spelling);
 
 // The separator after a comma between two of the call's arguments: ", " where the call
 // writes a blank after its commas, "," where it does not.

@@ -10,6 +10,14 @@
 
 namespace quorvel {
 
+std::string_view lineBreakOf(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos || text[at] == '\n') {
+        return "\n";
+    }
+    return text.substr(at + 1).starts_with('\n') ? "\r\n" : "\r";
+}
+
 std::string_view trimmedText(std::string_view text) {
     text.remove_prefix(textscan::findFirstAbove<32>(text));
     return text.substr(0, textscan::findEndOfLastAbove<32>(text));

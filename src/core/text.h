@@ -10,6 +10,9 @@
 
 namespace quorvel {
 
+// The text's own line break: its first one (CR LF, LF or a lone CR); LF when it has none.
+[[nodiscard]] std::string_view lineBreakOf(std::string_view text);
+
 // Text without the bytes of code 32 or less at either end.
 [[nodiscard]] std::string_view trimmedText(std::string_view text);
 

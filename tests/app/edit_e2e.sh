@@ -53,6 +53,17 @@ printf '  if MessageDlg('"'"'Save?'"'"', mtConfirmation, [mbYes, mbNo], 0) = mrY
 printf '  if MessageDlg('"'"'Save? Really'"'"', mtConfirmation, [mbYes, mbNo, mbCancel], 0) = mrYes then\n    Save;\n' \
     >"$tmp/then-expected.pas"
 
+# Ticks Cancel, presses Start and closes the window.
+start_with_cancel() {
+    keys Tab Tab
+    tabs 13        # ten return values, three buttons: Cancel
+    keys space
+    tabs 13        # the other buttons and inputs, then Start
+    keys space alt+F4
+    wait_end "Alt+F4"
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 # 1. Change the message and tick Cancel, Start, Alt+F4.
 open_window "$tmp/then.pas"
 keys Tab Tab ctrl+End                       # the message field, at the end of its text
@@ -122,13 +133,7 @@ printf 'function TForm1.CanDelete: Boolean;\r\nbegin\r\n\tResult := Dialogs.Mess
 printf 'function TForm1.CanDelete: Boolean;\r\nbegin\r\n\tResult := Dialogs.MessageDlg(Format(SDelete, [Name]), mtWarning, [mbYes, mbNo, mbCancel], 0) = mrYes; // ask\r\nend;\r\n' \
     >"$tmp/assign-expected.pas"
 open_window "$tmp/assign.pas"
-keys Tab Tab
-tabs 13        # ten return values, three buttons: Cancel
-keys space
-tabs 13        # the other buttons and inputs, then Start
-keys space alt+F4
-wait_end "Alt+F4"
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+start_with_cancel
 same_bytes "$tmp/out" "$tmp/assign-expected.pas" "a call inside an assignment after Start"
 echo "ok - a call inside an assignment: only the set of buttons changes"
 
@@ -215,16 +220,6 @@ echo "ok - a message box call opens its page and is written back in place"
 start_unchanged() {
     keys Tab Tab   # the message field
     tabs 26        # ten return values, eleven buttons and the inputs, then Start
-    keys space alt+F4
-    wait_end "Alt+F4"
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
-}
-# Ticks Cancel, presses Start and closes the window.
-start_with_cancel() {
-    keys Tab Tab
-    tabs 13        # ten return values, three buttons: Cancel
-    keys space
-    tabs 13        # the other buttons and inputs, then Start
     keys space alt+F4
     wait_end "Alt+F4"
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
