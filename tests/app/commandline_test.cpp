@@ -14,6 +14,24 @@
 
 namespace {
 
+// A command line as main receives it: the program's name, the arguments, a null at the end.
+class Argv {
+public:
+    explicit Argv(const std::vector<std::string>& args) : storage_{"quorvel"} {
+        storage_.insert(storage_.end(), args.begin(), args.end());
+        for (std::string& arg : storage_) {
+            pointers_.push_back(arg.data());
+        }
+        pointers_.push_back(nullptr);
+    }
+    int argc() const { return static_cast<int>(storage_.size()); }
+    char** argv() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> storage_;
+    std::vector<char*> pointers_;
+};
+
 using quorvel::app::CommandLine;
 using Action = CommandLine::Action;
 
@@ -37,16 +55,10 @@ class ReadsCommandLine : public testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(ReadsCommandLine, TakesItsOwnAndLeavesQtsToQt) {
     const CommandLineCase& c = GetParam();
-    std::vector<std::string> storage{"quorvel"};
-    storage.insert(storage.end(), c.argv.begin(), c.argv.end());
-    std::vector<char*> argv;
-    for (std::string& arg : storage) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(storage.size());
-
-    const CommandLine line = quorvel::app::readCommandLine(argc, argv.data());
+    Argv args(c.argv);
+    int argc = args.argc();
+    char** argv = args.argv();
+    const CommandLine line = quorvel::app::readCommandLine(argc, argv);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.error, c.error);
     EXPECT_EQ(line.edit, c.edit);
@@ -219,20 +231,14 @@ TEST(Encoding, TheOptionThenTheVariable) {
         {{"--encoding", "--edit"}, nullptr, "unknown encoding '--edit'" + known},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> storage{"quorvel"};
-        storage.insert(storage.end(), c.argv.begin(), c.argv.end());
-        std::vector<char*> argv;
-        for (std::string& arg : storage) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        int argc = static_cast<int>(storage.size());
+        Argv args(c.argv);
+        int argc = args.argc();
         if (c.environment) {
             ASSERT_EQ(setenv("QUORVEL_ENCODING", c.environment, 1), 0);
         } else {
             ASSERT_EQ(unsetenv("QUORVEL_ENCODING"), 0);
         }
-        const CommandLine line = quorvel::app::readCommandLine(argc, argv.data());
+        const CommandLine line = quorvel::app::readCommandLine(argc, args.argv());
         SCOPED_TRACE(testing::PrintToString(c.argv));
         EXPECT_EQ(argc, 1);
         EXPECT_EQ(line.edit, c.edit);
