@@ -3,16 +3,15 @@
 
 #include "editfilter.h"
 
-#include "core/anycall.h"
 #include "core/exitstatus.h"
 #include "core/messagelimit.h"
 #include "emergencyhandback.h"
+#include "forms/functionpage.h"
 #include "forms/reMainForm.h"
 
 #include <csignal>
 #include <cstdio>
 #include <new>
-#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -27,8 +26,8 @@ void say(std::string_view message) {
 } // namespace
 
 CallText::CallText(std::string input, const CodePage& page)
-    : source_(std::move(input), page), reading_(readAnyLeadingCall(source_.text())),
-      call_(readCallOf(reading_)) {}
+    : source_(std::move(input), page),
+      reading_(readAnyLeadingCall(source_.text(), pageFunctions())), call_(readCallOf(reading_)) {}
 
 std::optional<std::string> CallText::refusal(std::string_view generated) const {
     const std::variant<std::string, Unencodable> written = source_.encode(generated);
@@ -122,14 +121,9 @@ int Filter::giveBack(int status) {
 void Filter::load(TMainForm& form) const {
     if (text_) {
         // The call of whichever function was read: its page, set from it.
-        std::visit(
-            [&](const auto& call) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(call)>, CallError>) {
-                    form.setRequest(call.request);
-                    form.setLockedParts(lockedParts(text_->text(), call));
-                }
-            },
-            text_->reading());
+        if (const auto* call = std::get_if<AnyLeadingCall>(&text_->reading())) {
+            form.setCall(text_->text(), *call);
+        }
         form.setWriteCheck([this](std::string_view text) { return text_->refusal(text); });
     }
 }

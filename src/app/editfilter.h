@@ -10,11 +10,8 @@
 // never loses the user's text.
 #pragma once
 
-#include "core/anycall.h"
 #include "core/calledit.h"
-#include "core/callreader.h"
 #include "core/exitstatus.h"
-#include "core/messagebox.h"
 #include "core/sourcetext.h"
 
 #include <optional>

@@ -5,7 +5,6 @@
 #include "cli/options.h"
 #include "cli/optiontable.h"
 #include "cli/sources.h"
-#include "core/anycall.h"
 #include "core/calledit.h"
 #include "core/messagelimit.h"
 #include "core/texts.h"
@@ -25,9 +24,11 @@ namespace {
 // The request that the options make of read, a call read, or else of the start-up state of
 // the function --call names.
 Request requestOf(const Options& options, std::optional<Request> read) {
-    const CallKind kind = read ? kindOf(*read) : options.call.value_or(CallKind::MessageDlg);
-    refuseOptionsOfOtherFunctions(options, kind);
-    return callFunction(kind).requestFor(options, std::move(read));
+    const CommandLineFunction& function =
+        read ? commandLineFunction(*read->function())
+             : (options.call != nullptr ? *options.call : firstFunction());
+    refuseOptionsOfOtherFunctions(options, function);
+    return function.requestFor(options, std::move(read));
 }
 
 std::string usageMessage(std::string_view message) {
@@ -37,13 +38,13 @@ std::string usageMessage(std::string_view message) {
 
 // The generated call of a request in encoding, or the refusal's status and reasons.
 Outcome generated(const Request& request, const TextEncoding& encoding = TextEncoding()) {
-    std::optional<std::string> text =
-        std::visit([](const auto& r) { return generate(r); }, request);
+    const DialogFunction& function = *request.function();
+    std::optional<std::string> text = function.generate(request);
     if (!text) {
         return {kExitRefused,
                 {},
                 std::string(kNotReadyMessage) + "\n" +
-                    callFunction(kindOf(request)).problems(request)};
+                    commandLineFunction(function).problems(request)};
     }
     std::variant<std::string, Unencodable> written = encoding.encode(*text);
     if (const auto* problem = std::get_if<Unencodable>(&written)) {

@@ -3,49 +3,25 @@
 
 #include "cli/functions.h"
 
-#include "cli/messageboxoptions.h"
-#include "cli/messagedlgoptions.h"
-
-#include <array>
-#include <variant>
+#include <stdexcept>
 
 namespace quorvel::cli {
 
-namespace {
-
-constexpr CallFunction kFunctionRows[] = {
-    {CallKind::MessageDlg, "messagedlg", "MessageDlg", "MessageDlg", dialogRequestFor,
-     dialogProblems, dialogCalledIn, nullptr, nullptr, nullptr},
-    {CallKind::MessageBox, "messagebox", "MessageBox", "the message box", boxRequestFor,
-     boxProblems, boxCalledIn, readBoxCall, readLeadingBoxCall, boxUsage},
-};
-constexpr std::span kFunctions{kFunctionRows};
-static_assert(kFunctions.size() == std::variant_size_v<Request>);
-static_assert([] {
-    for (std::size_t i = 0; i < kFunctions.size(); ++i) {
-        if (static_cast<std::size_t>(kFunctions[i].kind) != i) {
-            return false;
+const CommandLineFunction& commandLineFunction(const DialogFunction& function) {
+    for (const CommandLineFunction* row : commandLineFunctions()) {
+        if (&row->call == &function) {
+            return *row;
         }
     }
-    return true;
-}());
-
-} // namespace
-
-std::span<const CallFunction> callFunctions() {
-    return kFunctions;
+    throw std::logic_error("no command-line row for " + std::string(function.name));
 }
 
-const CallFunction& callFunction(CallKind kind) {
-    return kFunctions[static_cast<std::size_t>(kind)];
+const CommandLineFunction& firstFunction() {
+    return *commandLineFunctions().front();
 }
 
-CallKind kindOf(const Request& request) {
-    return static_cast<CallKind>(request.index());
-}
-
-std::string callName(int kind) {
-    return std::string(kFunctions[static_cast<std::size_t>(kind)].name);
+std::string callName(int i) {
+    return std::string(commandLineFunctions()[static_cast<std::size_t>(i)]->call.name);
 }
 
 } // namespace quorvel::cli

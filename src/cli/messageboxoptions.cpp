@@ -3,10 +3,12 @@
 
 #include "cli/messageboxoptions.h"
 
+#include "cli/functions.h"
 #include "cli/names.h"
 #include "cli/sharedinputs.h"
-#include "core/anycall.h"
 #include "core/messagebox.h"
+#include "core/messageboxfunction.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -162,11 +164,9 @@ std::string givenNames(int buttonSet) {
     return tickedNames(given, boxResultName);
 }
 
-} // namespace
-
 Request boxRequestFor(const Options& options, std::optional<Request> read) {
     MessageBoxRequest request =
-        read ? std::get<MessageBoxRequest>(std::move(*read)) : MessageBoxRequest{};
+        read ? std::move(*read->as<MessageBoxRequest>()) : MessageBoxRequest{};
     const Names names = namesOf(options);
     takeMessage(options, request);
     if (options.caption && options.caption->text) {
@@ -202,37 +202,39 @@ Request boxRequestFor(const Options& options, std::optional<Request> read) {
         }
         request.returnValues = *names.results;
     }
-    if (options.icon) {
-        request.icon = *options.icon;
+    if (const int* icon = ownValue<int>(options, "icon")) {
+        request.icon = *icon;
     }
-    if (options.modality) {
-        request.modality = *options.modality;
+    if (const int* modality = ownValue<int>(options, "modality")) {
+        request.modality = *modality;
     }
-    if (options.otherFlags) {
-        request.otherFlags = *options.otherFlags;
+    using OtherFlags = std::array<bool, kBoxOtherFlagCount>;
+    if (const OtherFlags* otherFlags = ownValue<OtherFlags>(options, "flags")) {
+        request.otherFlags = *otherFlags;
     }
-    if (options.function) {
-        request.function = *options.function;
+    const BoxFunction* function = ownValue<BoxFunction>(options, "function");
+    if (function) {
+        request.function = *function;
     }
-    if (options.handle) {
+    if (const std::string* handle = ownValue<std::string>(options, "handle")) {
         // A handle alone turns the application's form into the API's.
         if (!boxFunctionInfo(request.function).takesHandle) {
-            if (options.function) {
+            if (function) {
                 throw UsageError{"--handle applies only to the API forms (--function api, ansi "
                                  "or wide), not to --function application"};
             }
             request.function = BoxFunction::Api;
         }
-        request.handle = *options.handle;
+        request.handle = *handle;
     }
     takeComparison(options, request);
-    return request;
+    return AnyRequest(messagebox::callFunction(), std::move(request));
 }
 
 // The message, the caption and the handle written as code that cannot stand in its place,
 // a line each, and a line when the shape needs a result and the button set gives none ticked.
 std::string boxProblems(const Request& any) {
-    const auto& request = std::get<MessageBoxRequest>(any);
+    const auto& request = *any.as<MessageBoxRequest>();
     std::string out;
     if (request.messageIsCode) {
         out += codeProblem("message", request.message);
@@ -253,19 +255,7 @@ std::string boxProblems(const Request& any) {
     return out;
 }
 
-std::string_view boxCalledIn(const Request& request) {
-    return boxFunctionInfo(std::get<MessageBoxRequest>(request).function).identifier;
-}
-
-AnyCallReading readBoxCall(std::string_view text) {
-    return std::visit([](auto&& r) -> AnyCallReading { return std::move(r); },
-                      readMessageBoxCall(text));
-}
-
-AnyLeadingCallReading readLeadingBoxCall(std::string_view text) {
-    return std::visit([](auto&& r) -> AnyLeadingCallReading { return std::move(r); },
-                      readLeadingMessageBoxCall(text));
-}
+} // namespace
 
 namespace {
 
@@ -315,4 +305,37 @@ std::string boxUsage() {
     return out;
 }
 
+namespace {
+
+// The message box's own options.
+// clang-format off
+constexpr OptionRow kOwnRows[] = {
+    {"icon", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["icon"] = parseIcon(v); }},
+    {"modality", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["modality"] = parseModality(v); }},
+    {"flags", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["flags"] = parseOtherFlags(v); }},
+    {"function", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["function"] = parseBoxFunction(v); }},
+    {"handle", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["handle"] = normalizeLineBreaks(v); }},
+};
+// clang-format on
+constexpr std::string_view kShared[] = {"shape",   "buttons",      "returns",        "break-lines",
+                                        "caption", "caption-code", "default-button", "compare"};
+
+const CommandLineFunction kRow{
+    messagebox::callFunction(), kOwnRows, kShared, boxRequestFor, boxProblems, boxUsage};
+
+} // namespace
+
 } // namespace quorvel::cli
+
+namespace quorvel::messagebox {
+
+const cli::CommandLineFunction& commandLine() {
+    return cli::kRow;
+}
+
+} // namespace quorvel::messagebox

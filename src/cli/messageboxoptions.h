@@ -6,8 +6,7 @@
 // the options and its part of the usage.
 #pragma once
 
-#include "cli/options.h"
-#include "core/anycall.h"
+#include "cli/functions.h"
 
 #include <array>
 #include <optional>
@@ -32,12 +31,14 @@ namespace quorvel::cli {
 [[nodiscard]] std::array<bool, kBoxOtherFlagCount> parseOtherFlags(std::string_view text);
 [[nodiscard]] BoxFunction parseBoxFunction(std::string_view text);
 
-// Its row's steps (functions.h).
-[[nodiscard]] Request boxRequestFor(const Options& options, std::optional<Request> read);
-[[nodiscard]] std::string boxProblems(const Request& request);
-[[nodiscard]] std::string_view boxCalledIn(const Request& request);
-[[nodiscard]] AnyCallReading readBoxCall(std::string_view text);
-[[nodiscard]] AnyLeadingCallReading readLeadingBoxCall(std::string_view text);
+// Its part of the usage.
 [[nodiscard]] std::string boxUsage();
 
 } // namespace quorvel::cli
+
+namespace quorvel::messagebox {
+
+// The message box's row of quorvel-gen's functions (functions.h).
+[[nodiscard]] const cli::CommandLineFunction& commandLine();
+
+} // namespace quorvel::messagebox

@@ -3,8 +3,10 @@
 
 #include "cli/messagedlgoptions.h"
 
+#include "cli/functions.h"
 #include "cli/names.h"
 #include "cli/sharedinputs.h"
+#include "core/messagedlgfunction.h"
 #include "core/vocabulary.h"
 
 #include <array>
@@ -93,8 +95,10 @@ Names namesOf(const Options& options) {
 
 } // namespace
 
+namespace {
+
 Request dialogRequestFor(const Options& options, std::optional<Request> read) {
-    DialogRequest request = read ? std::get<DialogRequest>(std::move(*read)) : DialogRequest{};
+    DialogRequest request = read ? std::move(*read->as<DialogRequest>()) : DialogRequest{};
     const Names names = namesOf(options);
     takeMessage(options, request);
     if (options.caption) {
@@ -122,19 +126,19 @@ Request dialogRequestFor(const Options& options, std::optional<Request> read) {
     if (names.returnValues) {
         request.returnValues = *names.returnValues;
     }
-    if (options.dialogTypeIndex) {
-        request.dialogTypeIndex = *options.dialogTypeIndex;
+    if (const int* type = ownValue<int>(options, "type")) {
+        request.dialogTypeIndex = *type;
     }
-    if (options.helpContext) {
-        request.helpContext = *options.helpContext;
+    if (const std::string* helpContext = ownValue<std::string>(options, "help-context")) {
+        request.helpContext = *helpContext;
     }
     takeComparison(options, request);
-    return request;
+    return AnyRequest(messagedlg::callFunction(), std::move(request));
 }
 
 // The message and the caption written as code that cannot stand in its place, a line each.
 std::string dialogProblems(const Request& any) {
-    const auto& request = std::get<DialogRequest>(any);
+    const auto& request = *any.as<DialogRequest>();
     std::string out;
     if (request.messageIsCode) {
         out += codeProblem("message", request.message);
@@ -145,8 +149,31 @@ std::string dialogProblems(const Request& any) {
     return out;
 }
 
-std::string_view dialogCalledIn(const Request&) {
-    return "MessageDlg";
-}
+// MessageDlg's own options.
+// clang-format off
+constexpr OptionRow kOwnRows[] = {
+    {"type", 't', Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["type"] = parseType(v); }},
+    {"help-context", 'c', Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["help-context"] = std::string(v); }},
+    {"no-caption", 0, Value::None, Scope::Chosen, "caption",
+     [](Options& o, std::string_view) { o.caption = CaptionInput{}; }},
+};
+// clang-format on
+constexpr std::string_view kShared[] = {"shape",   "buttons",      "returns",        "break-lines",
+                                        "caption", "caption-code", "default-button", "compare"};
+
+const CommandLineFunction kRow{messagedlg::callFunction(), kOwnRows,       kShared,
+                               dialogRequestFor,           dialogProblems, nullptr};
+
+} // namespace
 
 } // namespace quorvel::cli
+
+namespace quorvel::messagedlg {
+
+const cli::CommandLineFunction& commandLine() {
+    return cli::kRow;
+}
+
+} // namespace quorvel::messagedlg

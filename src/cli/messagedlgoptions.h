@@ -5,7 +5,7 @@
 // takes them, and its request built from the options.
 #pragma once
 
-#include "cli/options.h"
+#include "cli/functions.h"
 
 #include <optional>
 #include <string>
@@ -21,9 +21,11 @@ namespace quorvel::cli {
 // -t: a type's name, any case, or the list's item index as an integer.
 [[nodiscard]] int parseType(std::string_view text);
 
-// Its row's steps (functions.h).
-[[nodiscard]] Request dialogRequestFor(const Options& options, std::optional<Request> read);
-[[nodiscard]] std::string dialogProblems(const Request& request);
-[[nodiscard]] std::string_view dialogCalledIn(const Request& request);
-
 } // namespace quorvel::cli
+
+namespace quorvel::messagedlg {
+
+// MessageDlg's row of quorvel-gen's functions (functions.h).
+[[nodiscard]] const cli::CommandLineFunction& commandLine();
+
+} // namespace quorvel::messagedlg

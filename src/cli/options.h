@@ -14,14 +14,18 @@
 #pragma once
 
 #include "core/codepage.h"
+#include "core/dialogfunction.h"
 #include "core/exitstatus.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
 #include "core/sourcetext.h"
 
+#include <any>
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,9 +55,7 @@ struct UnreadableCall {
 
 enum class Action { Generate, Help, Version };
 
-// The function whose call is written: MessageDlg, or the message box's
-// (Application.MessageBox and the API's MessageBox).
-enum class CallKind { MessageDlg, MessageBox };
+struct CommandLineFunction;
 
 // The message as -m, -f or --message-code gave it, the last one given.
 struct MessageInput {
@@ -84,15 +86,13 @@ inline constexpr std::size_t kMaxOptions = 64;
 // given and read, once, by the unit of that call's function.
 struct Options {
     Action action = Action::Generate;
-    std::optional<CallKind> call;   // --call
-    std::optional<CallShape> shape; // -s
+    const CommandLineFunction* call = nullptr; // --call
+    std::optional<CallShape> shape;            // -s
     std::optional<MessageInput> message;
     std::optional<CaptionInput> caption;
     std::optional<std::string> buttons;       // -b
     std::optional<std::string> returnValues;  // -r
     std::optional<std::string> defaultButton; // --default-button
-    std::optional<int> dialogTypeIndex;       // -t
-    std::optional<std::string> helpContext;   // -c
     std::optional<Comparison> comparison;     // --compare
     bool breakLines = false;                  // -l ticks Break Lines
     std::optional<std::string> callFile;      // --from-call: the starting request's call
@@ -101,17 +101,20 @@ struct Options {
     const CodePage* page = &CodePage::ansi();
     std::optional<std::string> encoding; // --encoding's name, read into page at the end
     std::optional<std::string> editFile; // --edit: the text whose call is edited
-    // The message box's own: an index into kBoxIcons or kNoBoxIcon, an index into
-    // kBoxModalities, the flags of their own, the function and its handle (code text).
-    std::optional<int> icon;                                        // --icon
-    std::optional<int> modality;                                    // --modality
-    std::optional<std::array<bool, kBoxOtherFlagCount>> otherFlags; // --flags
-    std::optional<BoxFunction> function;                            // --function
-    std::optional<std::string> handle;                              // --handle
+    // The values of the options that one function has of its own (functions.h), by the
+    // option's long name, each as its row's step reads it.
+    std::map<std::string_view, std::any, std::less<>> own;
     // The options whose value the request takes, by their place in the option table: of
     // the options that set one input, only the last one given.
     std::bitset<kMaxOptions> inEffect;
 };
+
+// The value of a function's own option name, where the command line gave it.
+template <typename T>
+[[nodiscard]] const T* ownValue(const Options& options, std::string_view name) {
+    const auto found = options.own.find(name);
+    return found != options.own.end() ? std::any_cast<T>(&found->second) : nullptr;
+}
 
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws
 // UsageError for a bad command line, having read the whole of it, so that the error
@@ -120,8 +123,8 @@ struct Options {
 // keeps its state in globals, so one thread at a time parses; each call starts afresh.
 [[nodiscard]] Options parseOptions(std::span<char* const> args);
 
-// The request of either function.
-using Request = std::variant<DialogRequest, MessageBoxRequest>;
+// The request of one of the functions.
+using Request = AnyRequest;
 
 // The request the options describe, with the call file and the message file read. Throws
 // UsageError when a file cannot be read, MessageTooLarge past the limit and UnreadableCall

@@ -4,8 +4,6 @@
 #include "cli/optiontable.h"
 
 #include "cli/functions.h"
-#include "cli/messageboxoptions.h"
-#include "cli/messagedlgoptions.h"
 #include "cli/names.h"
 #include "core/generator.h"
 #include "core/messagelimit.h"
@@ -14,6 +12,7 @@
 #include <cstdlib>
 #include <getopt.h>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,94 +21,66 @@ namespace quorvel::cli {
 
 namespace {
 
-constexpr Functions kMessageDlg = functionsOf(CallKind::MessageDlg);
-constexpr Functions kMessageBox = functionsOf(CallKind::MessageBox);
-constexpr Functions kBoth = kMessageDlg | kMessageBox;
-
-// Each row: the long name, the letter, the value, the functions, the input that other
-// options set too; below, the step that takes the value.
+// Each shared row: the long name, the letter, the value, the scope, the input that other
+// options set too; below, the step that takes the value. The functions' own rows follow
+// in the table (their units: messagedlgoptions.cpp, messageboxoptions.cpp).
 // clang-format off
-constexpr OptionRow kOptionRows[] = {
-    {"shape", 's', Value::Required, kBoth, {},
+constexpr OptionRow kSharedRows[] = {
+    {"shape", 's', Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.shape = parseShape(v); }},
-    {"message", 'm', Value::Required, kEveryFunction, "message",
+    {"message", 'm', Value::Required, Scope::Every, "message",
      [](Options& o, std::string_view v) {
          o.message = MessageInput{MessageInput::Form::Text, normalizeLineBreaks(v)}; }},
-    {"message-file", 'f', Value::Required, kEveryFunction, "message",
+    {"message-file", 'f', Value::Required, Scope::Every, "message",
      [](Options& o, std::string_view v) {
          o.message = MessageInput{MessageInput::Form::File, std::string(v)}; }},
-    {"buttons", 'b', Value::Required, kBoth, {},
+    {"buttons", 'b', Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.buttons = std::string(v); }},
-    {"returns", 'r', Value::Required, kBoth, {},
+    {"returns", 'r', Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.returnValues = std::string(v); }},
-    {"type", 't', Value::Required, kMessageDlg, {},
-     [](Options& o, std::string_view v) { o.dialogTypeIndex = parseType(v); }},
-    {"help-context", 'c', Value::Required, kMessageDlg, {},
-     [](Options& o, std::string_view v) { o.helpContext = std::string(v); }},
-    {"break-lines", 'l', Value::None, kBoth, {},
+    {"break-lines", 'l', Value::None, Scope::Chosen, {},
      [](Options& o, std::string_view) { o.breakLines = true; }},
-    {"help", 'h', Value::None, kEveryFunction, {},
+    {"help", 'h', Value::None, Scope::Every, {},
      [](Options& o, std::string_view) { o.action = Action::Help; }},
-    {"version", 0, Value::None, kEveryFunction, {},
+    {"version", 0, Value::None, Scope::Every, {},
      [](Options& o, std::string_view) { o.action = Action::Version; }},
-    {"from-call", 0, Value::Required, kEveryFunction, {},
+    {"from-call", 0, Value::Required, Scope::Every, {},
      [](Options& o, std::string_view v) { o.callFile = std::string(v); }},
-    {"message-code", 0, Value::Required, kEveryFunction, "message",
+    {"message-code", 0, Value::Required, Scope::Every, "message",
      [](Options& o, std::string_view v) {
          o.message = MessageInput{MessageInput::Form::Code, normalizeLineBreaks(v)}; }},
-    {"caption", 0, Value::Required, kBoth, "caption",
+    {"caption", 0, Value::Required, Scope::Chosen, "caption",
      [](Options& o, std::string_view v) {
          o.caption = CaptionInput{normalizeLineBreaks(v), false}; }},
-    {"caption-code", 0, Value::Required, kBoth, "caption",
+    {"caption-code", 0, Value::Required, Scope::Chosen, "caption",
      [](Options& o, std::string_view v) {
          o.caption = CaptionInput{normalizeLineBreaks(v), true}; }},
-    {"no-caption", 0, Value::None, kMessageDlg, "caption",
-     [](Options& o, std::string_view) { o.caption = CaptionInput{}; }},
-    {"default-button", 0, Value::Required, kBoth, {},
+    {"default-button", 0, Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.defaultButton = std::string(v); }},
-    {"compare", 0, Value::Required, kBoth, {},
+    {"compare", 0, Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.comparison = parseComparison(v); }},
-    {"call", 0, Value::Required, kEveryFunction, {},
+    {"call", 0, Value::Required, Scope::Every, {},
      [](Options& o, std::string_view v) {
-         o.call = static_cast<CallKind>(
-             parseOneOf("--call", v, static_cast<int>(callFunctions().size()), callName)); }},
-    {"icon", 0, Value::Required, kMessageBox, {},
-     [](Options& o, std::string_view v) { o.icon = parseIcon(v); }},
-    {"modality", 0, Value::Required, kMessageBox, {},
-     [](Options& o, std::string_view v) { o.modality = parseModality(v); }},
-    {"flags", 0, Value::Required, kMessageBox, {},
-     [](Options& o, std::string_view v) { o.otherFlags = parseOtherFlags(v); }},
-    {"function", 0, Value::Required, kMessageBox, {},
-     [](Options& o, std::string_view v) { o.function = parseBoxFunction(v); }},
-    {"handle", 0, Value::Required, kMessageBox, {},
-     [](Options& o, std::string_view v) { o.handle = normalizeLineBreaks(v); }},
-    {"edit", 0, Value::OptionalPath, kEveryFunction, {},
+         o.call = commandLineFunctions()[static_cast<std::size_t>(parseOneOf(
+             "--call", v, static_cast<int>(commandLineFunctions().size()), callName))]; }},
+    {"edit", 0, Value::OptionalPath, Scope::Every, {},
      [](Options& o, std::string_view v) { o.editFile = std::string(v); }},
-    {"encoding", 0, Value::Required, kEveryFunction, {},
+    {"encoding", 0, Value::Required, Scope::Every, {},
      [](Options& o, std::string_view v) { o.encoding = std::string(v); }},
 };
 // clang-format on
-constexpr std::span kOptions{kOptionRows};
-static_assert(kOptions.size() <= kMaxOptions);
+
+// The table, built once: the shared rows, then each function's own.
+struct Table {
+    std::vector<TableOption> options;
+    std::vector<option> longOptions;
+    std::string shortOptions;
+};
 
 // What getopt_long returns for a row: its letter, or a code past every character.
 constexpr int kFirstLongCode = 256;
-constexpr int codeOf(std::size_t row) {
-    return kOptions[row].letter != 0 ? kOptions[row].letter
-                                     : kFirstLongCode + static_cast<int>(row);
-}
 
-// The row getopt_long returned as code; none for a code no row has.
-const OptionRow* rowOf(int code) {
-    for (std::size_t row = 0; row < kOptions.size(); ++row) {
-        if (codeOf(row) == code) {
-            return &kOptions[row];
-        }
-    }
-    return nullptr;
-}
-
-constexpr int argumentOf(Value value) {
+int argumentOf(Value value) {
     switch (value) {
     case Value::None:
         return no_argument;
@@ -121,41 +92,60 @@ constexpr int argumentOf(Value value) {
     return no_argument;
 }
 
-// getopt_long's long options, in the table's order, ended by an empty one.
-constexpr std::array<option, kOptions.size() + 1> kLongOptions = [] {
-    std::array<option, kOptions.size() + 1> out{};
-    for (std::size_t row = 0; row < kOptions.size(); ++row) {
-        out[row] = {kOptions[row].name, argumentOf(kOptions[row].value), nullptr, codeOf(row)};
-    }
-    return out;
-}();
-
-// '+' stops at the first argument that is not an option, where GNU getopt would move it to
-// the end and go on; ':' tells a missing value apart from an unknown option. Then each
-// letter, with ':' when it takes a value and "::" when it may.
-constexpr std::array<char, 2 + 3 * kOptions.size() + 1> kShortOptions = [] {
-    std::array<char, 2 + 3 * kOptions.size() + 1> out{};
-    std::size_t at = 0;
-    out[at++] = '+';
-    out[at++] = ':';
-    for (const OptionRow& row : kOptions) {
-        if (row.letter != 0) {
-            out[at++] = row.letter;
-            if (row.value != Value::None) {
-                out[at++] = ':';
-            }
-            if (row.value == Value::OptionalPath) {
-                out[at++] = ':';
+const Table& table() {
+    static const Table built = [] {
+        Table t;
+        for (const OptionRow& row : kSharedRows) {
+            t.options.push_back({&row, nullptr});
+        }
+        for (const CommandLineFunction* function : commandLineFunctions()) {
+            for (const OptionRow& row : function->own) {
+                t.options.push_back({&row, function});
             }
         }
+        if (t.options.size() > kMaxOptions) {
+            throw std::logic_error("more options than Options::inEffect holds");
+        }
+        // '+' stops at the first argument that is not an option, where GNU getopt would
+        // move it to the end and go on; ':' tells a missing value apart from an unknown
+        // option. Then each letter, with ':' when it takes a value and "::" when it may.
+        t.shortOptions = "+:";
+        for (std::size_t i = 0; i < t.options.size(); ++i) {
+            const OptionRow& row = *t.options[i].row;
+            const int code = row.letter != 0 ? row.letter : kFirstLongCode + static_cast<int>(i);
+            t.longOptions.push_back({row.name, argumentOf(row.value), nullptr, code});
+            if (row.letter != 0) {
+                t.shortOptions += row.letter;
+                if (row.value != Value::None) {
+                    t.shortOptions += ':';
+                }
+                if (row.value == Value::OptionalPath) {
+                    t.shortOptions += ':';
+                }
+            }
+        }
+        t.longOptions.push_back({nullptr, 0, nullptr, 0});
+        return t;
+    }();
+    return built;
+}
+
+// The place in the table of the option getopt_long returned as code; none for a code no
+// row has.
+std::optional<std::size_t> placeOf(int code) {
+    const std::vector<option>& options = table().longOptions;
+    for (std::size_t i = 0; i + 1 < options.size(); ++i) {
+        if (options[i].val == code) {
+            return i;
+        }
     }
-    return out;
-}();
+    return std::nullopt;
+}
 
 // The long name of the option getopt_long returns as code; empty for none.
 std::string_view longNameOf(int code) {
-    const OptionRow* row = rowOf(code);
-    return row != nullptr ? row->name : std::string_view();
+    const std::optional<std::size_t> at = placeOf(code);
+    return at ? std::string_view(table().options[*at].row->name) : std::string_view();
 }
 
 // A long option getopt_long did not take. Printing nothing, getopt_long reports a name it does
@@ -166,9 +156,9 @@ std::string unknownLongOption(std::string_view arg) {
     name = name.substr(0, name.find('='));
     std::string candidates;
     int count = 0;
-    for (const OptionRow& row : kOptions) {
-        if (std::string_view(row.name).starts_with(name)) {
-            candidates += " --" + std::string(row.name);
+    for (const TableOption& option : table().options) {
+        if (std::string_view(option.row->name).starts_with(name)) {
+            candidates += " --" + std::string(option.row->name);
             ++count;
         }
     }
@@ -178,30 +168,47 @@ std::string unknownLongOption(std::string_view arg) {
     return "unknown option '--" + std::string(name) + "'";
 }
 
+// Whether the option applies to the function's calls.
+bool appliesTo(const TableOption& option, const CommandLineFunction& function) {
+    if (option.owner != nullptr) {
+        return option.owner == &function;
+    }
+    if (option.row->scope == Scope::Every) {
+        return true;
+    }
+    for (const std::string_view name : function.shared) {
+        if (name == option.row->name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Marks row as the option in effect for its input.
-void markInEffect(Options& options, const OptionRow& row) {
-    if (!row.input.empty()) {
-        for (std::size_t other = 0; other < kOptions.size(); ++other) {
-            if (kOptions[other].input == row.input) {
+void markInEffect(Options& options, std::size_t place) {
+    const std::vector<TableOption>& rows = table().options;
+    if (!rows[place].row->input.empty()) {
+        for (std::size_t other = 0; other < rows.size(); ++other) {
+            if (rows[other].row->input == rows[place].row->input) {
                 options.inEffect.reset(other);
             }
         }
     }
-    options.inEffect.set(static_cast<std::size_t>(&row - kOptions.data()));
+    options.inEffect.set(place);
 }
 
 // How messages name the functions of an option: each by how messages call it, with --call's
 // name where it is not the function written without --call.
-std::string functionsNamed(Functions functions) {
+std::string functionsNamed(const TableOption& option) {
     std::string out;
-    for (const CallFunction& function : callFunctions()) {
-        if ((functions & functionsOf(function.kind)) == 0) {
+    for (const CommandLineFunction* function : commandLineFunctions()) {
+        if (!appliesTo(option, *function)) {
             continue;
         }
         out += out.empty() ? "" : " and ";
-        out += function.called;
-        if (&function != callFunctions().data()) {
-            out += " (--call " + std::string(function.name) + ")";
+        out += function->call.called;
+        if (function != &firstFunction()) {
+            out += " (--call " + std::string(function->call.name) + ")";
         }
     }
     return out;
@@ -209,16 +216,17 @@ std::string functionsNamed(Functions functions) {
 
 } // namespace
 
-std::span<const OptionRow> optionTable() {
-    return kOptions;
+std::span<const TableOption> optionTable() {
+    return table().options;
 }
 
-void refuseOptionsOfOtherFunctions(const Options& options, CallKind kind) {
-    for (std::size_t row = 0; row < kOptions.size(); ++row) {
-        if (options.inEffect.test(row) && (kOptions[row].functions & functionsOf(kind)) == 0) {
-            throw UsageError{"option '--" + std::string(kOptions[row].name) + "' applies to " +
-                             functionsNamed(kOptions[row].functions) + ", not to " +
-                             std::string(callFunction(kind).called)};
+void refuseOptionsOfOtherFunctions(const Options& options, const CommandLineFunction& function) {
+    const std::vector<TableOption>& rows = table().options;
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        if (options.inEffect.test(place) && !appliesTo(rows[place], function)) {
+            throw UsageError{"option '--" + std::string(rows[place].row->name) + "' applies to " +
+                             functionsNamed(rows[place]) + ", not to " +
+                             std::string(function.call.called)};
         }
     }
 }
@@ -241,8 +249,8 @@ Options parseOptions(std::span<char* const> args) {
         }
     };
     while (true) {
-        const int code =
-            getopt_long(argc, argv.data(), kShortOptions.data(), kLongOptions.data(), nullptr);
+        const int code = getopt_long(argc, argv.data(), table().shortOptions.c_str(),
+                                     table().longOptions.data(), nullptr);
         if (code == -1) {
             // quorvel-gen takes no arguments besides its options, before or after "--".
             if (optind >= argc) {
@@ -275,7 +283,8 @@ Options parseOptions(std::span<char* const> args) {
             note("option '" + shown + "' needs a value");
             continue;
         }
-        const OptionRow& row = *rowOf(code);
+        const std::size_t place = *placeOf(code);
+        const OptionRow& row = *table().options[place].row;
         std::string_view value = optarg != nullptr ? optarg : "";
         if (row.value == Value::OptionalPath && optarg == nullptr) {
             value = kStandardInputPath;
@@ -285,7 +294,7 @@ Options parseOptions(std::span<char* const> args) {
         }
         try {
             row.take(options, value);
-            markInEffect(options, row);
+            markInEffect(options, place);
         } catch (const UsageError& error) {
             note(error.message);
         }

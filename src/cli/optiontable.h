@@ -1,26 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// quorvel-gen's options, one row each: its names, whether it takes a value, the functions
-// whose calls it applies to and the step that takes its value into Options. parseOptions()
-// (options.h) reads the command line by this table alone.
+// quorvel-gen's options, one row each: its names, whether it takes a value and the step
+// that takes its value into Options. The table holds the options of the command line and
+// of the inputs that calls share, then each function's own (functions.h), in the
+// functions' order; parseOptions() (options.h) reads the command line by this table alone.
 #pragma once
 
 #include "cli/options.h"
 
-#include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::cli {
-
-// The functions an option applies to, a bit for each CallKind.
-using Functions = std::uint32_t;
-[[nodiscard]] constexpr Functions functionsOf(CallKind kind) {
-    return Functions{1} << static_cast<unsigned>(kind);
-}
-// An option of the command line itself, or of an input that every function's call holds.
-inline constexpr Functions kEveryFunction = ~Functions{0};
 
 enum class Value {
     None,     // no value: "--break-lines", "-l"
@@ -30,11 +23,17 @@ enum class Value {
     OptionalPath,
 };
 
+// Which calls an option of the shared rows applies to.
+enum class Scope {
+    Every,  // the command line's own options, and the message, which every call has
+    Chosen, // the functions whose row names it (CommandLineFunction::shared)
+};
+
 struct OptionRow {
     const char* name; // the long name, without "--"
     char letter;      // the short name, or 0 for none
     Value value;
-    Functions functions;
+    Scope scope; // of a shared row; a function's own rows apply to it alone
     // The input it sets, where other options set it too: of those the last one given
     // counts, and only it is in effect. Empty for an option that sets an input alone.
     std::string_view input;
@@ -43,11 +42,17 @@ struct OptionRow {
     void (*take)(Options& options, std::string_view value);
 };
 
-// Every row, in the order that messages list them.
-[[nodiscard]] std::span<const OptionRow> optionTable();
+// An option of the table and the function whose own option it is (none for a shared one).
+struct TableOption {
+    const OptionRow* row;
+    const CommandLineFunction* owner;
+};
 
-// Refuses an option in effect that does not apply to the function kind, the first in the
-// table's order.
-void refuseOptionsOfOtherFunctions(const Options& options, CallKind kind);
+// Every row, in the order that messages list them.
+[[nodiscard]] std::span<const TableOption> optionTable();
+
+// Refuses an option in effect that does not apply to function, the first in the table's
+// order.
+void refuseOptionsOfOtherFunctions(const Options& options, const CommandLineFunction& function);
 
 } // namespace quorvel::cli

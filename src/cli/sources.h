@@ -6,8 +6,7 @@
 #pragma once
 
 #include "cli/options.h"
-#include "core/anycall.h"
-#include "core/messagebox.h"
+#include "core/dialogfunction.h"
 
 #include <optional>
 #include <string>
@@ -21,18 +20,18 @@ namespace quorvel::cli {
 
 // The call at the start of text, of any function or of the one wanted (--call).
 [[nodiscard]] AnyLeadingCallReading leadingCallOf(std::string_view text,
-                                                  std::optional<CallKind> wanted);
+                                                  const CommandLineFunction* wanted);
 
 // The request of a reading of the file at path; throws UnreadableCall naming path and
 // where the reading failed, and UsageError for a call of another function than the one
 // wanted (--call).
-[[nodiscard]] Request requestOfReading(AnyLeadingCallReading reading, const std::string& path,
-                                       std::optional<CallKind> wanted);
+[[nodiscard]] Request requestOfReading(const AnyLeadingCallReading& reading,
+                                       const std::string& path, const CommandLineFunction* wanted);
 
 // The request of the call in the call file at path, of any function or of the one wanted
 // (--call), read in its encoding (sourcetext.h: UTF-8, or else page), which encoding, where
 // given, is set to.
-[[nodiscard]] Request requestOfCallFile(const std::string& path, std::optional<CallKind> wanted,
+[[nodiscard]] Request requestOfCallFile(const std::string& path, const CommandLineFunction* wanted,
                                         const CodePage& page, TextEncoding* encoding);
 
 } // namespace quorvel::cli

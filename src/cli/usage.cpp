@@ -72,11 +72,12 @@ std::string usage() {
     fill(out, "{types}", joinedNames(kDialogTypeCount, dialogTypeName, " | "));
     fill(out, "{type}", lowered(dialogTypeFor(defaults.dialogTypeIndex).item));
     fill(out, "{help}", defaults.helpContext);
-    fill(out, "{calls}", joinedNames(static_cast<int>(callFunctions().size()), callName, " | "));
+    fill(out, "{calls}",
+         joinedNames(static_cast<int>(commandLineFunctions().size()), callName, " | "));
     fill(out, "{call}", callName(0));
-    for (const CallFunction& function : callFunctions()) {
-        if (function.usage) {
-            out += function.usage();
+    for (const CommandLineFunction* function : commandLineFunctions()) {
+        if (function->usage) {
+            out += function->usage();
         }
     }
     out += kUsageEnd;

@@ -3,7 +3,7 @@
 
 #include "boxedit.h"
 
-#include "anycall.h"
+#include "boxreader.h"
 #include "inplace.h"
 #include "lexer.h"
 #include "shapereader.h"

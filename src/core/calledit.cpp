@@ -3,14 +3,8 @@
 
 #include "calledit.h"
 
-#include "anycall.h"
-#include "boxedit.h"
-#include "dialogedit.h"
 #include "inplace.h"
 #include "shapereader.h"
-
-#include <type_traits>
-#include <variant>
 
 namespace quorvel {
 
@@ -32,15 +26,11 @@ bool blankToLineEnd(std::string_view text) {
 } // namespace
 
 std::optional<ReadCall> readCallOf(const AnyLeadingCallReading& reading) {
-    return std::visit(
-        [](const auto& r) -> std::optional<ReadCall> {
-            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CallError>) {
-                return std::nullopt;
-            } else {
-                return ReadCall{r.begin, r.end, generate(r.request), r};
-            }
-        },
-        reading);
+    const auto* call = std::get_if<AnyLeadingCall>(&reading);
+    if (call == nullptr) {
+        return std::nullopt;
+    }
+    return ReadCall{call->begin, call->end, call->function().generate(call->request), *call};
 }
 
 std::string spliceCall(std::string_view text, std::size_t begin, std::size_t end,
@@ -74,70 +64,6 @@ std::string spliceCall(std::string_view text, std::size_t begin, std::size_t end
 
 namespace {
 
-// The request that generated text stands for, read as a call of the function the call read
-// calls; an embedded call is generated as the plain call.
-std::optional<DialogRequest> requestAfter(const LeadingCall& call, const std::string& generated) {
-    CallReading reading = readCall(generated);
-    auto* after = std::get_if<DialogRequest>(&reading);
-    if (after == nullptr) {
-        return std::nullopt;
-    }
-    if (call.request.embedded && after->shape == CallShape::Message) {
-        after->embedded = true;
-    }
-    return std::move(*after);
-}
-
-// The edited text: the changed parts of the call rewritten in place, or else the generated
-// call in the call's place, with the arguments whose value did not change in the text they
-// had.
-std::string edited(std::string_view text, const LeadingCall& call, const std::string& generated) {
-    std::optional<DialogRequest> after = requestAfter(call, generated);
-    if (!after) {
-        return spliceCall(text, call.begin, call.end, generated);
-    }
-    if (std::optional<std::string> inPlace = editedInPlace(text, call, *after)) {
-        return std::move(*inPlace);
-    }
-    const std::optional<std::string> kept = keepingArguments(text, call, *after, generated);
-    return spliceCall(text, call.begin, call.end, kept ? *kept : generated);
-}
-
-std::string edited(std::string_view text, const LeadingMessageBoxCall& call,
-                   const std::string& generated) {
-    MessageBoxReading reading = readMessageBoxCall(generated);
-    auto* after = std::get_if<MessageBoxRequest>(&reading);
-    if (after != nullptr) {
-        if (call.request.embedded && after->shape == CallShape::Message) {
-            after->embedded = true;
-        }
-        if (std::optional<std::string> inPlace = editedInPlace(text, call, *after)) {
-            return std::move(*inPlace);
-        }
-        if (std::optional<std::string> kept = keepingArguments(text, call, *after, generated)) {
-            return spliceCall(text, call.begin, call.end, *kept);
-        }
-    }
-    return spliceCall(text, call.begin, call.end, generated);
-}
-
-std::optional<std::string> locked(std::string_view text, const LeadingCall& call,
-                                  const std::string& generated) {
-    const std::optional<DialogRequest> after = requestAfter(call, generated);
-    return after ? lockedChange(text, call, *after) : std::nullopt;
-}
-
-std::optional<std::string> locked(std::string_view text, const LeadingMessageBoxCall& call,
-                                  const std::string& generated) {
-    MessageBoxReading reading = readMessageBoxCall(generated);
-    auto* after = std::get_if<MessageBoxRequest>(&reading);
-    if (after == nullptr) {
-        return std::nullopt;
-    }
-    after->embedded = call.request.embedded && after->shape == CallShape::Message;
-    return lockedChange(text, call, *after);
-}
-
 // The texts of the compiler directives in text[within], in their order.
 std::vector<std::string_view> directiveTexts(std::string_view text, Span within) {
     std::vector<std::string_view> texts;
@@ -158,12 +84,11 @@ Edit edit(std::string_view text, const std::optional<ReadCall>& call,
     if (!call || !generated || generated == call->generated) {
         return {std::string(text), std::nullopt};
     }
-    if (std::optional<std::string> problem =
-            std::visit([&](const auto& c) { return locked(text, c, *generated); }, call->call)) {
+    const DialogFunction& function = call->call.function();
+    if (std::optional<std::string> problem = function.lockedChange(text, call->call, *generated)) {
         return {std::string(text), std::move(problem)};
     }
-    std::string out =
-        std::visit([&](const auto& c) { return edited(text, c, *generated); }, call->call);
+    std::string out = function.edited(text, call->call, *generated);
     // Every directive of the call stays, in its order: what could not be kept in its place
     // is refused, not dropped.
     const std::size_t after = text.size() - call->end;

@@ -7,8 +7,7 @@
 // nothing.
 #pragma once
 
-#include "anycall.h"
-#include "messagebox.h"
+#include "dialogfunction.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,10 +25,10 @@ struct ReadCall {
     std::size_t end = 0;
     std::optional<std::string> generated;
     // The call read, with where its parts stand.
-    std::variant<LeadingCall, LeadingMessageBoxCall> call;
+    AnyLeadingCall call;
 };
 
-// Where the call of either function at the start of a text lies, or nothing when the
+// Where the call of any function at the start of a text lies, or nothing when the
 // reading failed.
 [[nodiscard]] std::optional<ReadCall> readCallOf(const AnyLeadingCallReading& reading);
 

@@ -3,37 +3,20 @@
 
 #include "reMainForm.h"
 
-#include "buttonpictures.h"
-#include "carriednote.h"
-#include "core/convert.h"
-#include "core/pascalcode.h"
 #include "core/texts.h"
+#include "core/vocabulary.h"
+#include "functionpage.h"
 #include "platform/look/placement.h"
 #include "platform/look/scaling.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
-#include "platform/widgets/tbitbtn.h"
-#include "platform/widgets/tcombobox.h"
-#include "platform/widgets/tedit.h"
-#include "platform/widgets/trichedit.h"
 #include "platform/widgets/tsynedit.h"
 #include "reFormAbout.h"
-#include "reMessageBoxPage.h"
-#include "shapechoice.h"
 #include "ui_reMainForm.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabBar>
-#include <QVBoxLayout>
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -41,39 +24,6 @@
 namespace quorvel {
 
 namespace {
-
-// A part of the call as the note names it.
-const char* lockedPartName(DialogPart part) {
-    switch (part) {
-    case DialogPart::Caption:
-        return "Caption";
-    case DialogPart::Message:
-        return "Message";
-    case DialogPart::DialogType:
-        return "Dialog type";
-    case DialogPart::Buttons:
-        return "Buttons";
-    case DialogPart::HelpContext:
-        return "Help context";
-    case DialogPart::DefaultButton:
-        return "Default button";
-    }
-    return "";
-}
-
-// The boxes of a vocabulary table, found under the control names the table gives them, so
-// that the table stays the one place that orders them.
-template <std::size_t N, typename Table>
-std::array<QCheckBox*, N> boxesOf(QWidget* form, const Table& table) {
-    std::array<QCheckBox*, N> boxes{};
-    for (std::size_t i = 0; i < N; ++i) {
-        boxes[i] = form->findChild<QCheckBox*>(QString::fromLatin1(table[i].control));
-        if (!boxes[i]) {
-            throw std::logic_error("the layout lacks " + std::string(table[i].control));
-        }
-    }
-    return boxes;
-}
 
 // The window's client area, below the menu bar.
 constexpr QSize kClientSize(416, 561);
@@ -87,41 +37,17 @@ static_assert(kDialogTypes[kErrorDialogType].identifier == "mtError");
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
     platform::takeFontHeightAsBuilt(this);
     ui->setupUi(this);
-    ui->Button_MsgDlg_Start->setPicture(buttonPictureFiles(QStringLiteral("start")));
-    ui->Button_MsgDlg_CopyToClipboard->setPicture(buttonPictureFiles(QStringLiteral("copy")));
-    ui->Button_MsgDlg_Preview->setPicture(buttonPictureFiles(QStringLiteral("preview")));
-    // The page control takes the focus on its tab bar, between the output pane and the
-    // message field, and the order closes from Preview back to the pane. (The layout can
-    // name only the whole page control, after whose last control the message field would
-    // then follow; and Qt does not wrap Tab past the window to the first stop by itself.)
-    ui->PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
-    QWidget::setTabOrder(ui->Button_MsgDlg_Preview, ui->SynEdit1);
-    QWidget::setTabOrder(ui->SynEdit1, ui->PageControl1->tabBar());
-    QWidget::setTabOrder(ui->PageControl1->tabBar(), ui->MsgDlg_RichEdit1);
-    // The MessageBox page's tab; the page itself is built when first shown.
-    MessageBoxTab = new QWidget;
-    MessageBoxTab->setObjectName(QStringLiteral("TBMessageBox"));
-    ui->PageControl1->addTab(MessageBoxTab, QStringLiteral("MessageBox"));
-    ButtonBoxes = boxesOf<kButtonCount>(this, kDialogButtons);
-    ReturnValueBoxes = boxesOf<kReturnValueCount>(this, kReturnValues);
-
-    // The entries for what has no control of its own: the message field's code switch,
-    // each button box's default-button entry, and the note on the rest, which shows only
-    // while there is something to note.
-    MessageIsCodeAction = new QAction(QString::fromUtf8(kMessageIsCodeEntry), this);
-    MessageIsCodeAction->setObjectName(QStringLiteral("MenuMsgDlg_MessageIsCode"));
-    MessageIsCodeAction->setCheckable(true);
-    ui->MsgDlg_RichEdit1->addAction(MessageIsCodeAction);
-    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
-        DefaultButtonActions[i] =
-            new QAction(QString::fromUtf8(kDefaultButtonEntry), ButtonBoxes[i]);
-        DefaultButtonActions[i]->setObjectName(QStringLiteral("MenuMsgDlg_DefaultButton"));
-        DefaultButtonActions[i]->setCheckable(true);
-        ButtonBoxes[i]->addAction(DefaultButtonActions[i]);
-        ButtonBoxes[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A tab for each function; each page's controls are built when its tab is first shown,
+    // the first page's once the window is scaled.
+    const PageHost host{ui->SynEdit1, [this](const std::string& text) { return mayWrite(text); },
+                        [this](const std::string& text) { generatedText_ = text; }};
+    for (const FunctionPage* row : functionPages()) {
+        TFunctionPage* page = row->make(ui->PageControl1, host);
+        page->setObjectName(QString::fromLatin1(row->tabName));
+        ui->PageControl1->addTab(page, QString::fromLatin1(row->caption));
+        pages_.push_back(page);
     }
-    ui->Label_MsgDlg_Carried->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    ui->Label_MsgDlg_Carried->hide();
+    ui->PageControl1->setCurrentIndex(0);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -131,64 +57,89 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     platform::scaleToScreen(this, centralWidget());
     setFixedSize(centralWidget()->width(),
                  centralWidget()->height() + menuBar()->sizeHint().height());
-    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
-        buttonBoxWidths_[i] = ButtonBoxes[i]->width();
-    }
     platform::placeDesktopCenter(this);
 
-    bindHandlers();
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (ui->PageControl1->widget(index) == MessageBoxTab) {
-            platform::guard([this] { messageBoxPage(); });
-        }
-    });
-    platform::guard([this] { FormCreate(this); });
-    ui->SynEdit1->setFocus(Qt::OtherFocusReason);
-}
+    // The page control takes the focus on its tab bar, between the output pane and the
+    // first page's controls (the layout can name only the whole page control).
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
+    build(*pages_.front());
 
-TMainForm::~TMainForm() = default;
-
-void TMainForm::bindHandlers() {
-    // Which event of which control runs which handler. Each handler runs through the
-    // guard, which reports what escapes it in the error box; the sender it is handed is
-    // the control that raised the event.
     const auto bind = [this](auto* sender, auto signal, void (TMainForm::*handler)(QObject*)) {
         connect(sender, signal, this,
                 [this, sender, handler] { platform::guard([&] { (this->*handler)(sender); }); });
     };
     bind(ui->MenuClose, &QAction::triggered, &TMainForm::ButtonCloseClick);
     bind(ui->MenuAbout, &QAction::triggered, &TMainForm::MenuAboutClick);
-    bind(ui->Button_MsgDlg_Start, &QPushButton::clicked, &TMainForm::Button_MsgDlg_StartClick);
-    bind(ui->Button_MsgDlg_CopyToClipboard, &QPushButton::clicked,
-         &TMainForm::Button_MsgDlg_CopyToClipboardClick);
-    bind(ui->Button_MsgDlg_Preview, &QPushButton::clicked, &TMainForm::Button_MsgDlg_PreviewClick);
-    ui->Edit_MsgDlg_HelpContext->setOnKeyPress([this](QObject* sender, char& key) {
-        platform::guard([&] { MsgDlg_EditOnlyNums(sender, key); });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && static_cast<std::size_t>(index) < pages_.size()) {
+            platform::guard([&] { build(*pages_[index]); });
+        }
     });
-    connect(MessageIsCodeAction, &QAction::triggered, this,
-            [this](bool checked) { platform::guard([&] { MsgDlg_MessageIsCodeClick(checked); }); });
-    connect(ui->Label_MsgDlg_Carried, &QLabel::linkActivated, this, [this](const QString& link) {
-        platform::guard([&] { MsgDlg_CarriedLinkClick(link); });
-    });
-    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
-        connect(DefaultButtonActions[i], &QAction::triggered, this, [this, i](bool checked) {
-            platform::guard([&] { MsgDlg_DefaultButtonClick(i, checked); });
-        });
-        // Unticking the default button leaves the call without one.
-        connect(ButtonBoxes[i], &QCheckBox::toggled, this, [this, i](bool checked) {
-            if (!checked && carried_.defaultButton == static_cast<int>(i)) {
-                platform::guard([&] { MsgDlg_DefaultButtonClick(i, false); });
-            }
-        });
+    ui->SynEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::build(TFunctionPage& page) {
+    if (page.isBuilt()) {
+        return;
+    }
+    // The page control has laid the page out; its stored layout's size must not undo that.
+    // Controls built inside a page that shows already would stay hidden: the page shows
+    // again once they are in place.
+    const QRect laidOut = page.geometry();
+    const bool shown = page.isVisible();
+    if (shown) {
+        page.hide();
+    }
+    page.build();
+    page.setGeometry(laidOut);
+    platform::scaleAddedPart(this, &page);
+    if (shown) {
+        page.show();
+    }
+    showTabOrder();
+}
+
+void TMainForm::showTabOrder() {
+    // Qt does not wrap Tab past the window to the first stop by itself: the order closes
+    // from the last page's last control back to the pane.
+    QList<QWidget*> stops{ui->SynEdit1, ui->PageControl1->tabBar()};
+    for (const TFunctionPage* page : pages_) {
+        if (page->isBuilt()) {
+            stops << page->tabStops();
+        }
+    }
+    stops << ui->SynEdit1;
+    for (qsizetype i = 0; i + 1 < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i], stops[i + 1]);
     }
 }
 
-// ---- Handlers ----------------------------------------------------------------------
-
-void TMainForm::FormCreate(QObject*) {
-    ui->CB_MsgDlg_PredefinedTypes->setItemIndex(kStartupDialogType);
-    ui->CB_MsgDlg_PredefinedTypes->setDropDownCount(ui->CB_MsgDlg_PredefinedTypes->count());
+TFunctionPage& TMainForm::page(const DialogFunction& function) {
+    const auto rows = functionPages();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (&rows[i]->call == &function) {
+            build(*pages_[i]);
+            return *pages_[i];
+        }
+    }
+    throw std::logic_error("the window has no page for " + std::string(function.name));
 }
+
+void TMainForm::setRequest(const AnyRequest& request) {
+    TFunctionPage& shown = page(*request.function());
+    ui->PageControl1->setCurrentWidget(&shown);
+    shown.setRequest(request);
+}
+
+void TMainForm::setCall(std::string_view text, const AnyLeadingCall& call) {
+    TFunctionPage& shown = page(call.function());
+    ui->PageControl1->setCurrentWidget(&shown);
+    shown.setCall(text, call);
+}
+
+// ---- Handlers ----------------------------------------------------------------------
 
 void TMainForm::ButtonCloseClick(QObject*) {
     close();
@@ -198,352 +149,6 @@ void TMainForm::MenuAboutClick(QObject*) {
     ShowFormAbout();
 }
 
-void TMainForm::MsgDlg_EditOnlyNums(QObject*, char& Key) {
-    if (Key == 8 || (Key >= '0' && Key <= '9')) {
-        return;
-    }
-    Key = 9;
-}
-
-void TMainForm::Button_MsgDlg_StartClick(QObject*) {
-    MsgDlg_Start();
-}
-
-void TMainForm::Button_MsgDlg_CopyToClipboardClick(QObject*) {
-    platform::setClipboardText(ui->SynEdit1->wholeText());
-}
-
-void TMainForm::Button_MsgDlg_PreviewClick(QObject*) {
-    if (!MsgDlg_Start()) {
-        return;
-    }
-    const std::string message = MsgDlg_GetText(true);
-    const std::uint8_t dlgType = MsgDlg_GetPreviewDlgType();
-    const std::uint16_t buttons = MsgDlg_GetPreviewButtons();
-    const std::int32_t helpContext = strToInt(ui->Edit_MsgDlg_HelpContext->Text());
-    // The caption as the dialog's title, the default button as its default.
-    const DialogRequest request = Choices();
-    std::optional<std::string> caption;
-    if (request.caption) {
-        caption = request.captionIsCode ? codePreviewText(*request.caption) : *request.caption;
-    }
-    const int defaultButton = request.defaultButton >= 0 && request.defaultButton < kButtonCount
-                                  ? kDialogButtons[request.defaultButton].bit
-                                  : -1;
-    platform::MessageDlg(message, dlgType, buttons, helpContext, caption, defaultButton);
-}
-
-void TMainForm::MsgDlg_MessageIsCodeClick(bool checked) {
-    if (checked != carried_.messageIsCode) {
-        if (checked) {
-            // The literal that Start writes for the text, as code.
-            const std::string code = messageCodeText(Request());
-            ui->MsgDlg_RichEdit1->SetText(code);
-        }
-        carried_.messageIsCode = checked;
-    }
-    showMessageMode();
-}
-
-void TMainForm::MsgDlg_DefaultButtonClick(std::size_t i, bool chosen) {
-    if (chosen) {
-        carried_.defaultButton = static_cast<int>(i);
-        ButtonBoxes[i]->setChecked(true);
-    } else if (carried_.defaultButton == static_cast<int>(i)) {
-        carried_.defaultButton = -1;
-    }
-    showDefaultButton();
-}
-
-void TMainForm::MsgDlg_CarriedLinkClick(const QString& link) {
-    if (link == QLatin1String("caption")) {
-        carried_.caption.reset();
-        carried_.captionIsCode = false;
-    } else if (link == QLatin1String(kComparisonLink)) {
-        carried_.comparison = Comparison::Equal;
-    }
-    showCarriedNote();
-}
-
-void TMainForm::showMessageMode() {
-    MessageIsCodeAction->setChecked(carried_.messageIsCode);
-    if (carried_.messageIsCode != ui->MsgDlg_RichEdit1->hasCodeLook()) {
-        ui->MsgDlg_RichEdit1->setCodeLook(
-            carried_.messageIsCode ? std::optional<QFont>(ui->SynEdit1->font()) : std::nullopt);
-    }
-}
-
-void TMainForm::showDefaultButton() {
-    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
-        QCheckBox* box = ButtonBoxes[i];
-        const bool chosen = carried_.defaultButton == static_cast<int>(i);
-        DefaultButtonActions[i]->setChecked(chosen);
-        if (box->font().bold() == chosen) {
-            continue;
-        }
-        // The group's font, bold for the chosen box. (A default font set to have the group's
-        // again would give the box its class's application font instead.)
-        QFont font = box->parentWidget()->font();
-        font.setBold(chosen);
-        box->setFont(font);
-        // Bold needs more room: the box grows to its caption, within its group's border.
-        box->resize(buttonBoxWidths_[i], box->height());
-        if (chosen) {
-            QStyleOptionButton option;
-            option.initFrom(box);
-            option.text = box->text();
-            const QRect text =
-                box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-            const int wanted = std::max(
-                box->sizeHint().width(),
-                box->width() + box->fontMetrics().horizontalAdvance(box->text()) - text.width());
-            const int room = box->parentWidget()->contentsRect().right() + 1 - box->x();
-            box->resize(std::clamp(wanted, box->width(), std::max(box->width(), room)),
-                        box->height());
-        }
-    }
-}
-
-void TMainForm::showCarriedNote() {
-    QLabel* note = ui->Label_MsgDlg_Carried;
-    QList<NotePart> parts = callNoteParts(carried_.comparison, carried_.embedded);
-    for (const LockedPart& locked : locked_) {
-        parts.append({QString::fromUtf8(kLockedNote)
-                          .arg(QString::fromUtf8(lockedPartName(locked.part)),
-                               QString::fromStdString(locked.directive)),
-                      QString()});
-    }
-    if (carried_.caption) {
-        // Cut short to what the note's width leaves it (the note measured whole, as drawn).
-        // Beyond a few hundred characters no caption can show anyway.
-        constexpr qsizetype kLongestShown = 512;
-        QString caption = QString::fromUtf8(captionCodeText(carried_)).left(kLongestShown);
-        if (!caption.isEmpty() && caption.back().isHighSurrogate()) {
-            caption.chop(1);
-        }
-        // A caption written as code may run over lines; the note has one.
-        caption.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        const QFontMetrics metrics(note->font());
-        const auto partOf = [&](const QString& text) {
-            return QString::fromUtf8(kCaptionNote).arg(text);
-        };
-        // A caption that a directive fixes cannot be taken away.
-        const bool fixed = std::ranges::any_of(
-            locked_, [](const LockedPart& l) { return l.part == DialogPart::Caption; });
-        parts.prepend({partOf(QString()), fixed ? QString() : QStringLiteral("caption")});
-        int room = note->width() - metrics.horizontalAdvance(noteText(parts));
-        for (;;) {
-            parts[0].text = partOf(metrics.elidedText(caption, Qt::ElideRight, std::max(0, room)));
-            const int excess = metrics.horizontalAdvance(noteText(parts)) - note->width();
-            if (excess <= 0 || room <= 0) {
-                break;
-            }
-            room -= excess;
-        }
-    }
-    showNote(note, parts);
-}
-
-// ---- The request ---------------------------------------------------------------------
-
-DialogRequest TMainForm::Request() const {
-    DialogRequest request = Choices();
-    request.message = ui->MsgDlg_RichEdit1->Text();
-    return request;
-}
-
-DialogRequest TMainForm::Choices() const {
-    DialogRequest request = carried_;
-    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
-        request.buttons[i] = ButtonBoxes[i]->isChecked();
-    }
-    for (std::size_t i = 0; i < ReturnValueBoxes.size(); ++i) {
-        request.returnValues[i] = ReturnValueBoxes[i]->isChecked();
-    }
-    request.dialogTypeIndex = ui->CB_MsgDlg_PredefinedTypes->ItemIndex();
-    request.helpContext = ui->Edit_MsgDlg_HelpContext->Text();
-    request.breakLines = ui->CB_MsgDlg_BreakLines->isChecked();
-    request.shape = shapeOf(shapeButtons());
-    return request;
-}
-
-void TMainForm::setRequest(const DialogRequest& request) {
-    ui->PageControl1->setCurrentWidget(ui->TBMessageDlg);
-    ui->MsgDlg_RichEdit1->SetText(request.message);
-    for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
-        ButtonBoxes[i]->setChecked(request.buttons[i]);
-    }
-    for (std::size_t i = 0; i < ReturnValueBoxes.size(); ++i) {
-        ReturnValueBoxes[i]->setChecked(request.returnValues[i]);
-    }
-    // No item first: selecting the item that is current would leave text typed over it.
-    ui->CB_MsgDlg_PredefinedTypes->setItemIndex(-1);
-    ui->CB_MsgDlg_PredefinedTypes->setItemIndex(request.dialogTypeIndex);
-    ui->Edit_MsgDlg_HelpContext->SetText(request.helpContext);
-    ui->CB_MsgDlg_BreakLines->setChecked(request.breakLines);
-    showShape(shapeButtons(), request.shape, request.embedded);
-    // Last, so that the boxes unticked above do not clear its default button.
-    carried_ = request;
-    carried_.message.clear(); // the message field holds it
-    locked_.clear();
-    showMessageMode();
-    showDefaultButton();
-    showLockedParts();
-    showCarriedNote();
-}
-
-void TMainForm::setLockedParts(std::vector<LockedPart> locked) {
-    locked_ = std::move(locked);
-    showLockedParts();
-    showCarriedNote();
-}
-
-void TMainForm::setLockedParts(std::vector<BoxLockedPart> locked) {
-    messageBoxPage().setLockedParts(std::move(locked));
-}
-
-void TMainForm::showLockedParts() {
-    const auto fixed = [this](DialogPart part) {
-        return std::ranges::any_of(locked_, [part](const LockedPart& l) { return l.part == part; });
-    };
-    ui->MsgDlg_RichEdit1->setReadOnly(fixed(DialogPart::Message));
-    MessageIsCodeAction->setEnabled(!fixed(DialogPart::Message));
-    ui->CB_MsgDlg_PredefinedTypes->setEnabled(!fixed(DialogPart::DialogType));
-    ui->Edit_MsgDlg_HelpContext->setEnabled(!fixed(DialogPart::HelpContext));
-    for (QCheckBox* box : ButtonBoxes) {
-        box->setEnabled(!fixed(DialogPart::Buttons));
-    }
-    for (QAction* action : DefaultButtonActions) {
-        action->setEnabled(!fixed(DialogPart::DefaultButton));
-    }
-}
-
-void TMainForm::setRequest(const MessageBoxRequest& request) {
-    TMessageBoxPage& page = messageBoxPage();
-    ui->PageControl1->setCurrentWidget(MessageBoxTab);
-    page.setRequest(request);
-}
-
-TMessageBoxPage& TMainForm::messageBoxPage() {
-    if (MessageBoxPage) {
-        return *MessageBoxPage;
-    }
-    auto* layout = new QVBoxLayout(MessageBoxTab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    MessageBoxPage = new TMessageBoxPage(
-        MessageBoxTab, ui->SynEdit1, [this](const std::string& text) { return mayWrite(text); },
-        [this](const std::string& text) { generatedText_ = text; });
-    layout->addWidget(MessageBoxPage);
-    platform::scaleAddedPart(this, MessageBoxPage);
-    MessageBoxPage->show();
-    // The page's controls take their turn after the first page's, before the output pane:
-    // the window's tab stops in their order, the page's inserted after Preview.
-    QList<QWidget*> stops;
-    QWidget* widget = ui->SynEdit1;
-    do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && !MessageBoxPage->isAncestorOf(widget)) {
-            stops << widget;
-            if (widget == ui->Button_MsgDlg_Preview) {
-                stops << MessageBoxPage->tabStops();
-            }
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != ui->SynEdit1);
-    stops << ui->SynEdit1;
-    for (qsizetype i = 0; i + 1 < stops.size(); ++i) {
-        QWidget::setTabOrder(stops[i], stops[i + 1]);
-    }
-    return *MessageBoxPage;
-}
-
-ShapeButtons TMainForm::shapeButtons() const {
-    return {ui->RB_MsgDlg_Message, ui->RB_MsgDlg_MessageThen, ui->RB_MsgDlg_MessageCase};
-}
-
-// ---- Readiness -----------------------------------------------------------------------
-
-std::uint8_t TMainForm::MsgDlg_IsUserReady() const {
-    return readinessLevel(Request());
-}
-
-bool TMainForm::IsMsgDlgButtonsChecked() const {
-    return anyButtonChecked(Choices());
-}
-
-bool TMainForm::IsMsgDlgReturnValueChecked() const {
-    return anyReturnValueChecked(Choices());
-}
-
-void TMainForm::MsgDlg_MessageUserNotReady() {
-    platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                         std::uint16_t{1} << kDialogButtons[0].bit, 0);
-}
-
-// ---- Fragments -----------------------------------------------------------------------
-
-std::string TMainForm::MsgDlg_GetText(bool ForPreview) const {
-    const DialogRequest request = Request();
-    if (request.messageIsCode) {
-        return ForPreview ? codePreviewText(request.message) : messageCodeText(request);
-    }
-    return messageFragment(request, ForPreview);
-}
-
-std::string TMainForm::MsgDlg_GetButtonsStr() const {
-    return buttonsFragment(Choices());
-}
-
-std::string TMainForm::MsgDlg_GetReturnValueStr() const {
-    return returnValueFragment(Choices());
-}
-
-std::string TMainForm::MsgDlg_GetDlgTypeStr() const {
-    return dialogTypeFragment(Choices());
-}
-
-// ---- Generation ----------------------------------------------------------------------
-
-bool TMainForm::MsgDlg_Start() {
-    ui->SynEdit1->clearLines();
-    switch (shapeOf(shapeButtons())) {
-    case CallShape::Message:
-        return MsgDlg_DoMessage();
-    case CallShape::MessageThen:
-        return MsgDlg_DoMessageThen();
-    case CallShape::MessageCase:
-        return MsgDlg_DoMessageCase();
-    }
-    return false;
-}
-
-bool TMainForm::MsgDlg_DoMessage() {
-    return generateInto(CallShape::Message);
-}
-
-bool TMainForm::MsgDlg_DoMessageThen() {
-    return generateInto(CallShape::MessageThen);
-}
-
-bool TMainForm::MsgDlg_DoMessageCase() {
-    return generateInto(CallShape::MessageCase);
-}
-
-bool TMainForm::generateInto(CallShape shape) {
-    DialogRequest request = Request();
-    request.shape = shape;
-    std::optional<std::string> text = generate(request);
-    if (!text) {
-        MsgDlg_MessageUserNotReady();
-        return false;
-    }
-    if (!mayWrite(*text)) {
-        return false;
-    }
-    ui->SynEdit1->setWholeText(*text);
-    generatedText_ = std::move(text);
-    return true;
-}
-
 bool TMainForm::mayWrite(const std::string& text) {
     const std::optional<std::string> refused = writeCheck_ ? writeCheck_(text) : std::nullopt;
     if (refused) {
@@ -551,16 +156,6 @@ bool TMainForm::mayWrite(const std::string& text) {
                              std::uint16_t{1} << kDialogButtons[0].bit, 0);
     }
     return !refused;
-}
-
-// ---- Preview arguments ---------------------------------------------------------------
-
-std::uint8_t TMainForm::MsgDlg_GetPreviewDlgType() const {
-    return previewDialogTypeCode(ui->CB_MsgDlg_PredefinedTypes->ItemIndex());
-}
-
-std::uint16_t TMainForm::MsgDlg_GetPreviewButtons() const {
-    return previewButtons(Choices());
 }
 
 // ---- About ---------------------------------------------------------------------------

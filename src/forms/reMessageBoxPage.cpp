@@ -6,6 +6,7 @@
 #include "buttonpictures.h"
 #include "carriednote.h"
 #include "core/generator.h"
+#include "core/messageboxfunction.h"
 #include "core/pascalcode.h"
 #include "core/texts.h"
 #include "core/vocabulary.h"
@@ -46,11 +47,13 @@ std::string shownText(const std::string& text, bool isCode, bool breakLines) {
 
 } // namespace
 
-TMessageBoxPage::TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
-                                 std::function<bool(const std::string&)> mayWrite,
-                                 std::function<void(const std::string&)> generated)
-    : QWidget(parent), pane_(pane), mayWrite_(std::move(mayWrite)),
-      generated_(std::move(generated)), ui(std::make_unique<Ui::TMessageBoxPage>()) {
+TMessageBoxPage::TMessageBoxPage(QWidget* parent, const PageHost& host)
+    : TFunctionPage(parent), host_(host) {}
+
+TMessageBoxPage::~TMessageBoxPage() = default;
+
+void TMessageBoxPage::buildControls() {
+    ui = std::make_unique<Ui::TMessageBoxPage>();
     ui->setupUi(this);
     results_ = {
         ui->CB_MsgBox_Res_IDOK,    ui->CB_MsgBox_Res_IDCANCEL,   ui->CB_MsgBox_Res_IDABORT,
@@ -102,8 +105,6 @@ TMessageBoxPage::TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
     bindHandlers();
     setRequest(MessageBoxRequest{});
 }
-
-TMessageBoxPage::~TMessageBoxPage() = default;
 
 void TMessageBoxPage::bindHandlers() {
     const auto guarded = [](auto action) { return [action] { platform::guard(action); }; };
@@ -185,10 +186,10 @@ void TMessageBoxPage::showCodeLooks() {
     messageIsCode_->setChecked(carried_.messageIsCode);
     if (carried_.messageIsCode != ui->MsgBox_RichEdit1->hasCodeLook()) {
         ui->MsgBox_RichEdit1->setCodeLook(
-            carried_.messageIsCode ? std::optional<QFont>(pane_->font()) : std::nullopt);
+            carried_.messageIsCode ? std::optional<QFont>(host_.pane->font()) : std::nullopt);
     }
     captionIsCode_->setChecked(carried_.captionIsCode);
-    ui->Edit_MsgBox_Caption->setFont(carried_.captionIsCode ? pane_->font() : font());
+    ui->Edit_MsgBox_Caption->setFont(carried_.captionIsCode ? host_.pane->font() : font());
 }
 
 void TMessageBoxPage::MsgBox_MessageIsCodeClick(bool checked) {
@@ -259,6 +260,15 @@ MessageBoxRequest TMessageBoxPage::Request() const {
     return request;
 }
 
+void TMessageBoxPage::setRequest(const AnyRequest& request) {
+    setRequest(*request.as<MessageBoxRequest>());
+}
+
+void TMessageBoxPage::setCall(std::string_view text, const AnyLeadingCall& call) {
+    setRequest(call.request);
+    setLockedParts(lockedParts(text, *call.as<LeadingMessageBoxCall>()));
+}
+
 void TMessageBoxPage::setRequest(const MessageBoxRequest& request) {
     ui->MsgBox_RichEdit1->SetText(request.message);
     ui->CB_MsgBox_BreakLines->setChecked(request.breakLines);
@@ -297,18 +307,18 @@ ShapeButtons TMessageBoxPage::shapeButtons() const {
 // ---- The commands --------------------------------------------------------------------
 
 bool TMessageBoxPage::MsgBox_Start() {
-    pane_->clearLines();
+    host_.pane->clearLines();
     std::optional<std::string> text = generate(Request());
     if (!text) {
         platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
                              std::uint16_t{1} << kDialogButtons[0].bit, 0);
         return false;
     }
-    if (!mayWrite_(*text)) {
+    if (!host_.mayWrite(*text)) {
         return false;
     }
-    pane_->setWholeText(*text);
-    generated_(*text);
+    host_.pane->setWholeText(*text);
+    host_.generated(*text);
     return true;
 }
 
@@ -324,7 +334,26 @@ bool TMessageBoxPage::MsgBox_Preview() {
 }
 
 void TMessageBoxPage::MsgBox_CopyToClipboard() {
-    platform::setClipboardText(pane_->wholeText());
+    platform::setClipboardText(host_.pane->wholeText());
 }
+
+// ---- The page's row ----------------------------------------------------------------
+
+namespace messagebox {
+
+namespace {
+
+const FunctionPage kPage{callFunction(), "TBMessageBox", "MessageBox",
+                         [](QWidget* parent, const PageHost& host) -> TFunctionPage* {
+                             return new TMessageBoxPage(parent, host);
+                         }};
+
+} // namespace
+
+const FunctionPage& page() {
+    return kPage;
+}
+
+} // namespace messagebox
 
 } // namespace quorvel

@@ -8,12 +8,11 @@
 
 #include "core/boxedit.h"
 #include "core/messagebox.h"
+#include "functionpage.h"
 
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,21 +26,17 @@ class TMessageBoxPage;
 
 namespace quorvel {
 
-namespace platform {
-class TSynEdit;
-} // namespace platform
-
 struct ShapeButtons;
 
-class TMessageBoxPage : public QWidget {
+class TMessageBoxPage : public TFunctionPage {
     Q_OBJECT
 public:
-    // pane: the window's output pane; mayWrite: asked of each text Start or Preview would
-    // write whether it may (where not, it has said why); generated: told each text written.
-    TMessageBoxPage(QWidget* parent, platform::TSynEdit* pane,
-                    std::function<bool(const std::string&)> mayWrite,
-                    std::function<void(const std::string&)> generated);
+    TMessageBoxPage(QWidget* parent, const PageHost& host);
     ~TMessageBoxPage() override;
+
+    void setRequest(const AnyRequest& request) override;
+    void setCall(std::string_view text, const AnyLeadingCall& call) override;
+    QList<QWidget*> tabStops() const override { return tabStops_; }
 
     // Sets every input control from request; the output pane stays as it is. Every part is
     // free again.
@@ -52,13 +47,13 @@ public:
     // The controls' state as a request, read now.
     MessageBoxRequest Request() const;
 
-    // The page's controls in tab order.
-    const QList<QWidget*>& tabStops() const { return tabStops_; }
-
     // The commands; Start and Preview return whether the request was ready.
     bool MsgBox_Start();
     bool MsgBox_Preview();
     void MsgBox_CopyToClipboard();
+
+protected:
+    void buildControls() override;
 
 private:
     void bindHandlers();
@@ -78,9 +73,7 @@ private:
     void showCarriedNote();
     ShapeButtons shapeButtons() const;
 
-    platform::TSynEdit* pane_;
-    std::function<bool(const std::string&)> mayWrite_;
-    std::function<void(const std::string&)> generated_;
+    PageHost host_;
 
     std::unique_ptr<Ui::TMessageBoxPage> ui;
     // The result boxes, indexed as kBoxResults, and the other flags' boxes, as

@@ -4,7 +4,9 @@
 // quorvel --edit in-process: for each input, the text that goes back to the editor.
 
 #include "app/editfilter.h"
-#include "core/anycall.h"
+#include "core/boxreader.h"
+#include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "core/generator.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The call that Start writes for the call read, its help context changed to 7, or nothing
 // changed.
 std::string started(const CallText& text, bool changed = true) {
-    const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());
+    const auto* call = quorvel::callIn<quorvel::LeadingCall>(text.reading());
     if (!call) {
         ADD_FAILURE() << "no call read";
         return {};
@@ -242,7 +244,7 @@ TEST(CallText, RefusesAChangeToAPartThatHoldsADirective) {
 
 TEST(CallText, ReadsTheCallAtTheInputsStart) {
     const CallText text(kThenIn);
-    const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());
+    const auto* call = quorvel::callIn<quorvel::LeadingCall>(text.reading());
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->request.message, "Save?");
     EXPECT_EQ(call->request.shape, quorvel::CallShape::MessageThen);

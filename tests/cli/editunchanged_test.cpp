@@ -7,8 +7,9 @@
 // Windows-1252, with LF and with CR LF line ends.
 
 #include "cli/options.h"
-#include "core/anycall.h"
+#include "core/boxreader.h"
 #include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "editsites.h"
 #include "textforms.h"
 

@@ -52,7 +52,8 @@ bool holdsWord(const std::string& text, const std::string& word, std::string_vie
 
 std::set<std::string> tableNames() {
     std::set<std::string> names;
-    for (const OptionRow& row : optionTable()) {
+    for (const TableOption& option : optionTable()) {
+        const OptionRow& row = *option.row;
         names.insert(row.name);
     }
     return names;
@@ -60,7 +61,8 @@ std::set<std::string> tableNames() {
 
 TEST(OptionTable, EveryOptionIsInTheUsage) {
     const std::string text = usage();
-    for (const OptionRow& row : optionTable()) {
+    for (const TableOption& option : optionTable()) {
+        const OptionRow& row = *option.row;
         const std::string form = row.letter != 0
                                      ? "-" + std::string(1, row.letter) + ", --" + row.name
                                      : "--" + std::string(row.name);
@@ -78,7 +80,8 @@ TEST(OptionTable, EveryOptionHeadsAnItemOfTheManualPage) {
             headings += line + "\n";
         }
     }
-    for (const OptionRow& row : optionTable()) {
+    for (const TableOption& option : optionTable()) {
+        const OptionRow& row = *option.row;
         const std::string name = "\\-\\-" + roff(row.name);
         EXPECT_TRUE(holdsWord(headings, name, " \"=\n")) << name;
         if (row.letter != 0) {

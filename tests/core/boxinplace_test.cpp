@@ -5,9 +5,11 @@
 // its part, in the style of its place (a flag's term alone, its operators kept; the texts
 // in their conversion where they had one), and every other byte comes back as written.
 
-#include "core/anycall.h"
 #include "core/boxedit.h"
+#include "core/boxreader.h"
 #include "core/calledit.h"
+#include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "core/messagebox.h"
 #include "editcase.h"
 #include "realboxcallsites.h"
@@ -389,7 +391,7 @@ class RealBoxSiteEdit : public testing::TestWithParam<quorvel::test::CallSite> {
 TEST_P(RealBoxSiteEdit, EachChangeStaysInItsPart) {
     const std::string& text = GetParam().text;
     const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
-    const auto* call = std::get_if<LeadingMessageBoxCall>(&reading);
+    const auto* call = quorvel::callIn<LeadingMessageBoxCall>(reading);
     ASSERT_NE(call, nullptr);
     for (const Change& change : changes()) {
         MessageBoxRequest request = call->request;
@@ -408,7 +410,7 @@ TEST_P(RealBoxSiteEdit, EachChangeStaysInItsPart) {
         }
         // And the edit took effect.
         const auto again = quorvel::readAnyLeadingCall(*out);
-        const auto* read = std::get_if<LeadingMessageBoxCall>(&again);
+        const auto* read = quorvel::callIn<LeadingMessageBoxCall>(again);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(quorvel::generate(read->request), generated);
     }
@@ -419,7 +421,7 @@ TEST_P(RealBoxSiteEdit, EachChangeStaysInItsPart) {
 TEST_P(RealBoxSiteEdit, ChangesTogetherAreWrittenInPlace) {
     const std::string& text = GetParam().text;
     const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
-    const auto* call = std::get_if<LeadingMessageBoxCall>(&reading);
+    const auto* call = quorvel::callIn<LeadingMessageBoxCall>(reading);
     ASSERT_NE(call, nullptr);
     for (std::size_t i = 0; i < changes().size(); ++i) {
         for (std::size_t j = i + 1; j < changes().size(); ++j) {
@@ -439,7 +441,7 @@ TEST_P(RealBoxSiteEdit, ChangesTogetherAreWrittenInPlace) {
             const auto out = quorvel::editedInPlace(text, *call, changed);
             ASSERT_TRUE(out.has_value());
             const auto again = quorvel::readAnyLeadingCall(*out);
-            const auto* read = std::get_if<LeadingMessageBoxCall>(&again);
+            const auto* read = quorvel::callIn<LeadingMessageBoxCall>(again);
             ASSERT_NE(read, nullptr) << *out;
             EXPECT_EQ(quorvel::generate(read->request), generated) << *out;
         }
@@ -464,7 +466,7 @@ TEST(BoxDirective, FixesThePartThatHoldsIt) {
     const std::string text = "Application.MessageBox('Go?', 'Q', MB_OK {$IFDEF MSWINDOWS}or "
                              "MB_SYSTEMMODAL{$ENDIF});";
     const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
-    const auto* call = std::get_if<quorvel::LeadingMessageBoxCall>(&reading);
+    const auto* call = quorvel::callIn<quorvel::LeadingMessageBoxCall>(reading);
     ASSERT_NE(call, nullptr);
     MessageBoxRequest flags = call->request;
     flags.icon = 0;

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "callsite.h"
-#include "core/anycall.h"
+#include "core/boxreader.h"
 #include "core/calledit.h"
+#include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "editsites.h"
 
 #include <functional>
@@ -25,7 +27,7 @@ namespace quorvel::test {
 template <typename Leading, typename Request>
 std::string edited(const std::string& text, const std::function<void(Request&)>& change) {
     const AnyLeadingCallReading reading = readAnyLeadingCall(text);
-    const auto* call = std::get_if<Leading>(&reading);
+    const auto* call = callIn<Leading>(reading);
     if (call == nullptr) {
         ADD_FAILURE() << "not read: " << text;
         return {};
@@ -78,7 +80,7 @@ template <typename Leading> std::vector<CallSite> readSitesOf() {
     if (const auto* all = std::get_if<std::vector<EditSite>>(&sites)) {
         for (const EditSite& site : *all) {
             const AnyLeadingCallReading reading = readAnyLeadingCall(site.text);
-            if (site.read != false && std::holds_alternative<Leading>(reading)) {
+            if (site.read != false && quorvel::callIn<Leading>(reading) != nullptr) {
                 read.push_back(CallSite{site.name, site.text, {}});
             }
         }

@@ -4,9 +4,10 @@
 // Edits of calls as real code writes them: each kind of change rewrites only its part, in
 // the style of its place, and every other byte comes back as written.
 
-#include "core/anycall.h"
+#include "core/boxreader.h"
 #include "core/calledit.h"
 #include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "core/generator.h"
 #include "editcase.h"
 #include "nothinglost.h"
@@ -391,7 +392,7 @@ class RealSiteEdit : public testing::TestWithParam<quorvel::test::CallSite> {};
 TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
     const std::string& text = GetParam().text;
     const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(text);
-    const auto* call = std::get_if<quorvel::LeadingCall>(&reading);
+    const auto* call = quorvel::callIn<quorvel::LeadingCall>(reading);
     ASSERT_NE(call, nullptr);
     for (const Change& change : changes()) {
         DialogRequest request = call->request;
@@ -418,7 +419,7 @@ TEST_P(RealSiteEdit, EachChangeStaysInItsPart) {
         }
         // And the edit took effect.
         const auto again = quorvel::readAnyLeadingCall(*out);
-        const auto* read = std::get_if<quorvel::LeadingCall>(&again);
+        const auto* read = quorvel::callIn<quorvel::LeadingCall>(again);
         ASSERT_NE(read, nullptr);
         // The help context is read as written up to the ')': compared without the blanks
         // the call had around it.
@@ -473,7 +474,7 @@ class Directive : public testing::TestWithParam<DirectiveCase> {};
 TEST_P(Directive, StaysOrTheEditIsRefused) {
     const DirectiveCase& c = GetParam();
     const quorvel::AnyLeadingCallReading reading = quorvel::readAnyLeadingCall(c.text);
-    const auto* call = std::get_if<quorvel::LeadingCall>(&reading);
+    const auto* call = quorvel::callIn<quorvel::LeadingCall>(reading);
     ASSERT_NE(call, nullptr);
     DialogRequest request = call->request;
     c.change(request);

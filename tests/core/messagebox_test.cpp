@@ -5,9 +5,11 @@
 // readiness rule, calls written by hand read and generated back, the refusals, and every
 // request's text reading back to itself.
 
-#include "core/anycall.h"
+#include "core/boxreader.h"
 #include "core/boxvocabulary.h"
 #include "core/calledit.h"
+#include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "core/messagebox.h"
 
 #include <cctype>
@@ -615,20 +617,24 @@ TEST(BoxRoundTrip, EveryRequestsTextReadsBackToItself) {
 TEST(AnyCall, TellsWhichFunctionTheTextCallsFirst) {
     struct Row {
         std::string text;
-        std::size_t alternative; // 0 MessageDlg, 1 message box, 2 refused
+        std::string_view function; // its --call name; empty where refused
     };
     for (const Row& row : std::vector<Row>{
-             {"MessageDlg('a', mtWarning, [mbOK], 0);", 0},
-             {"Application.MessageBox('a', 'b', MB_OK);", 1},
-             {"MessageBoxW(0, 'a', 'b', MB_OK);", 1},
-             {"{ MessageBox( } MessageDlg('MessageBox(', mtWarning, [mbOK], 0);", 0},
+             {"MessageDlg('a', mtWarning, [mbOK], 0);", "messagedlg"},
+             {"Application.MessageBox('a', 'b', MB_OK);", "messagebox"},
+             {"MessageBoxW(0, 'a', 'b', MB_OK);", "messagebox"},
+             {"{ MessageBox( } MessageDlg('MessageBox(', mtWarning, [mbOK], 0);", "messagedlg"},
              {"if MessageBox(0, 'a', 'b', MB_YESNO) = IDYES then MessageDlg('x', mtWarning, "
               "[mbOK], 0);",
-              1},
-             {"ShowMessage('a');", 2},
+              "messagebox"},
+             {"ShowMessage('a');", ""},
          }) {
-        EXPECT_EQ(quorvel::readAnyCall(row.text).index(), row.alternative) << row.text;
-        EXPECT_EQ(quorvel::readAnyLeadingCall(row.text).index(), row.alternative) << row.text;
+        const quorvel::AnyCallReading whole = quorvel::readAnyCall(row.text);
+        const auto* request = std::get_if<quorvel::AnyRequest>(&whole);
+        EXPECT_EQ(request ? request->function()->name : "", row.function) << row.text;
+        const quorvel::AnyLeadingCallReading leading = quorvel::readAnyLeadingCall(row.text);
+        const auto* call = std::get_if<quorvel::AnyLeadingCall>(&leading);
+        EXPECT_EQ(call ? call->function().name : "", row.function) << row.text;
     }
 }
 

@@ -142,14 +142,9 @@ void expectUnchangedWithoutEdit(const std::string& text, ReadLeading readLeading
         const auto reading = readLeading(input);
         const auto* error = std::get_if<CallError>(&reading);
         ASSERT_EQ(error, nullptr) << form << ": not read: " << describe(*error);
-        std::visit(
-            [&](const auto& call) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(call)>, CallError>) {
-                    const ReadCall read{call.begin, call.end, generate(call.request), call};
-                    EXPECT_EQ(editedText(input, read, read.generated), input) << form;
-                }
-            },
-            reading);
+        const std::optional<ReadCall> read = readCallOf(readAnyLeadingCall(input));
+        ASSERT_TRUE(read.has_value()) << form;
+        EXPECT_EQ(editedText(input, read, read->generated), input) << form;
     }
 }
 

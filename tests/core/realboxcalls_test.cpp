@@ -7,9 +7,11 @@
 // losing nothing of the code and reading back to itself, or refused for the reason its row
 // names.
 
-#include "core/anycall.h"
+#include "core/boxreader.h"
 #include "core/boxvocabulary.h"
 #include "core/calledit.h"
+#include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "core/messagebox.h"
 #include "nothinglost.h"
 #include "realboxcallsites.h"

@@ -3,8 +3,12 @@
 
 #include "mainform_testing.h"
 
-#include "core/anycall.h"
+#include "core/boxreader.h"
 #include "core/callreader.h"
+#include "core/dialogfunction.h"
+#include "core/messageboxfunction.h"
+#include "core/messagedlgfunction.h"
+#include "forms/reMessageBoxPage.h"
 #include "platform/runtime/application.h"
 #include "platform/widgets/tcombobox.h"
 #include "platform/widgets/tedit.h"
@@ -33,6 +37,9 @@
 #include <variant>
 
 namespace quorvel {
+
+TMainFormTesting::TMainFormTesting(TMainForm& form)
+    : form_(form), page_(testing::messageDlgPage(form)) {}
 
 QCheckBox* TMainFormTesting::box(const char* name) const {
     return control<QCheckBox>(name);
@@ -183,6 +190,28 @@ void readBoxRequest(const QByteArray& call, MessageBoxRequest& request) {
                            .arg(QString::fromUtf8(call), QString::fromStdString(error->message))));
     }
     request = std::get<MessageBoxRequest>(reading);
+}
+
+void setRequest(TMainForm& form, const DialogRequest& request) {
+    form.setRequest(AnyRequest(messagedlg::callFunction(), request));
+}
+
+void setRequest(TMainForm& form, const MessageBoxRequest& request) {
+    form.setRequest(AnyRequest(messagebox::callFunction(), request));
+}
+
+void setCall(TMainForm& form, std::string_view text, const AnyLeadingCallReading& reading) {
+    const auto* call = std::get_if<AnyLeadingCall>(&reading);
+    QVERIFY2(call != nullptr, "no call read");
+    form.setCall(text, *call);
+}
+
+TMessageDlgPage& messageDlgPage(TMainForm& form) {
+    return static_cast<TMessageDlgPage&>(form.page(messagedlg::callFunction()));
+}
+
+TMessageBoxPage& messageBoxPage(TMainForm& form) {
+    return static_cast<TMessageBoxPage&>(form.page(messagebox::callFunction()));
 }
 
 void MainFormTest::init() {

@@ -6,7 +6,12 @@
 // answering modal windows, and requests read from calls.
 #pragma once
 
+#include "core/boxedit.h"
+#include "core/dialogedit.h"
+#include "core/generator.h"
+#include "core/messagebox.h"
 #include "forms/reMainForm.h"
+#include "forms/reMessageDlgPage.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,6 +25,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace quorvel {
+
+class TMessageBoxPage;
 
 namespace platform {
 class TComboBox;
@@ -35,7 +42,7 @@ class TSynEdit;
 // runs on harmlessly to its end and the run goes on with the functions after it.
 class TMainFormTesting {
 public:
-    explicit TMainFormTesting(TMainForm& form) : form_(form) {}
+    explicit TMainFormTesting(TMainForm& form);
 
     template <typename T = QWidget> T* control(const char* name) const {
         if (T* found = form_.findChild<T*>(QString::fromLatin1(name))) {
@@ -56,24 +63,33 @@ public:
     platform::TComboBox* typeBox() const;
     platform::TSynEdit* pane() const;
     // The dialog-button and return-value boxes in generation order.
-    QCheckBox* buttonBox(int i) const { return form_.ButtonBoxes.at(i); }
-    QCheckBox* returnValueBox(int i) const { return form_.ReturnValueBoxes.at(i); }
+    QCheckBox* buttonBox(int i) const { return page_.ButtonBoxes.at(i); }
+    QCheckBox* returnValueBox(int i) const { return page_.ReturnValueBoxes.at(i); }
 
-    bool MsgDlg_Start() { return form_.MsgDlg_Start(); }
-    std::uint8_t MsgDlg_IsUserReady() const { return form_.MsgDlg_IsUserReady(); }
-    std::string MsgDlg_GetText(bool ForPreview) const { return form_.MsgDlg_GetText(ForPreview); }
-    std::string MsgDlg_GetDlgTypeStr() const { return form_.MsgDlg_GetDlgTypeStr(); }
-    std::uint8_t MsgDlg_GetPreviewDlgType() const { return form_.MsgDlg_GetPreviewDlgType(); }
-    std::uint16_t MsgDlg_GetPreviewButtons() const { return form_.MsgDlg_GetPreviewButtons(); }
+    bool MsgDlg_Start() { return page_.MsgDlg_Start(); }
+    std::uint8_t MsgDlg_IsUserReady() const { return page_.MsgDlg_IsUserReady(); }
+    std::string MsgDlg_GetText(bool ForPreview) const { return page_.MsgDlg_GetText(ForPreview); }
+    std::string MsgDlg_GetDlgTypeStr() const { return page_.MsgDlg_GetDlgTypeStr(); }
+    std::uint8_t MsgDlg_GetPreviewDlgType() const { return page_.MsgDlg_GetPreviewDlgType(); }
+    std::uint16_t MsgDlg_GetPreviewButtons() const { return page_.MsgDlg_GetPreviewButtons(); }
 
 private:
     static void missing(const char* name);
 
     TMainForm& form_;
+    // The MessageDlg page, built with the window.
+    TMessageDlgPage& page_;
     mutable std::vector<std::unique_ptr<QObject>> standIns_;
 };
 
 namespace testing {
+
+// The window's page of a function, shown with the request or call set.
+void setRequest(TMainForm& form, const DialogRequest& request);
+void setRequest(TMainForm& form, const MessageBoxRequest& request);
+void setCall(TMainForm& form, std::string_view text, const AnyLeadingCallReading& reading);
+TMessageDlgPage& messageDlgPage(TMainForm& form);
+TMessageBoxPage& messageBoxPage(TMainForm& form);
 
 // The caption or text a control shows: a list shows its items, a page control the captions
 // of its tabs, a page its tab's caption, a menu item its caption without the access-key mark.

@@ -7,7 +7,9 @@
 // the call at the start of the text sets the window, the Start of the page it opened on is
 // pressed, and the text the window generated goes back through the filter's hand-back.
 #include "app/editfilter.h"
-#include "core/anycall.h"
+#include "core/boxreader.h"
+#include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "editsites.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"
@@ -58,11 +60,11 @@ private slots:
         QFETCH(QByteArray, text);
         const edit::CallText call(text.toStdString());
         const char* start = nullptr;
-        if (const auto* dialog = std::get_if<LeadingCall>(&call.reading())) {
-            form->setRequest(dialog->request);
+        if (const auto* dialog = quorvel::callIn<LeadingCall>(call.reading())) {
+            testing::setRequest(*form, dialog->request);
             start = "Button_MsgDlg_Start";
-        } else if (const auto* box = std::get_if<LeadingMessageBoxCall>(&call.reading())) {
-            form->setRequest(box->request);
+        } else if (const auto* box = quorvel::callIn<LeadingMessageBoxCall>(call.reading())) {
+            testing::setRequest(*form, box->request);
             start = "Button_MsgBox_Start";
         }
         QVERIFY2(start, "the call no longer reads");

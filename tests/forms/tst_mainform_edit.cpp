@@ -4,11 +4,12 @@
 // The main window set from a request read back from a call: every control takes its part
 // of the request, so that Start writes the call the request generates; and the text the
 // last Start or Preview wrote stays available when the window closes.
-#include "core/anycall.h"
 #include "core/boxedit.h"
+#include "core/boxreader.h"
 #include "core/callreader.h"
 #include "core/codepage.h"
 #include "core/dialogedit.h"
+#include "core/dialogfunction.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
 #include "core/texts.h"
@@ -77,7 +78,7 @@ class TestMainFormEdit : public testing::MainFormTest {
     void setRequest(const QByteArray& call) {
         DialogRequest request;
         QUORVEL_CHECK(testing::readRequest(call, request));
-        form->setRequest(request);
+        testing::setRequest(*form, request);
     }
 
 private slots:
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(expected);
 
         scramble(*window);
-        form->setRequest(request);
+        testing::setRequest(*form, request);
         window->button("Button_MsgDlg_Start")->click();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         QCOMPARE(window->pane()->wholeText(), *expected);
@@ -392,11 +393,9 @@ private slots:
         const QByteArray call = "MessageDlg('Title', 'Quit?', mtWarning, [mbOK {$IFDEF X}, "
                                 "mbHelp{$ENDIF}], {$IFDEF X}HelpId{$ELSE}0{$ENDIF});";
         const std::string text = call.toStdString();
-        const auto reading = readLeadingCall(text);
-        const auto* read = std::get_if<LeadingCall>(&reading);
-        QVERIFY(read != nullptr);
-        form->setRequest(read->request);
-        form->setLockedParts(lockedParts(text, *read));
+        const auto reading = readAnyLeadingCall(text);
+        QVERIFY(quorvel::callIn<LeadingCall>(reading) != nullptr);
+        QUORVEL_CHECK(testing::setCall(*form, text, reading));
         QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
         QVERIFY(note->isVisible());
         QVERIFY(note->text().contains(QStringLiteral("Buttons fixed by {$IFDEF X}")));
@@ -419,12 +418,11 @@ private slots:
     void boxPartsFixedByADirective() {
         const std::string text = "Application.MessageBox('Go?', 'Q', MB_OK {$IFDEF MSWINDOWS}or "
                                  "MB_SYSTEMMODAL{$ENDIF});";
-        const auto reading = readLeadingMessageBoxCall(text);
-        const auto* read = std::get_if<LeadingMessageBoxCall>(&reading);
+        const auto reading = readAnyLeadingCall(text);
+        const auto* read = quorvel::callIn<LeadingMessageBoxCall>(reading);
         QVERIFY(read != nullptr);
-        form->setRequest(read->request);
-        form->setLockedParts(lockedParts(text, *read));
-        TMessageBoxPage& page = form->messageBoxPage();
+        QUORVEL_CHECK(testing::setCall(*form, text, reading));
+        TMessageBoxPage& page = testing::messageBoxPage(*form);
         const auto control = [&](const char* name) {
             QWidget* widget = page.findChild<QWidget*>(QString::fromLatin1(name));
             return widget != nullptr && widget->isEnabled();
@@ -436,7 +434,7 @@ private slots:
         QLabel* note = page.findChild<QLabel*>(QStringLiteral("Label_MsgBox_Carried"));
         QVERIFY(note != nullptr && note->isVisible());
         QVERIFY(note->text().contains(QStringLiteral("Flags fixed by {$IFDEF MSWINDOWS}")));
-        form->setRequest(read->request);
+        testing::setRequest(*form, read->request);
         QVERIFY(control("CB_MsgBox_Icon"));
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
@@ -519,7 +517,7 @@ private slots:
         request.helpContext = "";
         request.shape = CallShape::Message;
         scramble(*window);
-        form->setRequest(request);
+        testing::setRequest(*form, request);
         QCOMPARE(window->typeBox()->ItemIndex(), -1);
         QCOMPARE(window->typeBox()->currentText(), QString());
         QVERIFY(window->MsgDlg_Start());
@@ -580,7 +578,7 @@ private slots:
 
         MessageBoxRequest box;
         box.message = "\xc5\x82";
-        form->setRequest(box);
+        testing::setRequest(*form, box);
         auto* page = form->findChild<TMessageBoxPage*>();
         QVERIFY(page);
         window->pane()->setWholeText(std::string("x"));

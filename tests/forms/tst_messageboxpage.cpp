@@ -3,7 +3,9 @@
 
 // The main window's MessageBox page: built when first shown, its fixed content, start-up
 // state and commands, driven through its controls.
-#include "core/anycall.h"
+#include "core/boxreader.h"
+#include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "designgeometry.h"
 #include "forms/reMainForm.h"
 #include "forms/reMessageBoxPage.h"
@@ -65,9 +67,10 @@ class TestMessageBoxPage : public testing::MainFormTest {
     QByteArray pane() const { return QByteArray::fromStdString(window->pane()->wholeText()); }
 
 private slots:
-    // Nothing of the page exists until it is first shown; then it is built once.
+    // Nothing of the page exists but its tab until it is first shown; then it is built once.
     void builtWhenFirstShown() {
-        QVERIFY(!form->findChild<TMessageBoxPage*>());
+        QVERIFY(!form->findChild<TMessageBoxPage*>()->isBuilt());
+        QVERIFY(!form->findChild<QWidget*>(QStringLiteral("MsgBox_RichEdit1")));
         QCOMPARE(pages()->tabText(1), QStringLiteral("MessageBox"));
         TMessageBoxPage* page = showPage();
         QVERIFY(page);
@@ -89,7 +92,7 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << texts << QString::fromLatin1(parent)
                                 << geometry << QString::fromLatin1(accessibleName);
         };
-        const char* page = "TBMessageBoxPage";
+        const char* page = "TBMessageBox";
         row("LabelMessageBoxText", {"MessageBox Text"}, page, {4, 0, 90, 13});
         row("Label_MsgBox_Carried", {""}, page, {94, 0, 307, 13});
         row("MsgBox_RichEdit1", {""}, page, {4, 13, 397, 37}, "MessageBox Text");
@@ -384,7 +387,7 @@ private slots:
         auto* note = control<QLabel>("Label_MsgBox_Carried");
         MessageBoxRequest request;
         QUORVEL_CHECK(testing::readBoxRequest(call, request));
-        form->setRequest(request);
+        testing::setRequest(*form, request);
         QCOMPARE(QTextDocumentFragment::fromHtml(note->text()).toPlainText(), shown);
         QCOMPARE(note->isVisible(), !shown.isEmpty());
         // Only "<>" can be taken away, by its link.
@@ -399,7 +402,7 @@ private slots:
         MessageBoxRequest request;
         QUORVEL_CHECK(testing::readBoxRequest(
             "if Application.MessageBox('Hi', 'T', MB_YESNO) <> IDYES then", request));
-        form->setRequest(request);
+        testing::setRequest(*form, request);
         auto* page = form->findChild<TMessageBoxPage*>();
         QVERIFY(page->MsgBox_Start());
         QVERIFY(pane().contains(") <> IDYES"));
@@ -669,7 +672,7 @@ private slots:
             "  Abort;\n"
             "end;",
             request));
-        form->setRequest(request);
+        testing::setRequest(*form, request);
         for (int set : sets) {
             control<QComboBox>("CB_MsgBox_Buttons")->setCurrentIndex(set);
         }
@@ -690,7 +693,7 @@ private slots:
             "if IDNO = MessageBoxA(Handle, PAnsiChar(S), 'Title', MB_YESNO or MB_ICONSTOP or "
             "MB_DEFBUTTON2) then");
         QVERIFY(std::holds_alternative<MessageBoxRequest>(reading));
-        form->setRequest(std::get<MessageBoxRequest>(reading));
+        testing::setRequest(*form, std::get<MessageBoxRequest>(reading));
         QCOMPARE(pages()->currentIndex(), 1);
         QCOMPARE(control<QComboBox>("CB_MsgBox_Function")->currentText(),
                  QStringLiteral("MessageBoxA"));

@@ -9,6 +9,10 @@
 // controls draw over each other.
 //
 // QUORVEL_EXPECT_DPI and QUORVEL_EXPECT_RATIO name the case that was set up.
+#include "core/generator.h"
+#include "core/messagebox.h"
+#include "core/messageboxfunction.h"
+#include "core/messagedlgfunction.h"
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"
 #include "platform/look/appearance.h"
@@ -195,8 +199,8 @@ Ink inkOf(const QWidget* w) {
             option.initFrom(combo);
             option.frame = combo->hasFrame();
             room = combo->style()
-                       ->subControlRect(QStyle::CC_ComboBox, &option,
-                                        QStyle::SC_ComboBoxEditField, combo)
+                       ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        combo)
                        .size();
         }
         if (widest > room.width() || metrics.height() > room.height()) {
@@ -336,7 +340,7 @@ private slots:
         request.buttons.fill(true);
         for (int i = 0; i < kButtonCount; ++i) {
             request.defaultButton = i;
-            form->setRequest(request);
+            form->setRequest(AnyRequest(messagedlg::callFunction(), request));
             const QStringList withNote = layoutFaults(clientArea);
             QVERIFY2(withNote.isEmpty(), qPrintable(withNote.join(QLatin1String("; "))));
         }
@@ -363,7 +367,7 @@ private slots:
             request.buttonSet = set;
             request.help = set % 2 == 0;
             request.defaultButton = boxButtonCount(set, request.help) - 1;
-            form->setRequest(request);
+            form->setRequest(AnyRequest(messagebox::callFunction(), request));
             const QStringList faults = layoutFaults(clientArea);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
         }

@@ -14,9 +14,10 @@
 //
 // Usage: write_calls PROGRAM.pas EXPECTED.txt
 
-#include "core/anycall.h"
+#include "core/boxreader.h"
 #include "core/callreader.h"
 #include "core/convert.h"
+#include "core/dialogfunction.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
 
@@ -594,7 +595,7 @@ std::optional<std::string> body(Call& c) {
 #ifdef QUORVEL_WITH_EDIT_FILTER
     if (!c.editInput.empty() && c.editBox) {
         const quorvel::edit::CallText text(c.editInput);
-        const auto* call = std::get_if<quorvel::LeadingMessageBoxCall>(&text.reading());
+        const auto* call = quorvel::callIn<quorvel::LeadingMessageBoxCall>(text.reading());
         if (!call) {
             std::fprintf(stderr, "cannot read %s as a message box call\n", c.editInput.c_str());
             return std::nullopt;
@@ -609,7 +610,7 @@ std::optional<std::string> body(Call& c) {
     }
     if (!c.editInput.empty()) {
         const quorvel::edit::CallText text(c.editInput);
-        const auto* call = std::get_if<quorvel::LeadingCall>(&text.reading());
+        const auto* call = quorvel::callIn<quorvel::LeadingCall>(text.reading());
         if (!call) {
             std::fprintf(stderr, "cannot read %s: %s\n", c.editInput.c_str(),
                          quorvel::describe(std::get<quorvel::CallError>(text.reading())).c_str());

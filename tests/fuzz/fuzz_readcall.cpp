@@ -18,8 +18,9 @@
 // the input read as a message box call, or as a call of either function, fails only with
 // an error at a place in the text and otherwise passes the same round trip.
 
-#include "core/anycall.h"
+#include "core/boxreader.h"
 #include "core/callreader.h"
+#include "core/dialogfunction.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
 #include "core/pascalcode.h"

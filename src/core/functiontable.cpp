@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The core's column of the table of functions (functiontable.h). This file defines
+// dialogFunctions() and nothing else: a program built with rows of its own compiles its own
+// copy of it, which the linker then takes in place of the library's.
+
+#include "functiontable.h"
+
+#include "core/dialogfunction.h"
+
+#define QUORVEL_DECLARE_ROW(NAME)                                                                  \
+    namespace quorvel::NAME {                                                                      \
+    const DialogFunction& callFunction();                                                          \
+    }
+QUORVEL_DIALOG_FUNCTIONS(QUORVEL_DECLARE_ROW)
+#undef QUORVEL_DECLARE_ROW
+
+namespace quorvel {
+
+FunctionList dialogFunctions() {
+#define QUORVEL_ROW(NAME) &NAME::callFunction(),
+    static const DialogFunction* const rows[] = {QUORVEL_DIALOG_FUNCTIONS(QUORVEL_ROW)};
+#undef QUORVEL_ROW
+    return rows;
+}
+
+} // namespace quorvel

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// A dialog function's page of the main window: its input controls and its commands Start,
+// Copy and Preview, which write into the window's output pane. The window knows its pages
+// only through this interface and the table's rows (functiontable.h): each page is a tab of
+// the window from the start, and builds its controls when the tab is first shown (or the
+// page first asked for); the window then takes them into its tab order.
+#pragma once
+
+#include "core/dialogfunction.h"
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+namespace platform {
+class TSynEdit;
+} // namespace platform
+
+// What a page has of the window.
+struct PageHost {
+    // The window's output pane.
+    platform::TSynEdit* pane = nullptr;
+    // Asked of each text Start or Preview would write whether it may; where not, it has
+    // said why.
+    std::function<bool(const std::string&)> mayWrite;
+    // Told each text written.
+    std::function<void(const std::string&)> generated;
+};
+
+class TFunctionPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Builds the page's controls, once.
+    void build() {
+        if (!built_) {
+            built_ = true;
+            buildControls();
+        }
+    }
+    [[nodiscard]] bool isBuilt() const { return built_; }
+
+    // Sets every input control from request, a request of the page's function; the output
+    // pane stays as it is. Every part is free again.
+    virtual void setRequest(const AnyRequest& request) = 0;
+    // The same from a call that the page's function read from text, with the parts that a
+    // compiler directive fixes fixed: their controls disabled, the note naming each.
+    virtual void setCall(std::string_view text, const AnyLeadingCall& call) = 0;
+    // The page's controls in tab order.
+    [[nodiscard]] virtual QList<QWidget*> tabStops() const = 0;
+
+protected:
+    // Builds the controls from the page's stored layout, whose top widget's name is the
+    // tab's (FunctionPage::tabName).
+    virtual void buildControls() = 0;
+
+private:
+    bool built_ = false;
+};
+
+// A function's row of the window's pages.
+struct FunctionPage {
+    const DialogFunction& call;
+    const char* tabName; // the tab's object name
+    const char* caption; // the tab's caption
+    // The page, its controls not built yet.
+    TFunctionPage* (*make)(QWidget* parent, const PageHost& host);
+};
+
+// Every row, in the functions' order: the program's table (forms/functiontable.cpp).
+[[nodiscard]] std::span<const FunctionPage* const> functionPages();
+// The functions of those rows, in their order.
+[[nodiscard]] FunctionList pageFunctions();
+
+} // namespace quorvel

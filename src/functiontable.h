@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The dialog functions, one row each, in their order: the window's tabs, quorvel-gen's
+// --call names. The first row's function is the one written where none is named.
+//
+// A row NAME stands for the function's units, each in namespace quorvel::NAME:
+//   const DialogFunction& callFunction();                 its vocabulary, request, generator,
+//                                                        reader and in-place editor (core)
+//   const FunctionPage& page();                           its page of the main window (forms)
+//   const cli::CommandLineFunction& commandLine();        its options of quorvel-gen (cli)
+// Each layer reads its column of the table in one place: forms/functiontable.cpp,
+// cli/functiontable.cpp. Nothing else names a function.
+//
+// A build may add rows of its own by defining QUORVEL_EXTRA_FUNCTIONS(ROW) as more ROW(NAME)
+// and compiling those two files into its programs with the rows' units; the tests build a
+// function of their own this way.
+#pragma once
+
+#ifndef QUORVEL_EXTRA_FUNCTIONS
+#define QUORVEL_EXTRA_FUNCTIONS(ROW)
+#endif
+
+#define QUORVEL_DIALOG_FUNCTIONS(ROW)                                                              \
+    ROW(messagedlg)                                                                                \
+    ROW(messagebox)                                                                                \
+    QUORVEL_EXTRA_FUNCTIONS(ROW)
