@@ -9,14 +9,18 @@
 //                                                        reader and in-place editor (core)
 //   const FunctionPage& page();                           its page of the main window (forms)
 //   const cli::CommandLineFunction& commandLine();        its options of quorvel-gen (cli)
-// Each layer reads its column of the table in one place: forms/functiontable.cpp,
+// Each layer reads its column of the table in one place: core/, forms/ and
 // cli/functiontable.cpp. Nothing else names a function.
 //
-// A build may add rows of its own by defining QUORVEL_EXTRA_FUNCTIONS(ROW) as more ROW(NAME)
-// and compiling those two files into its programs with the rows' units; the tests build a
-// function of their own this way.
+// A build may add rows of its own: QUORVEL_EXTRA_FUNCTIONS_HEADER names a header that defines
+// QUORVEL_EXTRA_FUNCTIONS(ROW) as more ROW(NAME), and the build compiles the columns' files
+// into its programs with that definition and the rows' units; the tests build a function of
+// their own this way.
 #pragma once
 
+#ifdef QUORVEL_EXTRA_FUNCTIONS_HEADER
+#include QUORVEL_EXTRA_FUNCTIONS_HEADER
+#endif
 #ifndef QUORVEL_EXTRA_FUNCTIONS
 #define QUORVEL_EXTRA_FUNCTIONS(ROW)
 #endif
