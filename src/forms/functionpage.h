@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -66,6 +67,26 @@ private:
     bool built_ = false;
 };
 
+// A page whose function's requests are Request values and whose calls read are Call
+// values, of which lockedParts(text, call) gives the parts a directive fixes (as Locked
+// values): the typed setters that the window's requests and calls come to.
+template <typename Request, typename Call, typename Locked>
+class TRequestPage : public TFunctionPage {
+public:
+    using TFunctionPage::TFunctionPage;
+
+    void setRequest(const AnyRequest& request) override { setRequest(*request.as<Request>()); }
+    void setCall(std::string_view text, const AnyLeadingCall& call) override {
+        setRequest(call.request);
+        setLockedParts(lockedParts(text, *call.as<Call>()));
+    }
+    // Sets every input control from request; every part is free again.
+    virtual void setRequest(const Request& request) = 0;
+    // Fixes the parts of the call set last that hold a compiler directive: the controls
+    // that set them are disabled, and the note names each with its directive.
+    virtual void setLockedParts(std::vector<Locked> locked) = 0;
+};
+
 // A function's row of the window's pages.
 struct FunctionPage {
     const DialogFunction& call;
@@ -74,6 +95,11 @@ struct FunctionPage {
     // The page, its controls not built yet.
     TFunctionPage* (*make)(QWidget* parent, const PageHost& host);
 };
+
+// A row's make for a page class built from its parent and host.
+template <typename Page> TFunctionPage* makePage(QWidget* parent, const PageHost& host) {
+    return new Page(parent, host);
+}
 
 // Every row, in the functions' order: the program's table (forms/functiontable.cpp).
 [[nodiscard]] std::span<const FunctionPage* const> functionPages();

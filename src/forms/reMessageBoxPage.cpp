@@ -48,7 +48,7 @@ std::string shownText(const std::string& text, bool isCode, bool breakLines) {
 } // namespace
 
 TMessageBoxPage::TMessageBoxPage(QWidget* parent, const PageHost& host)
-    : TFunctionPage(parent), host_(host) {}
+    : TRequestPage(parent), host_(host) {}
 
 TMessageBoxPage::~TMessageBoxPage() = default;
 
@@ -260,15 +260,6 @@ MessageBoxRequest TMessageBoxPage::Request() const {
     return request;
 }
 
-void TMessageBoxPage::setRequest(const AnyRequest& request) {
-    setRequest(*request.as<MessageBoxRequest>());
-}
-
-void TMessageBoxPage::setCall(std::string_view text, const AnyLeadingCall& call) {
-    setRequest(call.request);
-    setLockedParts(lockedParts(text, *call.as<LeadingMessageBoxCall>()));
-}
-
 void TMessageBoxPage::setRequest(const MessageBoxRequest& request) {
     ui->MsgBox_RichEdit1->SetText(request.message);
     ui->CB_MsgBox_BreakLines->setChecked(request.breakLines);
@@ -343,10 +334,7 @@ namespace messagebox {
 
 namespace {
 
-const FunctionPage kPage{callFunction(), "TBMessageBox", "MessageBox",
-                         [](QWidget* parent, const PageHost& host) -> TFunctionPage* {
-                             return new TMessageBoxPage(parent, host);
-                         }};
+const FunctionPage kPage{callFunction(), "TBMessageBox", "MessageBox", makePage<TMessageBoxPage>};
 
 } // namespace
 

@@ -28,22 +28,22 @@ namespace quorvel {
 
 struct ShapeButtons;
 
-class TMessageBoxPage : public TFunctionPage {
+class TMessageBoxPage
+    : public TRequestPage<MessageBoxRequest, LeadingMessageBoxCall, BoxLockedPart> {
     Q_OBJECT
 public:
     TMessageBoxPage(QWidget* parent, const PageHost& host);
     ~TMessageBoxPage() override;
 
-    void setRequest(const AnyRequest& request) override;
-    void setCall(std::string_view text, const AnyLeadingCall& call) override;
+    using TRequestPage::setRequest;
     QList<QWidget*> tabStops() const override { return tabStops_; }
 
     // Sets every input control from request; the output pane stays as it is. Every part is
     // free again.
-    void setRequest(const MessageBoxRequest& request);
+    void setRequest(const MessageBoxRequest& request) override;
     // Fixes the parts of the call set last that hold a compiler directive: the controls that
     // set them are disabled, and the note names each with its directive.
-    void setLockedParts(std::vector<BoxLockedPart> locked);
+    void setLockedParts(std::vector<BoxLockedPart> locked) override;
     // The controls' state as a request, read now.
     MessageBoxRequest Request() const;
 

@@ -73,7 +73,7 @@ std::array<QCheckBox*, N> boxesOf(QWidget* form, const Table& table) {
 } // namespace
 
 TMessageDlgPage::TMessageDlgPage(QWidget* parent, const PageHost& host)
-    : TFunctionPage(parent), host_(host) {}
+    : TRequestPage(parent), host_(host) {}
 
 TMessageDlgPage::~TMessageDlgPage() = default;
 
@@ -338,15 +338,6 @@ DialogRequest TMessageDlgPage::Choices() const {
     return request;
 }
 
-void TMessageDlgPage::setRequest(const AnyRequest& request) {
-    setRequest(*request.as<DialogRequest>());
-}
-
-void TMessageDlgPage::setCall(std::string_view text, const AnyLeadingCall& call) {
-    setRequest(call.request);
-    setLockedParts(lockedParts(text, *call.as<LeadingCall>()));
-}
-
 void TMessageDlgPage::setRequest(const DialogRequest& request) {
     ui->MsgDlg_RichEdit1->SetText(request.message);
     for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
@@ -497,10 +488,7 @@ namespace messagedlg {
 
 namespace {
 
-const FunctionPage kPage{callFunction(), "TBMessageDlg", "MessageDlg",
-                         [](QWidget* parent, const PageHost& host) -> TFunctionPage* {
-                             return new TMessageDlgPage(parent, host);
-                         }};
+const FunctionPage kPage{callFunction(), "TBMessageDlg", "MessageDlg", makePage<TMessageDlgPage>};
 
 } // namespace
 

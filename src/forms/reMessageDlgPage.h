@@ -30,23 +30,22 @@ struct ShapeButtons;
 
 // Every input control is read when a command runs; the output pane is the only place where
 // a result stays.
-class TMessageDlgPage : public TFunctionPage {
+class TMessageDlgPage : public TRequestPage<DialogRequest, LeadingCall, LockedPart> {
     Q_OBJECT
 public:
     TMessageDlgPage(QWidget* parent, const PageHost& host);
     ~TMessageDlgPage() override;
 
-    void setRequest(const AnyRequest& request) override;
-    void setCall(std::string_view text, const AnyLeadingCall& call) override;
+    using TRequestPage::setRequest;
     QList<QWidget*> tabStops() const override { return tabStops_; }
 
     // Sets every input control from request: the message, the buttons, the return values,
     // the dialog type, the help context, Break Lines and the call shape.
-    void setRequest(const DialogRequest& request);
+    void setRequest(const DialogRequest& request) override;
     // Fixes the parts of the call set last that hold a compiler directive: the controls that
     // set them are disabled, and the note names each with its directive. Setting a request
     // frees every part again.
-    void setLockedParts(std::vector<LockedPart> locked);
+    void setLockedParts(std::vector<LockedPart> locked) override;
 
 protected:
     void buildControls() override;

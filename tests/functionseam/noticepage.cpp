@@ -48,10 +48,7 @@ void TNoticePage::start() {
 
 namespace {
 
-const FunctionPage kPage{callFunction(), "TBNotice", "Notice",
-                         [](QWidget* parent, const PageHost& host) -> TFunctionPage* {
-                             return new TNoticePage(parent, host);
-                         }};
+const FunctionPage kPage{callFunction(), "TBNotice", "Notice", makePage<TNoticePage>};
 
 } // namespace
 
