@@ -11,8 +11,10 @@
 
 namespace quorvel::platform {
 
-CaptionText::CaptionText(const QString& text, int maxWidth, QWidget* parent, int maxHeight)
-    : QWidget(parent), text_(text), maxWidth_(maxWidth), maxHeight_(maxHeight) {
+CaptionText::CaptionText(const QString& text, int maxWidth, QWidget* parent, int maxHeight,
+                         Ampersands ampersands)
+    : QWidget(parent), text_(text), maxWidth_(maxWidth), maxHeight_(maxHeight),
+      ampersands_(ampersands) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layoutText();
 }
@@ -23,8 +25,12 @@ void CaptionText::setMaxHeight(int maxHeight) {
     updateGeometry();
 }
 
+int CaptionText::flags() const {
+    return ampersands_ == Ampersands::MarkAccelerators ? kFlags | Qt::TextShowMnemonic : kFlags;
+}
+
 QSize CaptionText::bounds(const QString& text) const {
-    return fontMetrics().boundingRect(QRect(0, 0, maxWidth_, 0), kFlags, text).size();
+    return fontMetrics().boundingRect(QRect(0, 0, maxWidth_, 0), flags(), text).size();
 }
 
 namespace {
@@ -51,11 +57,23 @@ QString shownCharacters(QStringView caption, QList<qsizetype>* origins = nullptr
 
 } // namespace
 
+QString CaptionText::shown(QStringView text, QList<qsizetype>* origins) const {
+    if (ampersands_ == Ampersands::MarkAccelerators) {
+        return shownCharacters(text, origins);
+    }
+    if (origins) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            origins->append(i);
+        }
+    }
+    return text.toString();
+}
+
 QList<qsizetype> CaptionText::breaksInWord(QStringView word) const {
     // The word laid out alone, broken anywhere (between whole characters) where a line of
     // the maximum width ends.
     QList<qsizetype> origins;
-    const QString shown = shownCharacters(word, &origins);
+    const QString shown = this->shown(word, &origins);
     QTextLayout layout(shown, font());
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAnywhere);
@@ -75,7 +93,7 @@ QList<qsizetype> CaptionText::breaksInWord(QStringView word) const {
 QString CaptionText::withWideWordsBroken(const QString& text) const {
     const QFontMetrics metrics = fontMetrics();
     auto wider = [&](QStringView part) {
-        return metrics.horizontalAdvance(shownCharacters(part)) > maxWidth_;
+        return metrics.horizontalAdvance(shown(part)) > maxWidth_;
     };
     QString out;
     qsizetype copied = 0;
@@ -198,7 +216,7 @@ void CaptionText::changeEvent(QEvent* event) {
 void CaptionText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), kFlags, drawn_);
+    painter.drawText(rect(), flags(), drawn_);
 }
 
 } // namespace quorvel::platform

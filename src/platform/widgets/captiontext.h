@@ -11,13 +11,17 @@ namespace quorvel::platform {
 
 // A message drawn like a control caption: wrapped at word boundaries to a maximum width,
 // "\n" starting a new line, tabs expanded, a single ampersand hidden and underlining the
-// next character, two ampersands showing one. A word wider than the maximum width is
-// broken where the width ends. A text taller than maxHeight is cut off at the bottom; of
-// a long text only the part that can be seen is laid out.
+// next character, two ampersands showing one (or, with Ampersands::AsWritten, every
+// ampersand shown as it stands). A word wider than the maximum width is broken where the
+// width ends. A text taller than maxHeight is cut off at the bottom; of a long text only
+// the part that can be seen is laid out.
 class CaptionText : public QWidget {
 public:
+    enum class Ampersands { MarkAccelerators, AsWritten };
+
     CaptionText(const QString& text, int maxWidth, QWidget* parent = nullptr,
-                int maxHeight = QWIDGETSIZE_MAX);
+                int maxHeight = QWIDGETSIZE_MAX,
+                Ampersands ampersands = Ampersands::MarkAccelerators);
 
     QString text() const { return text_; }
     // The leading part of the text that is laid out and drawn: the whole text unless it is
@@ -36,7 +40,10 @@ protected:
 
 private:
     static constexpr int kFlags =
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
+    int flags() const;
+    // The characters the text shows, for measuring.
+    QString shown(QStringView text, QList<qsizetype>* origins = nullptr) const;
     void layoutText();
     QSize bounds(const QString& text) const;
     QString withWideWordsBroken(const QString& text) const;
@@ -49,6 +56,7 @@ private:
     QString drawn_; // laidOut_ as measured and painted
     int maxWidth_;
     int maxHeight_;
+    Ampersands ampersands_;
     QSize size_;
 };
 

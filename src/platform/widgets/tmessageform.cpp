@@ -149,7 +149,7 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
     const int defaultIndex = defaultAsked ? firstInSet(std::array<int, 1>{defaultButton})
                                           : firstInSet(kDefaultPreference);
     build(shownTitle, look.icon, row, defaultIndex, defaultAsked ? defaultIndex : 0,
-          firstInSet(kCancelPreference));
+          firstInSet(kCancelPreference), CaptionText::Ampersands::MarkAccelerators);
 }
 
 TMessageForm::TMessageForm(const QString& message, const QString& title,
@@ -161,12 +161,13 @@ TMessageForm::TMessageForm(const QString& message, const QString& title,
     if (cancelIndex >= 0 && cancelIndex < buttons.size()) {
         closeResult_ = buttons[cancelIndex].result;
     }
-    build(title, icon, buttons, defaultIndex, defaultIndex, cancelIndex);
+    build(title, icon, buttons, defaultIndex, defaultIndex, cancelIndex,
+          CaptionText::Ampersands::AsWritten);
 }
 
 void TMessageForm::build(const QString& title, std::optional<QStyle::StandardPixmap> icon,
                          const QList<FormButton>& buttons, int defaultIndex, int focusIndex,
-                         int cancelIndex) {
+                         int cancelIndex, CaptionText::Ampersands ampersands) {
     setFont(QApplication::font("QMessageBoxLabel"));
     QString oneLine = title;
     oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "))
@@ -192,7 +193,7 @@ void TMessageForm::build(const QString& title, std::optional<QStyle::StandardPix
     const int maxTextWidth = screen ? screen->geometry().width() / 2 : 640;
     // The dialog is never taller than the screen's work area: the text's lower lines are cut.
     const int maxHeight = screen ? screen->availableGeometry().height() : 480;
-    text_ = new CaptionText(shown, maxTextWidth, this, maxHeight);
+    text_ = new CaptionText(shown, maxTextWidth, this, maxHeight, ampersands);
     body->addWidget(text_, 0, Qt::AlignTop);
     body->addStretch();
     root->addLayout(body);

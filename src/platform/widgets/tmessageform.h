@@ -35,10 +35,11 @@ public:
         QString caption;
         int result;
     };
-    // The message box's window: the title as given, the icon (none: no icon), the buttons
-    // in row order, the default one focused as the dialog opens. Escape presses the button
-    // at cancelIndex, and the close box closes with its result; with none (-1) the dialog
-    // has no close box and Escape does nothing.
+    // The message box's window: the title as given, every ampersand of the message shown as
+    // written (the buttons' captions still mark their accelerators), the icon (none: no
+    // icon), the buttons in row order, the default one focused as the dialog opens. Escape presses
+    // the button at cancelIndex, and the close box closes with its result; with none (-1) the
+    // dialog has no close box and Escape does nothing.
     TMessageForm(const QString& message, const QString& title,
                  std::optional<QStyle::StandardPixmap> icon, const QList<FormButton>& buttons,
                  int defaultIndex, int cancelIndex, QWidget* parent = nullptr);
@@ -64,7 +65,8 @@ protected:
 private:
     // Builds the dialog's contents; indexes into buttons, -1 for none.
     void build(const QString& title, std::optional<QStyle::StandardPixmap> icon,
-               const QList<FormButton>& buttons, int defaultIndex, int focusIndex, int cancelIndex);
+               const QList<FormButton>& buttons, int defaultIndex, int focusIndex, int cancelIndex,
+               CaptionText::Ampersands ampersands);
     void requestHelp() const;
     // The first button in the row whose accelerator is the character the key types, if
     // the key is pressed without Ctrl, Alt or Meta.

@@ -40,13 +40,10 @@ TSynEdit::TSynEdit(QWidget* parent)
     setMarginType(0, SymbolMarginColor);
     setMarginSensitivity(0, false);
     setMarginMarkerMask(0, 0);
-    setMarginBackgroundColor(0, palette().color(QPalette::Button));
 
     // Plain monospaced text in the window colours, no colouring.
     applyMetrics();
-    setColor(palette().color(QPalette::WindowText));
-    setPaper(palette().color(QPalette::Base));
-    followDefaultStyle();
+    applyColours();
 
     setEdgeMode(EdgeLine);
     setEdgeColumn(kRightEdgeColumn);
@@ -98,6 +95,26 @@ void TSynEdit::applyMetrics() {
         SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_DEFAULT), columns.c_str());
     SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(width + 1));
     followDefaultStyle();
+}
+
+void TSynEdit::applyColours() {
+    // The active group's colours, whether or not the window is active as they change.
+    const QPalette& colours = palette();
+    const QColor text = colours.color(QPalette::Active, QPalette::WindowText);
+    setMarginBackgroundColor(0, colours.color(QPalette::Active, QPalette::Button));
+    setColor(text);
+    setPaper(colours.color(QPalette::Active, QPalette::Base));
+    setCaretForegroundColor(text);
+    setSelectionBackgroundColor(colours.color(QPalette::Active, QPalette::Highlight));
+    setSelectionForegroundColor(colours.color(QPalette::Active, QPalette::HighlightedText));
+    followDefaultStyle();
+}
+
+void TSynEdit::changeEvent(QEvent* event) {
+    ScintillaView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyColours();
+    }
 }
 
 void TSynEdit::applyGutterFont() {

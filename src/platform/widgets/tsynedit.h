@@ -38,6 +38,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -49,6 +50,9 @@ private:
     // gutter's font is put into force once the pane has been painted (paintEvent).
     void applyMetrics();
     void applyGutterFont();
+    // Puts the palette's colours into effect: the paper, the text and the caret, the
+    // selection and the gutter. Called again whenever the palette changes.
+    void applyColours();
 
     int textFontHeight_;
     int gutterFontHeight_;

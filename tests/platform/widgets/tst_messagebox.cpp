@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -192,11 +193,58 @@ private slots:
                                        .toUtf8());
     }
 
-    // A word wider than half the screen is broken, as in MessageDlg's window.
+    // Text and caption show every ampersand as written, as the system's message box does:
+    // none marks an accelerator, "&&" shows two. The buttons keep theirs.
+    void ampersandsShowAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << "Save & close";
+        QTest::newRow("two") << "A && B";
+        QTest::newRow("before a letter") << "&Oui";
+        QTest::newRow("last") << "Fin &";
+    }
+    void ampersandsShowAsWritten() {
+        QFETCH(QString, text);
+        runBox(text.toStdString(), text.toStdString(), kYesNo, false, kNone, 0,
+               [&](TMessageForm& form) {
+                   QCOMPARE(form.windowTitle(), text);
+                   QCOMPARE(captions(form), (QStringList{"&Oui", "&Non"}));
+                   CaptionText& shown = *form.messageText();
+                   QCOMPARE(shown.laidOutText(), text);
+                   // As wide as the plain text, and drawn as it is: no mark taken out or
+                   // underlined.
+                   QCOMPARE(shown.width(),
+                            shown.fontMetrics()
+                                .boundingRect(QRect(0, 0, 400, 0), Qt::AlignLeft, text)
+                                .width());
+                   const QColor background = shown.palette().color(QPalette::Window);
+                   QImage expected(shown.size(), QImage::Format_ARGB32);
+                   expected.fill(background);
+                   {
+                       QPainter painter(&expected);
+                       painter.setFont(shown.font());
+                       painter.setPen(shown.palette().color(QPalette::WindowText));
+                       painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+                   }
+                   QImage drawn(shown.size(), QImage::Format_ARGB32);
+                   drawn.fill(background);
+                   shown.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+                   QCOMPARE(drawn, expected);
+               });
+    }
+
+    // A word wider than half the screen is broken, as in MessageDlg's window; a word of
+    // ampersands is measured with all of them.
+    void longWordIsBroken_data() {
+        QTest::addColumn<char>("letter");
+        QTest::newRow("letters") << 'W';
+        QTest::newRow("ampersands") << '&';
+    }
     void longWordIsBroken() {
-        const std::string word(2000, 'W');
+        QFETCH(char, letter);
+        const std::string word(2000, letter);
         runBox(word, "", kOk, false, kNone, 0, [](TMessageForm& form) {
             QVERIFY(form.width() <= form.screen()->geometry().width());
+            QVERIFY(form.messageText()->width() <= form.screen()->geometry().width() / 2);
             QVERIFY(form.messageText()->height() > form.fontMetrics().height());
         });
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-// The output pane: its line model, clearing, read-only keys, focus and copy keys.
+// The output pane: its line model, clearing, read-only keys, focus, copy keys and colours.
 #include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
@@ -9,7 +9,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -64,6 +67,7 @@ private slots:
     void gutterFontInForceOncePainted();
     void scrollRangeEndsAtColumn1024_data();
     void scrollRangeEndsAtColumn1024();
+    void followsPaletteChange();
 };
 
 void TestSynEdit::roundTrip_data() {
@@ -390,6 +394,87 @@ void TestSynEdit::scrollRangeEndsAtColumn1024() {
                             .arg(textRight)
                             .arg(pitch)));
     QVERIFY(xOf(1023) >= textLeft);
+}
+
+// A palette set while the program runs (a desktop switching to dark colours) recolours the
+// pane as the start-up palette coloured it: paper, text (the long lines' too), gutter,
+// caret and selection; back on the first palette it looks as it did.
+void TestSynEdit::followsPaletteChange() {
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    QPalette dark;
+    const QColor paper(30, 30, 30), text(230, 230, 230), gutter(60, 60, 60);
+    const QColor highlight(40, 130, 220), highlighted(250, 250, 0);
+    dark.setColor(QPalette::Window, QColor(50, 50, 50));
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, paper);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, gutter);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Highlight, highlight);
+    dark.setColor(QPalette::HighlightedText, highlighted);
+
+    TSynEdit pane;
+    pane.resize(416, 224);
+    // The second line long enough to be drawn in the long lines' alternating styles.
+    pane.setWholeText(QStringLiteral("MessageDlg('Hello', mtInformation, [mbOK], 0);\r\n") +
+                      QStringLiteral("ab").repeated(5000));
+    pane.SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL); // a caret that stays
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    const QColor lightPaper = pane.palette().color(QPalette::Base);
+    const auto view = [&] { return pane.viewport()->grab().toImage(); };
+    const QImage light = view();
+
+    const int gutterWidth = int(pane.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL));
+    const auto colourOf = [](long scintilla) {
+        return QColor(int(scintilla & 0xff), int((scintilla >> 8) & 0xff),
+                      int((scintilla >> 16) & 0xff));
+    };
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    const QImage shown = view();
+    int textPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (x < gutterWidth) {
+                QVERIFY2(
+                    pixel == gutter,
+                    qPrintable(QString("gutter at %1, %2: %3").arg(x).arg(y).arg(pixel.name())));
+                continue;
+            }
+            QVERIFY2(pixel != lightPaper,
+                     qPrintable(QString("the light paper at %1, %2").arg(x).arg(y)));
+            textPixels += qGray(pixel.rgb()) > 150;
+        }
+    }
+    QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), paper);
+    QVERIFY2(textPixels > 100, qPrintable(QString("%1 light pixels").arg(textPixels)));
+    QCOMPARE(colourOf(pane.SendScintilla(QsciScintillaBase::SCI_GETCARETFORE)), text);
+
+    // The first line's first ten characters selected: their cells in the selection's
+    // colours, nothing of the paper between.
+    pane.SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, 10L);
+    const QImage selected = view();
+    const auto xOf = [&](long position) {
+        return int(pane.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+    };
+    const int lineHeight = int(pane.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+    QSet<QRgb> cells;
+    for (int y = 0; y < lineHeight; ++y) {
+        for (int x = xOf(0); x < xOf(10); ++x) {
+            cells.insert(selected.pixel(x, y));
+        }
+    }
+    QVERIFY(cells.contains(highlight.rgb()));
+    QVERIFY(cells.contains(highlighted.rgb()));
+    QVERIFY(!cells.contains(paper.rgb()));
+    pane.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0UL);
+
+    QApplication::setPalette(original);
+    QCoreApplication::processEvents();
+    QCOMPARE(view(), light);
 }
 
 QUORVEL_TEST_MAIN(TestSynEdit)
