@@ -252,10 +252,13 @@ void TMessageDlgPage::showDefaultButton() {
         if (box->font().bold() == chosen) {
             continue;
         }
-        // The group's font, bold for the chosen box. (A default font set to have the group's
-        // again would give the box its class's application font instead.)
+        // The group's font, bold and underlined for the chosen box. (A default font set to have the
+        // group's again would give the box its class's application font instead.)
         QFont font = box->parentWidget()->font();
         font.setBold(chosen);
+        // Underlined too: at the window's size Tahoma's bold face draws strokes as thin as
+        // the regular one's, and the choice must show whatever the font.
+        font.setUnderline(chosen);
         box->setFont(font);
         // Bold needs more room: the box grows to its caption, within its group's border.
         box->resize((*buttonBoxWidths_)[i], box->height());

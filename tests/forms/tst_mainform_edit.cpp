@@ -332,6 +332,30 @@ private slots:
                  std::string("MessageDlg('Hi',\r\n  mtInformation, [mbOk], 0);"));
     }
 
+    // The default button's box is drawn marked: its caption takes clearly more ink than the
+    // same box, ticked, drawn without the choice; taken back, the box is drawn as before.
+    void defaultButtonIsDrawnBold() {
+        QCheckBox* cancel = window->box("CB_MsgDlg_Btn_mbCancel");
+        cancel->setChecked(true);
+        const auto ink = [](const QImage& image) {
+            qsizetype dark = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+                }
+            }
+            return dark;
+        };
+        const QImage plain = cancel->grab().toImage();
+        defaultEntryOf(cancel)->trigger();
+        const QImage chosen = cancel->grab().toImage().copy(plain.rect());
+        QVERIFY2(
+            ink(chosen) > ink(plain) * 5 / 4,
+            qPrintable(QStringLiteral("ink %1 chosen, %2 not").arg(ink(chosen)).arg(ink(plain))));
+        defaultEntryOf(cancel)->trigger();
+        QCOMPARE(cancel->grab().toImage(), plain);
+    }
+
     // Every box, chosen, shows its whole caption in bold within its group.
     void defaultButtonCaptionWhole() {
         for (int i = 0; i < kButtonCount; ++i) {
