@@ -50,7 +50,16 @@ Outcome generated(const Request& request, const TextEncoding& encoding = TextEnc
     if (const auto* problem = std::get_if<Unencodable>(&written)) {
         return {kExitRefused, {}, unencodableMessage(*problem) + "\n"};
     }
-    return {kExitOk, std::get<std::string>(std::move(written)), {}};
+    std::string warned;
+    if (const auto warnings = commandLineFunction(function).warnings) {
+        const std::string lines = warnings(request);
+        for (std::size_t at = 0; at < lines.size();) {
+            const std::size_t end = lines.find('\n', at);
+            warned += std::string(kProgram) + ": warning: " + lines.substr(at, end - at) + "\n";
+            at = end == std::string::npos ? lines.size() : end + 1;
+        }
+    }
+    return {kExitOk, std::get<std::string>(std::move(written)), warned};
 }
 
 // --edit: the text of FILE with its call changed as the options say, or the text unchanged

@@ -32,6 +32,9 @@ struct CommandLineFunction {
     std::string (*problems)(const Request& request);
     // Its part of the usage, after the options of the first function; none for the first.
     std::string (*usage)();
+    // What to warn of in a request that is written all the same (a comparison that can never
+    // hold, say): a line each without the program's name, or nothing. None: never anything.
+    std::string (*warnings)(const Request& request) = nullptr;
 };
 
 // Every row, in the functions' order: the program's table, defined where the program is

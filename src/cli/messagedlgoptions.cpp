@@ -163,8 +163,19 @@ constexpr OptionRow kOwnRows[] = {
 constexpr std::string_view kShared[] = {"shape",   "buttons",      "returns",        "break-lines",
                                         "caption", "caption-code", "default-button", "compare"};
 
-const CommandLineFunction kRow{messagedlg::callFunction(), kOwnRows,       kShared,
-                               dialogRequestFor,           dialogProblems, nullptr};
+// A ticked result that no ticked button gives: the comparison with it never holds.
+std::string dialogWarnings(const Request& any) {
+    const std::string dead = unreachableText(unreachableResults(*any.as<DialogRequest>()));
+    return dead.empty() ? dead : dead + "\n";
+}
+
+const CommandLineFunction kRow{messagedlg::callFunction(),
+                               kOwnRows,
+                               kShared,
+                               dialogRequestFor,
+                               dialogProblems,
+                               nullptr,
+                               dialogWarnings};
 
 } // namespace
 

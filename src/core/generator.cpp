@@ -79,6 +79,39 @@ bool anyReturnValueChecked(const DialogRequest& request) {
     return std::ranges::any_of(request.returnValues, [](bool b) { return b; });
 }
 
+std::vector<int> unreachableResults(const DialogRequest& request) {
+    std::vector<int> out;
+    if (request.embedded || request.shape == CallShape::Message) {
+        return out;
+    }
+    for (int r = 0; r < kReturnValueCount; ++r) {
+        if (!request.returnValues[r] || kReturnValues[r].identifier == "mrCancel") {
+            continue;
+        }
+        // The button of the same caption is the one that gives it.
+        const auto button =
+            std::ranges::find(kDialogButtons, kReturnValues[r].caption, &DialogButton::caption);
+        if (button == kDialogButtons.end() || !request.buttons[button - kDialogButtons.begin()]) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+std::string unreachableText(const std::vector<int>& results) {
+    std::string values;
+    std::string captions;
+    for (const int r : results) {
+        values += (values.empty() ? "" : ", ") + std::string(kReturnValues[r].identifier);
+        captions += (captions.empty() ? "" : ", ") + std::string(kReturnValues[r].caption);
+    }
+    if (results.empty()) {
+        return {};
+    }
+    return values + " cannot come back: " + captions +
+           (results.size() == 1 ? " is not a button" : " are not buttons");
+}
+
 std::uint8_t readinessLevel(const DialogRequest& request) {
     const bool buttons = anyButtonChecked(request);
     const bool returns = anyReturnValueChecked(request);

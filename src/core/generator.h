@@ -68,6 +68,15 @@ struct DialogRequest {
 [[nodiscard]] bool anyButtonChecked(const DialogRequest& request);
 [[nodiscard]] bool anyReturnValueChecked(const DialogRequest& request);
 
+// The ticked return values, as indices into kReturnValues, that a comparison written in the
+// request's shape holds against and that no ticked button gives: the comparison with them can
+// never hold. mrCancel is not among them: the close box gives it whatever the buttons. None
+// in the plain call's shape, which compares nothing.
+[[nodiscard]] std::vector<int> unreachableResults(const DialogRequest& request);
+// What the page's note and quorvel-gen's warning say of them: "mrOk cannot come back: OK is
+// not a button"; empty for none.
+[[nodiscard]] std::string unreachableText(const std::vector<int>& results);
+
 // Readiness level 0 to 4.
 [[nodiscard]] std::uint8_t readinessLevel(const DialogRequest& request);
 

@@ -146,12 +146,24 @@ void TMessageDlgPage::bindHandlers() {
         connect(DefaultButtonActions[i], &QAction::triggered, this, [this, i](bool checked) {
             platform::guard([&] { MsgDlg_DefaultButtonClick(i, checked); });
         });
+        // The note says which ticked results no ticked button gives.
+        connect(ButtonBoxes[i], &QCheckBox::toggled, this,
+                [this] { platform::guard([&] { showCarriedNote(); }); });
         // Unticking the default button leaves the call without one.
         connect(ButtonBoxes[i], &QCheckBox::toggled, this, [this, i](bool checked) {
             if (!checked && carried_.defaultButton == static_cast<int>(i)) {
                 platform::guard([&] { MsgDlg_DefaultButtonClick(i, false); });
             }
         });
+    }
+    for (QCheckBox* box : ReturnValueBoxes) {
+        connect(box, &QCheckBox::toggled, this,
+                [this] { platform::guard([&] { showCarriedNote(); }); });
+    }
+    for (QRadioButton* shape :
+         {ui->RB_MsgDlg_Message, ui->RB_MsgDlg_MessageThen, ui->RB_MsgDlg_MessageCase}) {
+        connect(shape, &QAbstractButton::toggled, this,
+                [this] { platform::guard([&] { showCarriedNote(); }); });
     }
 }
 
@@ -281,6 +293,9 @@ void TMessageDlgPage::showDefaultButton() {
 void TMessageDlgPage::showCarriedNote() {
     QLabel* note = ui->Label_MsgDlg_Carried;
     QList<NotePart> parts = callNoteParts(carried_.comparison, carried_.embedded);
+    if (const std::string dead = unreachableText(unreachableResults(Choices())); !dead.empty()) {
+        parts.prepend({QString::fromStdString(dead), QString()});
+    }
     for (const LockedPart& locked : locked_) {
         parts.append({QString::fromUtf8(kLockedNote)
                           .arg(QString::fromUtf8(lockedPartName(locked.part)),

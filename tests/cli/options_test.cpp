@@ -8,6 +8,7 @@
 #include "cli_cases.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -36,6 +37,7 @@ struct OutputCase {
     std::string name;
     std::vector<std::string> args;
     std::string expected;
+    std::string err = {}; // a warning, where the call is written all the same
 };
 
 void PrintTo(const OutputCase& c, std::ostream* os) {
@@ -48,7 +50,7 @@ TEST_P(Generates, WritesExactlyTheGeneratedText) {
     const Outcome r = run(GetParam().args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, GetParam().expected);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, GetParam().err);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"ReturnsCase",
                    {"-s", "case", "-m", "Q", "-r", "retry,OK,ignore"},
                    "case MessageDlg('Q',\r\n     mtInformation, [mbOk], 0) of\r\n"
-                   "  mrOk: ;\r\n  mrIgnore: ;\r\n  mrRetry: ;\r\nend;"},
+                   "  mrOk: ;\r\n  mrIgnore: ;\r\n  mrRetry: ;\r\nend;",
+                   "quorvel-gen: warning: mrIgnore, mrRetry cannot come back: Ignore, Retry are "
+                   "not buttons\n"},
         OutputCase{"TypeByIndex",
                    {"-s", "message", "-m", "T", "-t", "4"},
                    "MessageDlg('T',\r\n  mtCustom, [mbOk], 0);"},
@@ -505,6 +509,40 @@ std::vector<FailureCase> missingValues() {
 
 INSTANTIATE_TEST_SUITE_P(MissingValue, RejectsCommandLine, testing::ValuesIn(missingValues()),
                          [](const auto& info) { return info.param.name; });
+
+// A ticked result that no ticked button gives is written all the same, with a warning on
+// standard error and status 0; the same under --edit. A call that compares nothing, or
+// compares mrCancel, is not warned of.
+TEST(Warnings, AComparisonThatCanNeverHold) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string dead = "quorvel-gen: warning: mrOk cannot come back: OK is not a button\n";
+    for (const Row& row : std::vector<Row>{
+             {{"-m", "Hi", "-b", "yes,no", "-s", "then"}, dead},
+             {{"-m", "Hi", "-b", "yes", "-r", "ok,yes,all", "-s", "case"},
+              "quorvel-gen: warning: mrOk, mrAll cannot come back: OK, All are not buttons\n"},
+             {{"-m", "Hi", "-b", "yes,no", "-s", "message"}, ""},
+             {{"-m", "Hi", "-b", "yes", "-r", "cancel,yes", "-s", "case"}, ""},
+             {{"--call", "messagebox", "-m", "Hi"}, ""},
+         }) {
+        const Outcome r = run(row.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_FALSE(r.out.empty());
+        EXPECT_EQ(r.err, row.err) << row.args[3];
+    }
+    const std::string call = "if MessageDlg('Hi', mtWarning, [mbOK], 0) = mrOk then\n";
+    const std::string file = ::testing::TempDir() + "warned.pas";
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(call.c_str(), f);
+    std::fclose(f);
+    const Outcome edited = run({"--edit", file, "-b", "yes,no"});
+    EXPECT_EQ(edited.status, 0);
+    EXPECT_EQ(edited.out, "if MessageDlg('Hi', mtWarning, [mbYes, mbNo], 0) = mrOk then\n");
+    EXPECT_EQ(edited.err, dead);
+}
 
 TEST(Usage, HelpPrintsTheUsage) {
     const std::string usage =

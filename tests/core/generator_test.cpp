@@ -130,6 +130,46 @@ INSTANTIATE_TEST_SUITE_P(
                        "MessageDlg('It''s ''x''',\r\n  mtInformation, [mbOk], 0);"}),
     [](const auto& info) { return info.param.name; });
 
+// A ticked result that no ticked button gives, in a shape that compares the result: the
+// comparison never holds. mrCancel never counts (the close box gives it), nor does a call
+// that compares nothing.
+TEST(UnreachableResults, NamesEachTickedResultNoTickedButtonGives) {
+    struct Row {
+        const char* name;
+        DialogRequest request;
+        std::string expected;
+    };
+    const auto shaped = [](DialogRequest r, CallShape shape) {
+        r.shape = shape;
+        return r;
+    };
+    DialogRequest embedded = shaped(requestWith("Q", {bYes}, {rOk}), CallShape::MessageThen);
+    embedded.embedded = true;
+    for (const Row& row : std::vector<Row>{
+             {"OkLeftOnBesideYesNo",
+              shaped(requestWith("Q", {bYes, bNo}, {rOk}), CallShape::MessageThen),
+              "mrOk cannot come back: OK is not a button"},
+             {"SeveralInACase",
+              shaped(requestWith("Q", {bYes, bHelp}, {rYes, rAll, rNoToAll, rCancel}),
+                     CallShape::MessageCase),
+              "mrNoToAll, mrAll cannot come back: NoToAll, All are not buttons"},
+             {"EachGivenByItsButton",
+              shaped(requestWith(
+                         "Q", {bOk, bAbort, bRetry, bIgnore, bYes, bNo, bYesToAll, bNoToAll, bAll},
+                         {rOk, rAbort, rRetry, rIgnore, rYes, rNo, rYesToAll, rNoToAll, rAll}),
+                     CallShape::MessageCase),
+              ""},
+             {"CancelWithoutItsButton",
+              shaped(requestWith("Q", {bOk}, {rCancel}), CallShape::MessageThen), ""},
+             {"PlainCallComparesNothing",
+              shaped(requestWith("Q", {bYes}, {rOk}), CallShape::Message), ""},
+             {"InsideAStatement", embedded, ""},
+         }) {
+        EXPECT_EQ(quorvel::unreachableText(quorvel::unreachableResults(row.request)), row.expected)
+            << row.name;
+    }
+}
+
 TEST(Generation, CaseListsEveryTickedReturnValueInGenerationOrder) {
     DialogRequest r = requestWith("Q", {bOk}, {});
     r.returnValues.fill(true);

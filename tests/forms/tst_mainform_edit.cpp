@@ -332,6 +332,34 @@ private slots:
                  std::string("MessageDlg('Hi',\r\n  mtInformation, [mbOk], 0);"));
     }
 
+    // Before Start, the note names a ticked result that no ticked button gives, in a shape
+    // that compares it; it goes as the controls change so that the comparison can hold, and
+    // Start writes what it always wrote.
+    void noteOnAComparisonThatCanNeverHold() {
+        QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
+        window->messageField()->setPlainText(QStringLiteral("Hi"));
+        window->radio("RB_MsgDlg_MessageThen")->setChecked(true);
+        QVERIFY(!note->isVisible());
+        window->box("CB_MsgDlg_Btn_mbYes")->setChecked(true);
+        window->box("CB_MsgDlg_Btn_mbOK")->setChecked(false);
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("mrOk cannot come back: OK is not a button")),
+                 qPrintable(note->text()));
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(
+            window->pane()->wholeText(),
+            std::string("if MessageDlg('Hi',\r\n   mtInformation, [mbYes], 0) = mrOk \r\n   then"));
+        // The plain call compares nothing; a result its button gives is no fault.
+        window->radio("RB_MsgDlg_Message")->setChecked(true);
+        QVERIFY(!note->isVisible());
+        window->radio("RB_MsgDlg_MessageCase")->setChecked(true);
+        QVERIFY(note->isVisible());
+        window->box("CB_MsgDlg_Btn_mrOK")->setChecked(false);
+        window->box("CB_MsgDlg_Btn_mrYes")->setChecked(true);
+        QVERIFY(!note->isVisible());
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+
     // The default button's box is drawn marked: its caption takes clearly more ink than the
     // same box, ticked, drawn without the choice; taken back, the box is drawn as before.
     void defaultButtonIsDrawnBold() {
