@@ -21,12 +21,12 @@ namespace quorvel::app {
 // What the check reads of the command line and the environment; an unset variable is
 // nullopt, a set but empty one "".
 struct DisplayEnvironment {
-    std::optional<std::string> platform;       // -platform's value, or else QT_QPA_PLATFORM's
-                                               // when that is not empty
-    std::optional<std::string> waylandDisplay; // WAYLAND_DISPLAY
-    std::optional<std::string> waylandSocket;  // WAYLAND_SOCKET
-    std::optional<std::string> runtimeDir;     // XDG_RUNTIME_DIR
-    std::optional<std::string> sessionType;    // XDG_SESSION_TYPE
+    // -platform's value, or else QT_QPA_PLATFORM's where that is not empty.
+    std::optional<std::string> platform = std::nullopt;
+    std::optional<std::string> waylandDisplay = std::nullopt; // WAYLAND_DISPLAY
+    std::optional<std::string> waylandSocket = std::nullopt;  // WAYLAND_SOCKET
+    std::optional<std::string> runtimeDir = std::nullopt;     // XDG_RUNTIME_DIR
+    std::optional<std::string> sessionType = std::nullopt;    // XDG_SESSION_TYPE
 };
 
 // The environment of this process, with -platform's value where the command line gave one.
