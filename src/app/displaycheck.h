@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 // Whether Qt will find a display to open the window on. Qt aborts the program when none of
-// the platform plug-ins it tries can start; quorvel asks first, with no Qt call, and says so
-// in one line instead. The check tries the plug-ins in Qt's own order and asks of each what
+// the platform plug-ins it tries can start; quorvel asks first, before QApplication, and says
+// so in one line instead. The check tries the plug-ins in Qt's own order and asks of each what
 // the plug-in itself would: for Wayland, whether a connect() to the compositor's socket
 // succeeds, the socket named the way libwayland names it; for X, whether the X server
-// answers. Nothing here waits on a server: a socket that takes the connection but never
-// speaks counts as answering, as it does for the plug-in's own connect().
+// answers. Only once a server has answered is Qt asked whether it has the plug-in. Nothing
+// here waits on a server: a socket that takes the connection but never speaks counts as
+// answering, as it does for the plug-in's own connect().
 #pragma once
 
 #include <functional>
