@@ -105,8 +105,9 @@ check "-platform wayland-egl, a dead display" -u DISPLAY WAYLAND_DISPLAY="$run/f
 check "--edit, a dead Wayland display" -u DISPLAY WAYLAND_DISPLAY="$run/stale" -- --edit
 
 # A socket that takes the connection is a compositor as far as the check can tell, and what
-# comes of it is Qt's to say: here one that hangs up at once, which Qt reports in a line of
-# its own. The check must not refuse it, and nothing may abort.
+# comes of it is Qt's to say: here one that hangs up at once. Qt 6.4 reports the broken
+# connection and ends with status 1; Qt 6.8 gives Wayland up and goes on to X, and aborts
+# where there is none. The check must not refuse it, nor wait on it.
 python3 -c '
 import socket, sys
 server = socket.socket(socket.AF_UNIX)
@@ -126,11 +127,11 @@ env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u WAYLAND_SOCKET -u DISPLAY XDG_RUNT
     WAYLAND_DISPLAY=hangs-up timeout 20 "$app" </dev/null >/dev/null 2>"$tmp/err" || rc=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
-if [ ! -e "$tmp/listening" ] || [ "$rc" -eq 0 ] || [ "$rc" -gt 125 ] ||
+if [ ! -e "$tmp/listening" ] || [ "$rc" -eq 0 ] || [ "$rc" -eq 124 ] ||
     grep -q '^quorvel: cannot open a window' "$tmp/err"; then
     echo "FAIL: a socket that takes the connection: status $rc, stderr: $(cat "$tmp/err")" >&2
     status=1
 else
-    echo "ok - a socket that takes the connection is left to Qt: status $rc, $(head -n1 "$tmp/err")"
+    echo "ok - a socket that takes the connection is left to Qt: status $rc"
 fi
 exit $status
