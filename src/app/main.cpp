@@ -5,6 +5,7 @@
 // create the main window, run the message loop until the main window is closed. With
 // --edit it is also a text editor's filter (editfilter.h).
 #include "commandline.h"
+#include "displaycheck.h"
 #include "editfilter.h"
 #include "forms/reMainForm.h"
 #include "platform/look/appearance.h"
@@ -12,7 +13,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,32 +31,67 @@ namespace {
 
 using quorvel::app::CommandLine;
 
-// Qt's Wayland platform plug-in is installed.
-bool waylandPluginInstalled() {
-    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                         QStringLiteral("/platforms"));
-    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+// Qt has a platform plug-in of this name, where Qt looks for one: in
+// QT_QPA_PLATFORM_PLUGIN_PATH, then in the "platforms" folder of each folder of QT_PLUGIN_PATH
+// and of Qt's own plug-in folder. A plug-in goes by the keys in its metadata, which Qt reads
+// without loading the library (and leaves out where it was built for another Qt).
+bool platformPluginInstalled(std::string_view name) {
+    QStringList folders;
+    if (QString direct = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !direct.isEmpty()) {
+        folders << direct;
+    }
+    for (const QString& folder :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        folders << folder + QStringLiteral("/platforms");
+    }
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    const QString key = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString family = key.section(QLatin1Char('-'), 0, 0);
+    for (const QString& folder : folders) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            // Qt's own are named after their family (libqxcb.so, libqwayland-egl.so): only
+            // those files are read, which keeps the check cheap.
+            if (!QLibrary::isLibrary(file.fileName()) || !file.fileName().contains(family)) {
+                continue;
+            }
+            const QJsonObject metaData = QPluginLoader(file.absoluteFilePath()).metaData();
+            if (!metaData.value(QStringLiteral("IID"))
+                     .toString()
+                     .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegration"))) {
+                continue;
+            }
+            const QJsonArray keys = metaData.value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const QJsonValue& each : keys) {
+                if (each.toString().compare(key, Qt::CaseInsensitive) == 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
-// Qt aborts when it cannot reach a display; say so in one line instead. The platform
-// plug-in is the one -platform names, or else QT_QPA_PLATFORM; unless another one is named,
-// Qt tries Wayland where WAYLAND_DISPLAY is set and its plug-in is installed, and X
-// otherwise, on the display -display names or else DISPLAY.
+// Qt aborts when it cannot reach a display; say so in one line instead (displaycheck.h). X is
+// the display -display names, or else DISPLAY.
 bool displayReachable(const CommandLine& line) {
-    const char* platform = line.platform ? line.platform->c_str() : std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string_view(platform) != "xcb") {
-        return true; // another platform plug-in reports for itself
-    }
-    xcb_connection_t* connection =
-        xcb_connect(line.display ? line.display->c_str() : nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (ok) {
-        return true;
-    }
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const bool xcbNamed = platform && *platform;
-    return !xcbNamed && wayland && *wayland && waylandPluginInstalled();
+    const quorvel::app::DisplayEnvironment environment =
+        quorvel::app::readDisplayEnvironment(line.platform);
+    const quorvel::app::DisplayProbes probes{
+        .wayland = [&] { return quorvel::app::waylandAnswers(environment); },
+        .x =
+            [&] {
+                xcb_connection_t* connection =
+                    xcb_connect(line.display ? line.display->c_str() : nullptr, nullptr);
+                const bool ok = xcb_connection_has_error(connection) == 0;
+                xcb_disconnect(connection);
+                return ok;
+            },
+        .installed = platformPluginInstalled,
+    };
+    return quorvel::app::displayReachable(environment, probes);
 }
 
 // Writes --help's or --version's text; the exit status.
