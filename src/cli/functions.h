@@ -32,6 +32,10 @@ struct CommandLineFunction {
     std::string (*problems)(const Request& request);
     // Its part of the usage, after the options of the first function; none for the first.
     std::string (*usage)();
+    // The names a shell's completion offers for the value of a shared option (by its long
+    // name) in this function's calls, such as its buttons for --buttons; none where the
+    // row's own offer holds.
+    std::optional<completion::Values> (*offered)(std::string_view option) = nullptr;
 };
 
 // Every row, in the functions' order: the program's table, defined where the program is
