@@ -242,10 +242,10 @@ std::string zshSpecs(const Program& program, std::string_view selected, std::str
 
 std::string zshScript(const Program& program) {
     std::string out = "#compdef " + program.name + "\n" + header("zsh", program);
-    out += "local selected= i\n";
     if (!program.selector.empty()) {
         const std::string selector = "--" + program.selector;
-        out += "for (( i = 2; i < CURRENT; i++ )); do\n"
+        out += "local selected= i\n"
+               "for (( i = 2; i < CURRENT; i++ )); do\n"
                "  case $words[i] in\n"
                "    (" +
                selector + "=*) selected=${words[i]#" + selector +
