@@ -3,22 +3,53 @@
 
 #include "commandline.h"
 
+#include "core/helptext.h"
 #include "core/messagelimit.h"
 
 #include <array>
 #include <cstdlib>
 #include <variant>
 
-#ifndef QUORVEL_VERSION
-#error "QUORVEL_VERSION must be defined by the build"
+#if !defined(QUORVEL_VERSION) || !defined(QUORVEL_PACKAGE)
+#error "QUORVEL_VERSION and QUORVEL_PACKAGE must be defined by the build"
 #endif
 
 namespace quorvel::app {
 
 namespace {
 
-constexpr std::string_view kEdit = "--edit";
-constexpr std::string_view kEncoding = "--encoding";
+using Id = OwnOption::Id;
+using Takes = OwnOption::Takes;
+
+constexpr std::array<OwnOption, 4> kOwnOptions{{
+    {Id::Edit, "edit", 0, Takes::OptionalFile},
+    {Id::Encoding, "encoding", 0, Takes::Value},
+    {Id::Help, "help", 'h', Takes::Nothing},
+    {Id::Version, "version", 0, Takes::Nothing},
+}};
+
+// The own option arg names, "--name", "--name=VALUE" or "-x"; none for another argument.
+// value gets what follows the '=', if any.
+const OwnOption* ownOption(std::string_view arg, std::optional<std::string_view>& value) {
+    value.reset();
+    for (const OwnOption& option : kOwnOptions) {
+        if (option.letter != 0 && arg.size() == 2 && arg[0] == '-' && arg[1] == option.letter) {
+            return &option;
+        }
+        if (!arg.starts_with("--") || !arg.substr(2).starts_with(option.name)) {
+            continue;
+        }
+        const std::string_view rest = arg.substr(2 + option.name.size());
+        if (rest.empty()) {
+            return &option;
+        }
+        if (rest[0] == '=') {
+            value = rest.substr(1);
+            return &option;
+        }
+    }
+    return nullptr;
+}
 
 // How a Qt option takes its value.
 enum class Value {
@@ -30,6 +61,7 @@ enum class Value {
 struct QtOption {
     std::string_view name; // without its dash
     Value value;
+    bool file = false; // its value names a file, for the shells' completions
 };
 
 // The options Qt reads from every application's command line, as Qt reads them: after one
@@ -39,11 +71,11 @@ constexpr std::array<QtOption, 22> kQtOptions{{
     {"qmljsdebugger", Value::NextOrEq},
     // QGuiApplication
     {"platform", Value::Next},
-    {"platformpluginpath", Value::Next},
+    {"platformpluginpath", Value::Next, true},
     {"platformtheme", Value::Next},
     {"plugin", Value::Next},
     {"qwindowgeometry", Value::Next},
-    {"qwindowicon", Value::Next},
+    {"qwindowicon", Value::Next, true},
     {"qwindowtitle", Value::Next},
     {"reverse", Value::None},
     {"session", Value::Next},
@@ -53,13 +85,13 @@ constexpr std::array<QtOption, 22> kQtOptions{{
     {"display", Value::Next},
     {"geometry", Value::Next},
     {"title", Value::Next},
-    {"icon", Value::Next},
+    {"icon", Value::Next, true},
     {"name", Value::Next},
     {"visual", Value::Next},
     {"nograb", Value::None},
     {"dograb", Value::None},
     // QApplication
-    {"stylesheet", Value::NextOrEq},
+    {"stylesheet", Value::NextOrEq, true},
     {"widgetcount", Value::None},
 }};
 
@@ -77,22 +109,22 @@ std::string_view withoutDashes(std::string_view arg) {
     return arg.substr(arg.starts_with("--") ? 2 : 1);
 }
 
-constexpr std::string_view kUsage = R"(quorvel [--edit [FILE]] [--encoding NAME] [QT-OPTION]...
-Composes MessageDlg calls for Object Pascal in a window.
-      --edit [FILE]         edit the call in FILE; - or no FILE reads standard input; when
-                            the window is closed, the text goes to standard output with
-                            the last generated call in the call's place; at most {limit}
-      --encoding NAME       the code page of a FILE that is not UTF-8: windows-1250 to
-                            windows-1258, iso-8859-1 to iso-8859-16 (default windows-1252,
-                            or QUORVEL_ENCODING)
-      --help                print this usage and exit
-      --version             print the version and exit
-Qt's standard options are taken as well, such as -platform NAME, -style NAME,
--stylesheet FILE, -reverse or -qwindowtitle TITLE; see quorvel(1).
-Exit status: 0 the window was closed; 1 no display, or no call could be read; 2 bad
-command line or unreadable FILE; 3 standard output not writable; 4 input larger than
-{limit}; 5 out of memory.
-)";
+// The usage, a paragraph each (helptext.h).
+constexpr std::string_view kUsage =
+    "quorvel [--edit [FILE]] [--encoding NAME] [QT-OPTION]...\n"
+    "Composes MessageDlg and MessageBox calls (a page each) for Object Pascal.\n"
+    "      --edit [FILE]\tedit the call in FILE; - or no FILE reads standard input; when the "
+    "window is closed, the text goes to standard output with the last generated call in the "
+    "call's place; at most {limit}; after --, FILE may start with -\n"
+    "      --encoding NAME\tthe code page of a FILE that is not UTF-8: windows-1250 to "
+    "windows-1258, iso-8859-1 to iso-8859-16 (default windows-1252, or QUORVEL_ENCODING)\n"
+    "  -h, --help\tprint this usage and exit\n"
+    "      --version\tprint the version and exit\n"
+    "Qt's standard options are taken as well, such as -platform NAME, -style NAME, "
+    "-stylesheet FILE, -reverse or -qwindowtitle TITLE; see quorvel(1).\n"
+    "Exit status: 0 the window was closed; 1 no display, or no call could be read; 2 bad "
+    "command line or unreadable FILE; 3 standard output not writable; 4 input larger than "
+    "{limit}; 5 out of memory.\n";
 
 } // namespace
 
@@ -112,39 +144,56 @@ CommandLine readCommandLine(int& argc, char** argv) {
 
     int kept = argc > 0 ? 1 : 0;
     bool optionsEnded = false;
+    bool editWithoutFile = false; // its FILE may follow "--"
     std::optional<std::string_view> encoding;
     for (int i = kept; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+        std::optional<std::string_view> value;
+        const OwnOption* own = nullptr;
+        if (optionsEnded && editWithoutFile) {
+            line.path = std::string(arg);
+            editWithoutFile = false;
+        } else if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
             fail("unexpected argument '" + std::string(arg) + "'");
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == kEdit || (arg.starts_with(kEdit) && arg[kEdit.size()] == '=')) {
-            if (line.edit) {
-                fail("--edit may be given only once");
+        } else if ((own = ownOption(arg, value)) != nullptr) {
+            if (own->takes == Takes::Nothing && value) {
+                fail("option '--" + std::string(own->name) + "' takes no value");
+                continue;
             }
-            line.edit = true;
-            if (arg != kEdit) {
-                line.path = std::string(arg.substr(kEdit.size() + 1));
-            } else if (i + 1 < argc &&
-                       (argv[i + 1][0] != '-' || argv[i + 1] == std::string_view("-"))) {
-                line.path = argv[++i];
+            switch (own->id) {
+            case Id::Edit:
+                if (line.edit) {
+                    fail("--edit may be given only once");
+                }
+                line.edit = true;
+                editWithoutFile = false;
+                if (value) {
+                    line.path = std::string(*value);
+                } else if (i + 1 < argc &&
+                           (argv[i + 1][0] != '-' || argv[i + 1] == std::string_view("-"))) {
+                    line.path = argv[++i];
+                } else {
+                    editWithoutFile = true;
+                }
+                break;
+            case Id::Encoding:
+                if (value) {
+                    encoding = *value;
+                } else if (i + 1 < argc) {
+                    encoding = argv[++i];
+                } else {
+                    fail("option '--encoding' needs a value");
+                }
+                break;
+            case Id::Help:
+                answer(CommandLine::Action::Help);
+                break;
+            case Id::Version:
+                answer(CommandLine::Action::Version);
+                break;
             }
-        } else if (arg == kEncoding ||
-                   (arg.starts_with(kEncoding) && arg[kEncoding.size()] == '=')) {
-            if (arg != kEncoding) {
-                encoding = arg.substr(kEncoding.size() + 1);
-            } else if (i + 1 < argc) {
-                encoding = argv[++i];
-            } else {
-                fail("option '--encoding' needs a value");
-            }
-        } else if (arg == "--help") {
-            answer(CommandLine::Action::Help);
-        } else if (arg == "--version") {
-            answer(CommandLine::Action::Version);
-        } else if (arg.starts_with("--help=") || arg.starts_with("--version=")) {
-            fail("option '" + std::string(arg.substr(0, arg.find('='))) + "' takes no value");
         } else {
             // One of Qt's: it stays, and so does its value.
             const std::string_view name = withoutDashes(arg);
@@ -163,12 +212,12 @@ CommandLine readCommandLine(int& argc, char** argv) {
                 fail("option '" + std::string(arg) + "' needs a value");
                 continue;
             }
-            const std::string_view value = argv[++i];
+            const std::string_view next = argv[++i];
             argv[kept++] = argv[i];
             if (option->name == "platform") {
-                line.platform = std::string(value);
+                line.platform = std::string(next);
             } else if (option->name == "display") {
-                line.display = std::string(value);
+                line.display = std::string(next);
             }
         }
     }
@@ -186,17 +235,61 @@ CommandLine readCommandLine(int& argc, char** argv) {
     return line;
 }
 
+std::span<const OwnOption> ownOptions() {
+    return kOwnOptions;
+}
+
+completion::Program completionProgram() {
+    using Taken = completion::Option::Takes;
+    completion::Program program{std::string(kProgram), {}, {}};
+    for (const OwnOption& own : kOwnOptions) {
+        completion::Option option;
+        option.name = own.name;
+        option.letter = own.letter;
+        switch (own.takes) {
+        case Takes::Nothing:
+            break;
+        case Takes::Value:
+            option.takes = Taken::Value;
+            break;
+        case Takes::OptionalFile:
+            option.takes = Taken::OptionalFile;
+            break;
+        }
+        if (own.id == Id::Encoding) {
+            option.values.kind = completion::Values::Kind::OneOf;
+            for (const CodePage& page : CodePage::all()) {
+                option.values.names.emplace_back(page.name());
+            }
+        }
+        program.options.push_back(std::move(option));
+    }
+    for (const QtOption& qt : kQtOptions) {
+        completion::Option option;
+        option.name = qt.name;
+        option.oneDash = true;
+        if (qt.value != Value::None) {
+            option.takes = Taken::Value;
+        }
+        if (qt.file) {
+            option.values.kind = completion::Values::Kind::File;
+        }
+        program.options.push_back(std::move(option));
+    }
+    return program;
+}
+
 std::string usage() {
     std::string out(kUsage);
     constexpr std::string_view place = "{limit}";
     for (std::size_t at = out.find(place); at != std::string::npos; at = out.find(place, at)) {
         out.replace(at, place.size(), kMaxMessageSizeText);
     }
-    return out;
+    return laidOutHelp(out);
 }
 
 std::string version() {
-    return std::string(kProgram) + " " + QUORVEL_VERSION + "\n";
+    return std::string(kProgram) + " (" QUORVEL_PACKAGE ") " QUORVEL_VERSION "\n";
 }
 
 } // namespace quorvel::app

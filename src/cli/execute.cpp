@@ -13,8 +13,8 @@
 #include <string>
 #include <variant>
 
-#ifndef QUORVEL_VERSION
-#error "QUORVEL_VERSION must be defined by the build"
+#if !defined(QUORVEL_VERSION) || !defined(QUORVEL_PACKAGE)
+#error "QUORVEL_VERSION and QUORVEL_PACKAGE must be defined by the build"
 #endif
 
 namespace quorvel::cli {
@@ -116,7 +116,9 @@ Outcome execute(std::span<char* const> args) {
         case Action::Help:
             return {kExitOk, usage(), {}};
         case Action::Version:
-            return {kExitOk, std::string(kProgram) + " " + QUORVEL_VERSION + "\n", {}};
+            return {kExitOk,
+                    std::string(kProgram) + " (" QUORVEL_PACKAGE ") " QUORVEL_VERSION "\n",
+                    {}};
         case Action::Generate:
             break;
         }

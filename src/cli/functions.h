@@ -35,6 +35,10 @@ struct CommandLineFunction {
     // What to warn of in a request that is written all the same (a comparison that can never
     // hold, say): a line each without the program's name, or nothing. None: never anything.
     std::string (*warnings)(const Request& request) = nullptr;
+    // The names a shell's completion offers for the value of a shared option (by its long
+    // name) in this function's calls, such as its buttons for --buttons; none where the
+    // row's own offer holds.
+    std::optional<completion::Values> (*offered)(std::string_view option) = nullptr;
 };
 
 // Every row, in the functions' order: the program's table, defined where the program is

@@ -26,8 +26,6 @@ constexpr std::array<std::string_view, kBoxModalityCount> kModalityNames{"applic
                                                                          "task"};
 constexpr std::array<std::string_view, kBoxFunctions.size()> kFunctionNames{"application", "api",
                                                                             "ansi", "wide"};
-// -b's word for the Help button, beside the button set.
-constexpr std::string_view kHelpName = "help";
 
 } // namespace
 
@@ -101,7 +99,7 @@ BoxButtons parseBoxButtons(std::string_view list) {
     while (true) {
         const std::size_t comma = std::min(list.find(',', start), list.size());
         const std::string name = lowered(list.substr(start, comma - start));
-        if (name == kHelpName) {
+        if (name == kBoxHelpName) {
             help = true;
         } else {
             bool known = false;
@@ -118,7 +116,7 @@ BoxButtons parseBoxButtons(std::string_view list) {
             if (!known) {
                 throw UsageError{"unknown name '" + name + "' in --buttons (known: " +
                                  joinedNames(kBoxButtonSetCount, boxSetName, " ") + ", and " +
-                                 std::string(kHelpName) + ")"};
+                                 std::string(kBoxHelpName) + ")"};
             }
         }
         if (comma == list.size()) {
@@ -259,37 +257,31 @@ std::string boxProblems(const Request& any) {
 
 namespace {
 
-// The usage's part of the message box; every {name} is filled from its vocabulary and its
-// start-up state.
+// The usage's part of the message box, a paragraph each (helptext.h); every {name} is filled
+// from its vocabulary and its start-up state.
 constexpr std::string_view kUsage =
-    R"(The message box (--call messagebox) takes -s, -m, -f, --message-code, --compare and -l
-as above, not -t, -c or --no-caption, and these:
-      --caption TEXT        the box's title; --caption-code EXPR as code (default empty)
-  -b, --buttons SET[,help]  one button set, and help to add Help, any case:
-                            {sets}         (default {set})
-  -r, --returns LIST        results, comma-separated, any case, only those the set gives:
-                            {results}
-                                                                        (default {result})
-      --default-button N    1 to 4, Help counted, within the box's buttons (default 1)
-      --icon ICON           none | {icons}
-                                                                        (default {icon})
-      --modality MODE       {modalities}                 (default {modality})
-      --flags LIST          {flags}; empty for none
-      --function FORM       {functions}: Application.MessageBox, or the
-                            API's MessageBox, MessageBoxA, MessageBoxW  (default {function})
-      --handle EXPR         the API forms' window handle; alone it selects api (default {handle})
-)";
+    "The message box (--call messagebox) takes -s, -m, -f, --message-code, --compare and -l "
+    "as above, not -t, -c or --no-caption, and these:\n"
+    "      --caption TEXT\tthe box's title; --caption-code EXPR as code (default empty)\n"
+    "  -b, --buttons SET[,help]\tone button set, and help to add Help, any case: {sets} "
+    "(default {set})\n"
+    "  -r, --returns LIST\tresults, comma-separated, any case, only those the set gives: "
+    "{results} (default {result})\n"
+    "      --default-button N\t1 to 4, Help counted, within the box's buttons (default 1)\n"
+    "      --icon ICON\tnone | {icons} (default {icon})\n"
+    "      --modality MODE\t{modalities} (default {modality})\n"
+    "      --flags LIST\t{flags}; empty for none\n"
+    "      --function FORM\t{functions}: Application.MessageBox, or the API's MessageBox, "
+    "MessageBoxA, MessageBoxW (default {function})\n"
+    "      --handle EXPR\tthe API forms' window handle; alone it selects api (default "
+    "{handle})\n";
 
 } // namespace
 
 std::string boxUsage() {
     const MessageBoxRequest box;
     std::string out(kUsage);
-    // The seven sets take two lines.
-    fill(out, "{sets}",
-         joinedNames(4, boxSetName, " ") + "\n" + std::string(28, ' ') +
-             joinedNames(
-                 kBoxButtonSetCount - 4, [](int i) { return boxSetName(i + 4); }, " "));
+    fill(out, "{sets}", joinedNames(kBoxButtonSetCount, boxSetName, " "));
     fill(out, "{set}", boxSetName(box.buttonSet));
     fill(out, "{results}", joinedNames(kBoxResultCount, boxResultName, " "));
     fill(out, "{result}", tickedNames(givenResults(box), boxResultName));
@@ -311,13 +303,21 @@ namespace {
 // clang-format off
 constexpr OptionRow kOwnRows[] = {
     {"icon", 0, Value::Required, Scope::Chosen, {},
-     [](Options& o, std::string_view v) { o.own["icon"] = parseIcon(v); }},
+     [](Options& o, std::string_view v) { o.own["icon"] = parseIcon(v); },
+     [] { return offeredNames(completion::Values::Kind::OneOf, kBoxIconCount - kNoBoxIcon,
+                              [](int i) { return boxIconName(i + kNoBoxIcon); }); }},
     {"modality", 0, Value::Required, Scope::Chosen, {},
-     [](Options& o, std::string_view v) { o.own["modality"] = parseModality(v); }},
+     [](Options& o, std::string_view v) { o.own["modality"] = parseModality(v); },
+     [] { return offeredNames(completion::Values::Kind::OneOf, kBoxModalityCount,
+                              boxModalityName); }},
     {"flags", 0, Value::Required, Scope::Chosen, {},
-     [](Options& o, std::string_view v) { o.own["flags"] = parseOtherFlags(v); }},
+     [](Options& o, std::string_view v) { o.own["flags"] = parseOtherFlags(v); },
+     [] { return offeredNames(completion::Values::Kind::ListOf, kBoxOtherFlagCount,
+                              boxOtherFlagName); }},
     {"function", 0, Value::Required, Scope::Chosen, {},
-     [](Options& o, std::string_view v) { o.own["function"] = parseBoxFunction(v); }},
+     [](Options& o, std::string_view v) { o.own["function"] = parseBoxFunction(v); },
+     [] { return offeredNames(completion::Values::Kind::OneOf,
+                              static_cast<int>(kFunctionNames.size()), boxFunctionName); }},
     {"handle", 0, Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.own["handle"] = normalizeLineBreaks(v); }},
 };
@@ -325,8 +325,33 @@ constexpr OptionRow kOwnRows[] = {
 constexpr std::string_view kShared[] = {"shape",   "buttons",      "returns",        "break-lines",
                                         "caption", "caption-code", "default-button", "compare"};
 
-const CommandLineFunction kRow{
-    messagebox::callFunction(), kOwnRows, kShared, boxRequestFor, boxProblems, boxUsage};
+// The names of its button sets (and help), results and default buttons, for the shared
+// options that take them.
+std::optional<completion::Values> offered(std::string_view option) {
+    using Kind = completion::Values::Kind;
+    if (option == "buttons") {
+        completion::Values sets = offeredNames(Kind::ListOf, kBoxButtonSetCount, boxSetName);
+        sets.names.emplace_back(kBoxHelpName);
+        return sets;
+    }
+    if (option == "returns") {
+        return offeredNames(Kind::ListOf, kBoxResultCount, boxResultName);
+    }
+    if (option == "default-button") {
+        return offeredNames(Kind::OneOf, kBoxDefaultButtonCount,
+                            [](int i) { return std::to_string(i + 1); });
+    }
+    return std::nullopt;
+}
+
+const CommandLineFunction kRow{messagebox::callFunction(),
+                               kOwnRows,
+                               kShared,
+                               boxRequestFor,
+                               boxProblems,
+                               boxUsage,
+                               nullptr,
+                               offered};
 
 } // namespace
 

@@ -24,6 +24,8 @@ namespace quorvel::cli {
 [[nodiscard]] std::string boxOtherFlagName(int i);
 [[nodiscard]] std::string boxModalityName(int i);
 [[nodiscard]] std::string boxFunctionName(int i);
+// -b's word for the Help button, beside the button set.
+inline constexpr std::string_view kBoxHelpName = "help";
 
 // The values of the options that only the message box takes.
 [[nodiscard]] int parseIcon(std::string_view text); // "none" is kNoBoxIcon

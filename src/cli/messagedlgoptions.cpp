@@ -153,7 +153,9 @@ std::string dialogProblems(const Request& any) {
 // clang-format off
 constexpr OptionRow kOwnRows[] = {
     {"type", 't', Value::Required, Scope::Chosen, {},
-     [](Options& o, std::string_view v) { o.own["type"] = parseType(v); }},
+     [](Options& o, std::string_view v) { o.own["type"] = parseType(v); },
+     [] { return offeredNames(completion::Values::Kind::OneOf, kDialogTypeCount,
+                              dialogTypeName); }},
     {"help-context", 'c', Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.own["help-context"] = std::string(v); }},
     {"no-caption", 0, Value::None, Scope::Chosen, "caption",
@@ -169,13 +171,31 @@ std::string dialogWarnings(const Request& any) {
     return dead.empty() ? dead : dead + "\n";
 }
 
+// The names of its buttons and return values, for the shared options that take them.
+std::optional<completion::Values> offered(std::string_view option) {
+    using Kind = completion::Values::Kind;
+    if (option == "buttons") {
+        return offeredNames(Kind::ListOf, kButtonCount, buttonName);
+    }
+    if (option == "returns") {
+        return offeredNames(Kind::ListOf, kReturnValueCount, returnValueName);
+    }
+    if (option == "default-button") {
+        completion::Values buttons = offeredNames(Kind::OneOf, kButtonCount, buttonName);
+        buttons.names.insert(buttons.names.begin(), "none");
+        return buttons;
+    }
+    return std::nullopt;
+}
+
 const CommandLineFunction kRow{messagedlg::callFunction(),
                                kOwnRows,
                                kShared,
                                dialogRequestFor,
                                dialogProblems,
                                nullptr,
-                               dialogWarnings};
+                               dialogWarnings,
+                               offered};
 
 } // namespace
 

@@ -47,15 +47,19 @@ CallShape parseShape(std::string_view text) {
     throw UsageError{"unknown shape '" + std::string(text) + "' (known: " + shapeNames(" ") + ")"};
 }
 
+std::string comparisonName(int i) {
+    return i == static_cast<int>(Comparison::Equal) ? "eq" : "ne";
+}
+
 Comparison parseComparison(std::string_view text) {
     const std::string name = lowered(text);
-    if (name == "eq") {
-        return Comparison::Equal;
+    for (int i = 0; i < kComparisonCount; ++i) {
+        if (name == comparisonName(i)) {
+            return static_cast<Comparison>(i);
+        }
     }
-    if (name == "ne") {
-        return Comparison::NotEqual;
-    }
-    throw UsageError{"unknown comparison '" + std::string(text) + "' (known: eq ne)"};
+    throw UsageError{"unknown comparison '" + std::string(text) +
+                     "' (known: " + joinedNames(kComparisonCount, comparisonName, " ") + ")"};
 }
 
 void fill(std::string& text, std::string_view place, std::string_view value) {

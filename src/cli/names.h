@@ -8,6 +8,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "completion/completion.h"
 #include "core/generator.h"
 
 #include <algorithm>
@@ -90,6 +91,21 @@ template <std::size_t N>
 // -s and --compare, which every function that writes a result's test takes.
 [[nodiscard]] CallShape parseShape(std::string_view text);
 [[nodiscard]] Comparison parseComparison(std::string_view text);
+// --compare's names: Comparison's values in their order, "eq" and "ne".
+inline constexpr int kComparisonCount = 2;
+[[nodiscard]] std::string comparisonName(int i);
+
+// What the shells' completions offer for a value (completion.h): the names of count things,
+// nameOf(0) to nameOf(count - 1).
+template <typename NameOf>
+[[nodiscard]] completion::Values offeredNames(completion::Values::Kind kind, int count,
+                                              NameOf nameOf) {
+    completion::Values values{kind, {}};
+    for (int i = 0; i < count; ++i) {
+        values.names.emplace_back(nameOf(i));
+    }
+    return values;
+}
 
 // Puts value in every place of text that holds place ("{name}").
 void fill(std::string& text, std::string_view place, std::string_view value);

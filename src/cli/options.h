@@ -119,7 +119,8 @@ template <typename T>
 // Reads the arguments that follow the program's name. Stops at --help or --version; throws
 // UsageError for a bad command line, having read the whole of it, so that the error
 // carries --edit's FILE wherever --edit stands. --edit's FILE is the argument after it
-// unless that one starts with '-' and is not "-" itself; --edit=FILE takes any FILE. getopt_long
+// unless that one starts with '-' and is not "-" itself; --edit=FILE takes any FILE, and so
+// does "--edit -- FILE", the one argument that may follow "--". getopt_long
 // keeps its state in globals, so one thread at a time parses; each call starts afresh.
 [[nodiscard]] Options parseOptions(std::span<char* const> args);
 

@@ -7,7 +7,9 @@
 #include "cli/names.h"
 #include "core/generator.h"
 #include "core/messagelimit.h"
+#include "core/vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <getopt.h>
@@ -21,19 +23,44 @@ namespace quorvel::cli {
 
 namespace {
 
+using completion::Values;
+
+Values aFile() {
+    return {Values::Kind::File, {}};
+}
+Values shapesOffered() {
+    return offeredNames(Values::Kind::OneOf, static_cast<int>(kCallShapes.size()),
+                        [](int i) { return shapeName(kCallShapes[i]); });
+}
+Values comparisonsOffered() {
+    return offeredNames(Values::Kind::OneOf, kComparisonCount, comparisonName);
+}
+Values callsOffered() {
+    return offeredNames(Values::Kind::OneOf, static_cast<int>(commandLineFunctions().size()),
+                        callName);
+}
+Values encodingsOffered() {
+    const auto pages = CodePage::all();
+    return offeredNames(Values::Kind::OneOf, static_cast<int>(pages.size()),
+                        [&pages](int i) { return std::string(pages[i].name()); });
+}
+
 // Each shared row: the long name, the letter, the value, the scope, the input that other
-// options set too; below, the step that takes the value. The functions' own rows follow
-// in the table (their units: messagedlgoptions.cpp, messageboxoptions.cpp).
+// options set too; below, the step that takes the value and what completions offer for it. The
+// functions' own rows follow in the table (their units: messagedlgoptions.cpp,
+// messageboxoptions.cpp).
 // clang-format off
 constexpr OptionRow kSharedRows[] = {
     {"shape", 's', Value::Required, Scope::Chosen, {},
-     [](Options& o, std::string_view v) { o.shape = parseShape(v); }},
+     [](Options& o, std::string_view v) { o.shape = parseShape(v); },
+     shapesOffered},
     {"message", 'm', Value::Required, Scope::Every, "message",
      [](Options& o, std::string_view v) {
          o.message = MessageInput{MessageInput::Form::Text, normalizeLineBreaks(v)}; }},
     {"message-file", 'f', Value::Required, Scope::Every, "message",
      [](Options& o, std::string_view v) {
-         o.message = MessageInput{MessageInput::Form::File, std::string(v)}; }},
+         o.message = MessageInput{MessageInput::Form::File, std::string(v)}; },
+     aFile},
     {"buttons", 'b', Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.buttons = std::string(v); }},
     {"returns", 'r', Value::Required, Scope::Chosen, {},
@@ -45,7 +72,8 @@ constexpr OptionRow kSharedRows[] = {
     {"version", 0, Value::None, Scope::Every, {},
      [](Options& o, std::string_view) { o.action = Action::Version; }},
     {"from-call", 0, Value::Required, Scope::Every, {},
-     [](Options& o, std::string_view v) { o.callFile = std::string(v); }},
+     [](Options& o, std::string_view v) { o.callFile = std::string(v); },
+     aFile},
     {"message-code", 0, Value::Required, Scope::Every, "message",
      [](Options& o, std::string_view v) {
          o.message = MessageInput{MessageInput::Form::Code, normalizeLineBreaks(v)}; }},
@@ -58,15 +86,18 @@ constexpr OptionRow kSharedRows[] = {
     {"default-button", 0, Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) { o.defaultButton = std::string(v); }},
     {"compare", 0, Value::Required, Scope::Chosen, {},
-     [](Options& o, std::string_view v) { o.comparison = parseComparison(v); }},
+     [](Options& o, std::string_view v) { o.comparison = parseComparison(v); },
+     comparisonsOffered},
     {"call", 0, Value::Required, Scope::Every, {},
      [](Options& o, std::string_view v) {
          o.call = commandLineFunctions()[static_cast<std::size_t>(parseOneOf(
-             "--call", v, static_cast<int>(commandLineFunctions().size()), callName))]; }},
+             "--call", v, static_cast<int>(commandLineFunctions().size()), callName))]; },
+     callsOffered},
     {"edit", 0, Value::OptionalPath, Scope::Every, {},
      [](Options& o, std::string_view v) { o.editFile = std::string(v); }},
     {"encoding", 0, Value::Required, Scope::Every, {},
-     [](Options& o, std::string_view v) { o.encoding = std::string(v); }},
+     [](Options& o, std::string_view v) { o.encoding = std::string(v); },
+     encodingsOffered},
 };
 // clang-format on
 
@@ -220,6 +251,47 @@ std::span<const TableOption> optionTable() {
     return table().options;
 }
 
+completion::Program completionProgram() {
+    using Takes = completion::Option::Takes;
+    completion::Program program{std::string(kProgram), {}, "call"};
+    for (const TableOption& entry : table().options) {
+        const OptionRow& row = *entry.row;
+        completion::Option option;
+        option.name = row.name;
+        option.letter = row.letter;
+        if (row.value == Value::Required) {
+            option.takes = Takes::Value;
+        } else if (row.value == Value::OptionalPath) {
+            option.takes = Takes::OptionalFile;
+        }
+        if (row.offer != nullptr) {
+            option.values = row.offer();
+        }
+        if (entry.owner == nullptr) {
+            // A shared option's names may be those of each function.
+            std::vector<std::pair<std::string, Values>> byFunction;
+            for (const CommandLineFunction* function : commandLineFunctions()) {
+                if (function->offered == nullptr) {
+                    continue;
+                }
+                if (std::optional<Values> values = function->offered(row.name)) {
+                    if (function == &firstFunction()) {
+                        option.values = *values;
+                    }
+                    byFunction.emplace_back(function->call.name, std::move(*values));
+                }
+            }
+            for (auto& [name, values] : byFunction) {
+                if (values != option.values) {
+                    option.selected.emplace_back(name, std::move(values));
+                }
+            }
+        }
+        program.options.push_back(std::move(option));
+    }
+    return program;
+}
+
 void refuseOptionsOfOtherFunctions(const Options& options, const CommandLineFunction& function) {
     const std::vector<TableOption>& rows = table().options;
     for (std::size_t place = 0; place < rows.size(); ++place) {
@@ -248,16 +320,25 @@ Options parseOptions(std::span<char* const> args) {
             fault = std::move(message);
         }
     };
+    // Whether --edit came without its FILE, which may then follow "--".
+    bool editWithoutFile = false;
     while (true) {
+        // Where getopt_long reads next: optind, or the first argument at the start.
+        const int before = std::max(optind, 1);
         const int code = getopt_long(argc, argv.data(), table().shortOptions.c_str(),
                                      table().longOptions.data(), nullptr);
         if (code == -1) {
-            // quorvel-gen takes no arguments besides its options, before or after "--".
+            // quorvel-gen takes no arguments besides its options, but for --edit's FILE as
+            // the one argument after "--" (which getopt_long has then passed over).
+            const bool ended = optind == before + 1 && std::string_view(argv[before]) == "--";
+            if (ended && editWithoutFile && optind < argc) {
+                options.editFile = std::string(argv[optind++]);
+            }
             if (optind >= argc) {
                 break;
             }
             note("unexpected argument '" + std::string(argv[optind]) + "'");
-            if (std::string_view(argv[optind - 1]) == "--") {
+            if (ended) {
                 break;
             }
             ++optind; // the options after it are read all the same
@@ -286,10 +367,15 @@ Options parseOptions(std::span<char* const> args) {
         const std::size_t place = *placeOf(code);
         const OptionRow& row = *table().options[place].row;
         std::string_view value = optarg != nullptr ? optarg : "";
-        if (row.value == Value::OptionalPath && optarg == nullptr) {
-            value = kStandardInputPath;
-            if (optind < argc && (argv[optind][0] != '-' || argv[optind] == kStandardInputPath)) {
-                value = argv[optind++];
+        if (row.value == Value::OptionalPath) {
+            editWithoutFile = optarg == nullptr;
+            if (optarg == nullptr) {
+                value = kStandardInputPath;
+                if (optind < argc &&
+                    (argv[optind][0] != '-' || argv[optind] == kStandardInputPath)) {
+                    value = argv[optind++];
+                    editWithoutFile = false;
+                }
             }
         }
         try {

@@ -45,7 +45,7 @@ check() {
 "$app" --help >"$tmp/usage" 2>/dev/null
 head -n1 "$tmp/usage" | grep -qx 'quorvel \[--edit \[FILE\]\] \[--encoding NAME\] \[QT-OPTION\]\.\.\.' ||
     { echo "FAIL: --help's first line: $(head -n1 "$tmp/usage")" >&2; failed=1; }
-printf 'quorvel %s\n' "$version" >"$tmp/version"
+printf 'quorvel (Quorvel) %s\n' "$version" >"$tmp/version"
 
 check "--help" 0 /dev/null "$tmp/usage" "" --help
 check "--help after --edit and Qt's options" 0 "$tmp/call.pas" "$tmp/usage" "" \
@@ -57,6 +57,11 @@ check "unknown option under --edit" 2 "$tmp/call.pas" "$tmp/call.pas" \
     "quorvel: unknown option '-platfrom'"$'\n'"$try_help" --edit -platfrom offscreen
 check "stray argument under --edit FILE" 2 /dev/null "$tmp/call.pas" \
     "quorvel: unexpected argument 'more.pas'"$'\n'"$try_help" --edit "$tmp/call.pas" more.pas
+# A FILE whose name starts with '-' follows "--"; a bad option still gives it back.
+cp "$tmp/call.pas" "$tmp/-odd-name.pas"
+(cd "$tmp" && check "--edit -- -FILE under a bad option" 2 /dev/null "$tmp/call.pas" \
+    "quorvel: unknown option '--bogus'"$'\n'"$try_help" --bogus --edit -- -odd-name.pas
+    exit $failed) || failed=1
 # An encoding that is not known, named by the option or the environment.
 printf "MessageDlg('Caf\xe9', mtError, [mbOk], 0);\n" >"$tmp/cp1252.pas"
 known="(known: windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255"

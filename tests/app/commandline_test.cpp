@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,37 @@ INSTANTIATE_TEST_SUITE_P(
                         {"-platform", "xcb", "-reverse"},
                         "xcb"},
         CommandLineCase{"EndOfOptions", {"--edit", "--"}, Action::Run, "", true, "-", kNone},
+        // The one argument after "--" is the FILE of an --edit without one, whatever it
+        // looks like; no other may follow.
+        CommandLineCase{"FileAfterEndOfOptions",
+                        {"--edit", "-reverse", "--", "-odd-name.pas"},
+                        Action::Run,
+                        "",
+                        true,
+                        "-odd-name.pas",
+                        {"-reverse"}},
+        CommandLineCase{"HelpAfterEndOfOptionsIsAFile",
+                        {"--edit", "--", "--help"},
+                        Action::Run,
+                        "",
+                        true,
+                        "--help",
+                        kNone},
+        CommandLineCase{"SecondArgumentAfterEndOfOptions",
+                        {"--edit", "--", "a.pas", "b.pas"},
+                        Action::Usage,
+                        "unexpected argument 'b.pas'",
+                        true,
+                        "a.pas",
+                        kNone},
+        CommandLineCase{"EditWithFileBeforeEndOfOptions",
+                        {"--edit=a.pas", "--", "b.pas"},
+                        Action::Usage,
+                        "unexpected argument 'b.pas'",
+                        true,
+                        "a.pas",
+                        kNone},
+        CommandLineCase{"ShortHelp", {"-h", "--bogus"}, Action::Help, "", false, "-", kNone},
         CommandLineCase{
             "Help", {"-reverse", "--help", "--bogus"}, Action::Help, "", false, "-", {"-reverse"}},
         CommandLineCase{"Version", {"--version", "--help"}, Action::Version, "", false, "-", kNone},
@@ -252,17 +285,36 @@ TEST(Encoding, TheOptionThenTheVariable) {
     ASSERT_EQ(unsetenv("QUORVEL_ENCODING"), 0);
 }
 
+// The usage tells both pages, every option of the table and only those, in lines that fit
+// an 80-column terminal; the version line is "PROGRAM (PACKAGE) VERSION".
 TEST(Answers, UsageAndVersion) {
     const std::string usage = quorvel::app::usage();
     EXPECT_TRUE(usage.starts_with("quorvel [--edit [FILE]] [--encoding NAME] [QT-OPTION]...\n"))
         << usage;
     for (const char* part :
-         {"--edit [FILE]", "--encoding NAME", "QUORVEL_ENCODING", "--help", "--version",
+         {"MessageDlg", "MessageBox", "--edit [FILE]", "--encoding NAME", "QUORVEL_ENCODING",
           "Qt's standard options", "at most 256 MiB", "Exit status:"}) {
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     }
+    std::set<std::string> named;
+    for (const quorvel::app::OwnOption& option : quorvel::app::ownOptions()) {
+        const std::string form = option.letter != 0 ? "-" + std::string(1, option.letter) + ", --" +
+                                                          std::string(option.name)
+                                                    : "--" + std::string(option.name);
+        EXPECT_NE(usage.find("  " + form + " "), std::string::npos) << form;
+        named.emplace(option.name);
+    }
+    const std::regex longName("--([a-z][a-z-]*)");
+    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), longName);
+         it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(named.contains((*it)[1].str())) << (*it)[0].str();
+    }
+    for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {
+        end = usage.find('\n', start);
+        EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+    }
     EXPECT_EQ(usage.find('{'), std::string::npos) << usage;
-    EXPECT_EQ(quorvel::app::version(), "quorvel " QUORVEL_VERSION "\n");
+    EXPECT_EQ(quorvel::app::version(), "quorvel (Quorvel) " QUORVEL_VERSION "\n");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -544,87 +545,100 @@ TEST(Warnings, AComparisonThatCanNeverHold) {
     EXPECT_EQ(edited.err, dead);
 }
 
+// The usage, laid out to fit an 80-column terminal.
 TEST(Usage, HelpPrintsTheUsage) {
     const std::string usage =
         "quorvel-gen [OPTION]...\n"
-        "      --call FUNCTION       messagedlg | messagebox: the function called; without it\n"
-        "                            the call of --from-call decides             (default "
-        "messagedlg)\n"
-        "      --from-call FILE      start from the call in FILE, not the start-up state; the "
-        "other\n"
-        "                            options change it; - reads standard input; at most 256 MiB;\n"
-        "                            the call is written in FILE's encoding\n"
-        "      --edit [FILE]         edit the call at the start of FILE as the other options say:\n"
-        "                            the whole text back, only the changed parts rewritten;\n"
-        "                            - or no FILE reads standard input\n"
-        "      --encoding NAME       FILE's code page where it is not UTF-8: windows-1250 to\n"
-        "                            windows-1258, iso-8859-1 to iso-8859-16 (default "
-        "windows-1252,\n"
-        "                            or QUORVEL_ENCODING)\n"
-        "  -s, --shape SHAPE         message | then | case                       (default then)\n"
-        "  -m, --message TEXT        the message text                            (default empty)\n"
-        "  -f, --message-file FILE   read the message text from FILE; - reads standard input;\n"
-        "                            at most 256 MiB\n"
-        "      --message-code EXPR   the message as a Pascal expression, written as it stands;\n"
-        "                            of -m, -f and --message-code the last one counts\n"
+        "Writes the MessageDlg or MessageBox call that quorvel's window writes.\n"
+        "      --call FUNCTION       messagedlg | messagebox: the function called;\n"
+        "                            without it the call of --from-call decides\n"
+        "                            (default messagedlg)\n"
+        "      --from-call FILE      start from the call in FILE, not the start-up\n"
+        "                            state; the other options change it; - reads\n"
+        "                            standard input; at most 256 MiB; the call is\n"
+        "                            written in FILE's encoding\n"
+        "      --edit [FILE]         edit the call at the start of FILE as the other\n"
+        "                            options say: the whole text back, only the changed\n"
+        "                            parts rewritten; - or no FILE reads standard input;\n"
+        "                            after --, FILE may start with -\n"
+        "      --encoding NAME       FILE's code page where it is not UTF-8:\n"
+        "                            windows-1250 to windows-1258, iso-8859-1 to\n"
+        "                            iso-8859-16 (default windows-1252, or\n"
+        "                            QUORVEL_ENCODING)\n"
+        "  -s, --shape SHAPE         message | then | case (default then)\n"
+        "  -m, --message TEXT        the message text (default empty)\n"
+        "  -f, --message-file FILE   read the message text from FILE; - reads standard\n"
+        "                            input; at most 256 MiB\n"
+        "      --message-code EXPR   the message as a Pascal expression, written as it\n"
+        "                            stands; of -m, -f and --message-code the last one\n"
+        "                            counts\n"
         "      --caption TEXT        a caption before the message (the Lazarus form)\n"
         "      --caption-code EXPR   the caption as a Pascal expression\n"
-        "      --no-caption          no caption: the Delphi form; of the three the last counts\n"
-        "  -b, --buttons LIST        dialog buttons, comma-separated, any order, any case:\n"
-        "                            ok cancel abort ignore retry help yes no yestoall notoall "
-        "all;\n"
-        "                            an empty LIST ticks none                    (default ok)\n"
-        "  -r, --returns LIST        return values, the same names without help (default ok)\n"
-        "  -t, --type TYPE           warning | error | confirmation | information | custom,\n"
-        "                            or the list's item index as a number (-1: no item selected)\n"
-        "                                                                        (default "
-        "information)\n"
-        "  -c, --help-context TEXT   the help-context field's text as typed; blank: 0 (default 0)\n"
-        "      --default-button NAME the dialog's default, one of its buttons    (default none)\n"
-        "      --compare OP          eq | ne: the then shape's = or <>            (default eq)\n"
+        "      --no-caption          no caption: the Delphi form; of the three the last\n"
+        "                            counts\n"
+        "  -b, --buttons LIST        dialog buttons, comma-separated, any order, any\n"
+        "                            case: ok cancel abort ignore retry help yes no\n"
+        "                            yestoall notoall all; an empty LIST ticks none\n"
+        "                            (default ok)\n"
+        "  -r, --returns LIST        return values, the same names without help\n"
+        "                            (default ok)\n"
+        "  -t, --type TYPE           warning | error | confirmation | information |\n"
+        "                            custom, or the list's item index as a number (-1:\n"
+        "                            no item selected) (default information)\n"
+        "  -c, --help-context TEXT   the help-context field's text as typed; blank: 0\n"
+        "                            (default 0)\n"
+        "      --default-button NAME\n"
+        "                            the dialog's default, one of its buttons\n"
+        "                            (default none)\n"
+        "      --compare OP          eq | ne: the then shape's = or <> (default eq)\n"
         "  -l, --break-lines         tick Break Lines\n"
-        "The message box (--call messagebox) takes -s, -m, -f, --message-code, --compare and -l\n"
-        "as above, not -t, -c or --no-caption, and these:\n"
-        "      --caption TEXT        the box's title; --caption-code EXPR as code (default empty)\n"
-        "  -b, --buttons SET[,help]  one button set, and help to add Help, any case:\n"
-        "                            ok okcancel abortretryignore yesnocancel\n"
-        "                            yesno retrycancel canceltrycontinue         (default ok)\n"
-        "  -r, --returns LIST        results, comma-separated, any case, only those the set "
-        "gives:\n"
-        "                            ok cancel abort retry ignore yes no tryagain continue\n"
-        "                                                                        (default ok)\n"
-        "      --default-button N    1 to 4, Help counted, within the box's buttons (default 1)\n"
+        "The message box (--call messagebox) takes -s, -m, -f, --message-code, --compare\n"
+        "and -l as above, not -t, -c or --no-caption, and these:\n"
+        "      --caption TEXT        the box's title; --caption-code EXPR as code\n"
+        "                            (default empty)\n"
+        "  -b, --buttons SET[,help]  one button set, and help to add Help, any case: ok\n"
+        "                            okcancel abortretryignore yesnocancel yesno\n"
+        "                            retrycancel canceltrycontinue (default ok)\n"
+        "  -r, --returns LIST        results, comma-separated, any case, only those the\n"
+        "                            set gives: ok cancel abort retry ignore yes no\n"
+        "                            tryagain continue (default ok)\n"
+        "      --default-button N    1 to 4, Help counted, within the box's buttons\n"
+        "                            (default 1)\n"
         "      --icon ICON           none | error | question | warning | information\n"
-        "                                                                        (default "
-        "information)\n"
-        "      --modality MODE       application | system | task                 (default "
-        "application)\n"
-        "      --flags LIST          setforeground,topmost,right,rtlreading; empty for none\n"
-        "      --function FORM       application | api | ansi | wide: Application.MessageBox, or "
-        "the\n"
-        "                            API's MessageBox, MessageBoxA, MessageBoxW  (default "
-        "application)\n"
-        "      --handle EXPR         the API forms' window handle; alone it selects api (default "
-        "0)\n"
-        "  -h, --help                usage;  --version\n"
-        "Long options may be shortened to a prefix that names one option alone.\n"
-        "Exit status: 0 written; 1 the request is not complete for its shape, the call file holds\n"
-        "no call that can be read, or its encoding cannot hold the call written; 2 bad command\n"
-        "line or unreadable file; 3 standard output not writable; 4 message or call file larger\n"
-        "than 256 MiB; 5 out of memory. Under --edit the input is written back unchanged with 1,\n"
-        "2 and 4, where it can be read.\n";
+        "                            (default information)\n"
+        "      --modality MODE       application | system | task (default application)\n"
+        "      --flags LIST          setforeground,topmost,right,rtlreading; empty for\n"
+        "                            none\n"
+        "      --function FORM       application | api | ansi | wide:\n"
+        "                            Application.MessageBox, or the API's MessageBox,\n"
+        "                            MessageBoxA, MessageBoxW (default application)\n"
+        "      --handle EXPR         the API forms' window handle; alone it selects api\n"
+        "                            (default 0)\n"
+        "  -h, --help                print this usage and exit\n"
+        "      --version             print the version and exit\n"
+        "Long options may be shortened to a prefix that names one option alone. After\n"
+        "--, one argument may follow: --edit's FILE.\n"
+        "Exit status: 0 written; 1 the request is not complete for its shape, the call\n"
+        "file holds no call that can be read, or its encoding cannot hold the call\n"
+        "written; 2 bad command line or unreadable file; 3 standard output not writable;\n"
+        "4 message or call file larger than 256 MiB; 5 out of memory. Under --edit the\n"
+        "input is written back unchanged with 1, 2 and 4, where it can be read.\n";
     for (const char* option : {"--help", "-h"}) {
         const Outcome r = run({"-m", "x", option, "--bogus"});
         EXPECT_EQ(r.status, 0) << option;
         EXPECT_EQ(r.out, usage) << option;
         EXPECT_EQ(r.err, "") << option;
     }
+    for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {
+        end = usage.find('\n', start);
+        EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+    }
 }
 
 TEST(Usage, VersionPrintsTheProjectVersion) {
     const Outcome r = run({"--version"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "quorvel-gen " QUORVEL_VERSION "\n");
+    EXPECT_EQ(r.out, "quorvel-gen (Quorvel) " QUORVEL_VERSION "\n");
     EXPECT_EQ(r.err, "");
 }
 
@@ -643,6 +657,47 @@ TEST(Usage, EachCommandLineIsReadAfresh) {
     EXPECT_EQ(run({"-s", "message", "-m", "Hello"}).out, kA_Message);
     EXPECT_EQ(run({"-m", "Bye", "--help"}).status, 0);
     EXPECT_EQ(run({"-smessage", "-mHello"}).out, kA_Message);
+}
+
+// --edit's FILE: the argument after it unless that one starts with '-', or the one argument
+// after "--", whatever it looks like. An argument beyond it is refused, and the error
+// carries the FILE taken.
+TEST(EditFile, MayFollowTheEndOfOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> editFile;
+        std::string error; // empty: read without one
+    };
+    const std::vector<Case> cases{
+        {{"--edit", "--", "-odd-name.pas"}, "-odd-name.pas", ""},
+        {{"-m", "x", "--edit", "--", "--help"}, "--help", ""},
+        {{"--edit", "--"}, "-", ""},
+        {{"--edit", "--", "a.pas", "b.pas"}, "a.pas", "unexpected argument 'b.pas'"},
+        {{"--edit", "a.pas", "--", "b.pas"}, "a.pas", "unexpected argument 'b.pas'"},
+        {{"--edit=a.pas", "--", "b.pas"}, "a.pas", "unexpected argument 'b.pas'"},
+        {{"--edit", "-", "--", "b.pas"}, "-", "unexpected argument 'b.pas'"},
+        {{"--", "a.pas"}, std::nullopt, "unexpected argument 'a.pas'"},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<char*> argv;
+        for (std::string& a : c.args) {
+            argv.push_back(a.data());
+        }
+        try {
+            const quorvel::cli::Options options = quorvel::cli::parseOptions(argv);
+            EXPECT_EQ(c.error, "");
+            EXPECT_EQ(options.editFile, c.editFile);
+        } catch (const quorvel::cli::UsageError& error) {
+            EXPECT_EQ(error.message, c.error);
+            EXPECT_EQ(error.editFile, c.editFile);
+        }
+    }
+    // And the file is edited: without another option, its text comes back.
+    const std::string path = tempFile("edit-after-end", "MessageDlg('Hi', mtError, [mbOk], 0);");
+    const Outcome r = run({"-m", "Hi", "--edit", "--", path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "MessageDlg('Hi', mtError, [mbOk], 0);");
 }
 
 TEST(MessageFile, ReadsArbitraryBytesFromAFile) {

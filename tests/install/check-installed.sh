@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Checks what `cmake --install` put under a prefix: check-installed.sh CHECK PREFIX APP_ID
-#   files     every file a desktop installation needs, and nothing under the build tree
+#   files     every file a desktop installation needs (the shells' completions too), and
+#             nothing under the build tree
 #   desktop   the desktop entry is valid and names the installed program and icon
 #   metainfo  the AppStream metainfo is valid and launches the installed desktop entry
 #   man       both manual pages render without a warning
@@ -32,7 +33,10 @@ files)
         [ -x "$prefix/$f" ] || fail "$f is missing or not executable"
     done
     for f in "$desktop" "$metainfo" "$icon" "$man1/quorvel.1.gz" "$man1/quorvel-gen.1.gz" \
-             "$prefix/share/doc/quorvel/copyright"; do
+             "$prefix/share/doc/quorvel/copyright" \
+             "$prefix/share/bash-completion/completions/"{quorvel,quorvel-gen} \
+             "$prefix/share/zsh/vendor-completions/"{_quorvel,_quorvel-gen} \
+             "$prefix/share/fish/vendor_completions.d/"{quorvel,quorvel-gen}.fish; do
         [ -s "$f" ] || fail "${f#"$prefix"/} is missing or empty"
     done
     # The icon is a real SVG picture, the drawing the window's icon is rendered from.
@@ -82,7 +86,7 @@ man)
     ;;
 gen)
     version=$("$prefix/bin/quorvel-gen" --version)
-    [[ $version =~ ^quorvel-gen\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version says '$version'"
+    [[ $version =~ ^quorvel-gen\ \(Quorvel\)\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version says '$version'"
     out=$("$prefix/bin/quorvel-gen" -s message -m Hello | od -An -c | tr -s ' \n' ' ')
     [ "$out" = " M e s s a g e D l g ( ' H e l l o ' , \r \n m t I n f o r m a t i o n , [ m b O k ] , 0 ) ; " ] ||
         fail "the installed quorvel-gen wrote: $out"

@@ -60,7 +60,11 @@ expected=$(sort <<EOT
 ./usr/bin/quorvel
 ./usr/bin/quorvel-gen
 ./usr/share/applications/$id.desktop
+./usr/share/bash-completion/completions/quorvel
+./usr/share/bash-completion/completions/quorvel-gen
 ./usr/share/doc/quorvel/copyright
+./usr/share/fish/vendor_completions.d/quorvel-gen.fish
+./usr/share/fish/vendor_completions.d/quorvel.fish
 ./usr/share/icons/hicolor/128x128/apps/$id.png
 ./usr/share/icons/hicolor/16x16/apps/$id.png
 ./usr/share/icons/hicolor/32x32/apps/$id.png
@@ -70,6 +74,8 @@ expected=$(sort <<EOT
 ./usr/share/man/man1/quorvel-gen.1.gz
 ./usr/share/man/man1/quorvel.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
+./usr/share/zsh/vendor-completions/_quorvel
+./usr/share/zsh/vendor-completions/_quorvel-gen
 EOT
 )
 files=$(dpkg-deb -c "$deb" | grep -v '^d' | awk '{print $6}' | sort)
