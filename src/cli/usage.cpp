@@ -16,8 +16,9 @@ namespace {
 // each other function's part (functions.h), then the end. Every {name} is filled from the
 // dialog's vocabulary and start-up state and from the functions' table.
 constexpr std::string_view kUsageStart = R"(quorvel-gen [OPTION]...
-      --call FUNCTION       {calls}: the function called; without it
-                            the call of --from-call decides             (default {call})
+      --call FUNCTION       the function called; without it the call of --from-call
+                            decides: {calls}
+                                                                        (default {call})
       --from-call FILE      start from the call in FILE, not the start-up state; the other
                             options change it; - reads standard input; at most {limit};
                             the call is written in FILE's encoding

@@ -147,7 +147,7 @@ same_bytes "$tmp/out" "$tmp/plain.pas" "closed without Start"
 echo "ok - closed without Start, the input comes back unchanged"
 
 # 5. A call that cannot be read opens nothing: the error names FILE, line and column.
-printf '  ShowMessage('"'"'Hi'"'"');\n' >"$tmp/bad.pas"
+printf '  WriteLn('"'"'Hi'"'"');\n' >"$tmp/bad.pas"
 "$app" --edit "$tmp/bad.pas" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 wait_end "an unreadable call"
@@ -156,7 +156,7 @@ if xdotool search --onlyvisible --name '^Quorvel$' >/dev/null 2>&1; then
     fail "an unreadable call opened a window"
 fi
 same_bytes "$tmp/out" "$tmp/bad.pas" "an unreadable call"
-[ "$(cat "$tmp/err")" = "quorvel: $tmp/bad.pas:1:3: expected a MessageDlg call, found 'ShowMessage'" ] ||
+[ "$(cat "$tmp/err")" = "quorvel: $tmp/bad.pas:1:3: expected a MessageDlg call, found 'WriteLn'" ] ||
     fail "an unreadable call said: $(cat "$tmp/err")"
 echo "ok - an unreadable call opens nothing and gives the input back"
 

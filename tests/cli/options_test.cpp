@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--compare", "eq", "-m", "x", "-s", "message"},
                     "--compare applies only to the then shape, not to the message shape\n"},
         FailureCase{
-            "UnknownCall", {"--call", "showmessage"}, "unknown name 'showmessage' in --call"},
+            "UnknownCall", {"--call", "writeln"}, "unknown name 'writeln' in --call"},
         FailureCase{"AmbiguousFPrefix", {"--f=x"}, "'--f' is ambiguous"},
         // The message box's own options and names.
         FailureCase{"BoxResultTheSetCannotGive",
@@ -509,8 +509,9 @@ INSTANTIATE_TEST_SUITE_P(MissingValue, RejectsCommandLine, testing::ValuesIn(mis
 TEST(Usage, HelpPrintsTheUsage) {
     const std::string usage =
         "quorvel-gen [OPTION]...\n"
-        "      --call FUNCTION       messagedlg | messagebox: the function called; without it\n"
-        "                            the call of --from-call decides             (default "
+        "      --call FUNCTION       the function called; without it the call of --from-call\n"
+        "                            decides: messagedlg | messagebox | showmessage\n"
+        "                                                                        (default "
         "messagedlg)\n"
         "      --from-call FILE      start from the call in FILE, not the start-up state; the "
         "other\n"
@@ -568,6 +569,16 @@ TEST(Usage, HelpPrintsTheUsage) {
         "application)\n"
         "      --handle EXPR         the API forms' window handle; alone it selects api (default "
         "0)\n"
+        "ShowMessage (--call showmessage) takes -m, -f, --message-code and -l as above, and "
+        "these:\n"
+        "      --function NAME       showmessage | fmt | pos: ShowMessage, ShowMessageFmt or\n"
+        "                            ShowMessagePos                        (default "
+        "showmessage)\n"
+        "      --args EXPR           ShowMessageFmt's format arguments as code ('[Count, "
+        "Name]');\n"
+        "                            alone it selects fmt                  (default [])\n"
+        "      --x EXPR, --y EXPR    ShowMessagePos's position as code; alone they select pos\n"
+        "                                                                  (default 0, 0)\n"
         "  -h, --help                usage;  --version\n"
         "Long options may be shortened to a prefix that names one option alone.\n"
         "Exit status: 0 written; 1 the request is not complete for its shape, the call file holds\n"
@@ -941,17 +952,17 @@ INSTANTIATE_TEST_SUITE_P(
                          kTryHelp},
         // A text that calls neither is refused by the reader of the function asked for.
         FromCallCase{"NeitherCallForMessageBox",
-                     "ShowMessage('x');",
+                     "WriteLn('x');",
                      {"--call", "messagebox", "--from-call", "CALL"},
                      1,
                      "",
-                     "quorvel-gen: CALL:1:1: expected a MessageBox call, found 'ShowMessage'\n"},
+                     "quorvel-gen: CALL:1:1: expected a MessageBox call, found 'WriteLn'\n"},
         FromCallCase{"NeitherCallWithoutCall",
-                     "ShowMessage('x');",
+                     "WriteLn('x');",
                      {"--from-call", "CALL"},
                      1,
                      "",
-                     "quorvel-gen: CALL:1:1: expected a MessageDlg call, found 'ShowMessage'\n"}),
+                     "quorvel-gen: CALL:1:1: expected a MessageDlg call, found 'WriteLn'\n"}),
     [](const auto& info) { return info.param.name; });
 
 // A call file that is not UTF-8 is read in its code page, and the call goes out in it; the

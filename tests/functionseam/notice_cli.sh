@@ -37,7 +37,7 @@ expect() {
 : >"$tmp/in"
 expect 0 "Notice('It''s done');" --call notice -m "It's done"
 expect 1 "" --call notice
-"$gen" --help | grep -q 'messagedlg | messagebox | notice' || fail "--help does not list notice"
+"$gen" --help | grep -qE 'messagedlg \| messagebox( \| [a-z]+)* \| notice$' || fail "--help does not list notice"
 "$gen" --help | grep -q 'Notice (--call notice) takes -m' || fail "--help lacks Notice's part"
 # The other functions are untouched by the row.
 expect 0 'MessageDlg(\x27Hi\x27,\r\n  mtInformation, [mbOk], 0);' -s message -m Hi
