@@ -275,4 +275,18 @@ wait_end "Alt+F4 after the refusal"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/cp1252.pas" "closed after the refusal"
 echo "ok - a character the file's encoding cannot hold is refused by name"
-echo "13 passed, 0 failed"
+
+# 14. A ShowMessage call inside an if, qualified and in lower case, opens the window on the
+# ShowMessage page: change the message, Start, Alt+F4. Only the literal is rewritten.
+printf '  if Ok then dialogs.showmessage ('"'"'Hi'"'"') else Exit;\n' >"$tmp/show.pas"
+printf '  if Ok then dialogs.showmessage ('"'"'Hi there'"'"') else Exit;\n' >"$tmp/show-expected.pas"
+open_window "$tmp/show.pas"
+keys Tab Tab ctrl+End                       # the page's message field, at the end of its text
+xdotool type --delay 30 " there"
+tabs 3                                      # the function, Break Lines, then Start
+keys space alt+F4
+wait_end "Alt+F4"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+same_bytes "$tmp/out" "$tmp/show-expected.pas" "a ShowMessage call after Start"
+echo "ok - a ShowMessage call opens its page and is written back in place"
+echo "14 passed, 0 failed"

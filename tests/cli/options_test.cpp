@@ -398,8 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CompareEqForMessage",
                     {"--compare", "eq", "-m", "x", "-s", "message"},
                     "--compare applies only to the then shape, not to the message shape\n"},
-        FailureCase{
-            "UnknownCall", {"--call", "writeln"}, "unknown name 'writeln' in --call"},
+        FailureCase{"UnknownCall", {"--call", "writeln"}, "unknown name 'writeln' in --call"},
         FailureCase{"AmbiguousFPrefix", {"--f=x"}, "'--f' is ambiguous"},
         // The message box's own options and names.
         FailureCase{"BoxResultTheSetCannotGive",
@@ -502,6 +501,79 @@ std::vector<FailureCase> missingValues() {
     }
     return cases;
 }
+
+// ShowMessage (--call showmessage): its own options, each argument option selecting its
+// function, and --function, a name the message box has too.
+INSTANTIATE_TEST_SUITE_P(
+    ShowMessage, Generates,
+    testing::Values(
+        OutputCase{"Plain", {"--call", "showmessage", "-m", "It's"}, "ShowMessage('It''s');"},
+        OutputCase{"BreakLines",
+                   {"--call", "showmessage", "-l", "-m", "A\nB"},
+                   "ShowMessage('A' + #13#10 + 'B');"},
+        OutputCase{"Code",
+                   {"--call", "showmessage", "--message-code", "'N: ' + IntToStr(N)"},
+                   "ShowMessage('N: ' + IntToStr(N));"},
+        OutputCase{"FunctionFmt",
+                   {"--call", "showmessage", "-m", "100%%", "--function", "fmt"},
+                   "ShowMessageFmt('100%%', []);"},
+        OutputCase{"ArgsSelectFmt",
+                   {"--call", "showmessage", "-m", "%d", "--args", "[N]"},
+                   "ShowMessageFmt('%d', [N]);"},
+        OutputCase{"FunctionByPrefix",
+                   {"--call", "showmessage", "-m", "a", "--func=POS", "--y", "Top"},
+                   "ShowMessagePos('a', 0, Top);"},
+        OutputCase{"XSelectsPos",
+                   {"--call", "showmessage", "-m", "a", "--x", "P.X - 2"},
+                   "ShowMessagePos('a', P.X - 2, 0);"},
+        // The message box keeps its --function.
+        OutputCase{"MessageBoxFunctionStill",
+                   {"--call", "messagebox", "-m", "a", "-s", "message", "--function", "wide"},
+                   "MessageBoxW(0, 'a',\r\n  '', MB_OK or MB_ICONINFORMATION);"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    ShowMessage, Refuses,
+    testing::Values(FailureCase{"NoMessage", {"--call", "showmessage"}, ""},
+                    FailureCase{"PositionNotOneExpression",
+                                {"--call", "showmessage", "-m", "a", "--x", "A, B"},
+                                "quorvel-gen: the X position code is not one expression: it "
+                                "holds a ',' outside brackets: more than one expression\n"},
+                    FailureCase{"ArgumentsNotOneExpression",
+                                {"--call", "showmessage", "-m", "a", "--args", "[A"},
+                                "quorvel-gen: the format arguments code is not one expression: "
+                                "a '[' is not closed\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    ShowMessage, RejectsCommandLine,
+    testing::Values(
+        FailureCase{"UnknownFunction",
+                    {"--call", "showmessage", "-m", "a", "--function", "box"},
+                    "unknown name 'box' in --function (known: application api ansi wide); "
+                    "unknown name 'box' in --function (known: showmessage fmt pos)"},
+        FailureCase{"BoxFunctionForShowMessage",
+                    {"--call", "showmessage", "-m", "a", "--function", "api"},
+                    "option '--function' applies to the message box (--call messagebox), not "
+                    "to ShowMessage"},
+        FailureCase{"FmtForTheBox",
+                    {"--call", "messagebox", "-m", "a", "--function", "fmt"},
+                    "option '--function' applies to ShowMessage (--call showmessage), not to "
+                    "the message box"},
+        FailureCase{"ArgsOfAnotherFunction",
+                    {"--call", "showmessage", "-m", "a", "--function", "pos", "--args", "[]"},
+                    "--args applies only to --function fmt, not to --function pos"},
+        FailureCase{"ArgsAndPosition",
+                    {"--call", "showmessage", "-m", "a", "--args", "[]", "--x", "1"},
+                    "--args and --x or --y name two functions"},
+        FailureCase{"ShapeOfAnother",
+                    {"--call", "showmessage", "-m", "a", "-s", "message"},
+                    "option '--shape' applies to MessageDlg and the message box"},
+        FailureCase{"PositionForMessageDlg",
+                    {"-m", "a", "--x", "1"},
+                    "option '--x' applies to ShowMessage (--call showmessage), not to "
+                    "MessageDlg"}),
+    [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(MissingValue, RejectsCommandLine, testing::ValuesIn(missingValues()),
                          [](const auto& info) { return info.param.name; });
