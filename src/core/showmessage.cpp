@@ -152,8 +152,13 @@ private:
         parts_.name = Span{name.begin, name.end};
         parts_.arguments.clear();
         request.function = functionOf(name.identifier);
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
+        const std::string_view qualifier =
+            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data()));
+        // Qualifiers with a byte order mark in them name no unit, and written at the start
+        // of a text the mark would be read as the text's own: they are not kept.
+        request.qualifier = qualifier.find(kByteOrderMark) == std::string_view::npos
+                                ? std::string(qualifier)
+                                : std::string();
         argumentBegins();
         takeMessage(request, readText("message"));
         switch (request.function) {
