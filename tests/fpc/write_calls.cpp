@@ -537,7 +537,7 @@ void showMessages(Builder& b) {
     inside.embedded = true;
     Call& c = b.add(inside);
     c.around = "  if Name <> '' then @ else Reached('no name');";
-    c.reached = {{}};
+    c.reached = std::vector<std::string>{};
 }
 
 #ifdef QUORVEL_WITH_EDIT_FILTER
