@@ -35,8 +35,7 @@ std::string showArgumentsSource(const ShowMessageRequest& request) {
 }
 
 bool isReady(const ShowMessageRequest& request) {
-    if (request.message.empty() ||
-        (request.messageIsCode && expressionProblem(request.message))) {
+    if (request.message.empty() || (request.messageIsCode && expressionProblem(request.message))) {
         return false;
     }
     switch (request.function) {
