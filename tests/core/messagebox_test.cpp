@@ -627,7 +627,8 @@ TEST(AnyCall, TellsWhichFunctionTheTextCallsFirst) {
              {"if MessageBox(0, 'a', 'b', MB_YESNO) = IDYES then MessageDlg('x', mtWarning, "
               "[mbOK], 0);",
               "messagebox"},
-             {"ShowMessage('a');", ""},
+             {"ShowMessage('a');", "showmessage"},
+             {"WriteLn('a');", ""},
          }) {
         const quorvel::AnyCallReading whole = quorvel::readAnyCall(row.text);
         const auto* request = std::get_if<quorvel::AnyRequest>(&whole);

@@ -58,10 +58,18 @@ function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
 function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
   Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer; overload;
 
+{ Each writes "<call> show <form> <x> <y> <message>": the form plain, fmt or pos, the
+  position (0 0 but for pos) and the message shown (formatted for fmt) in hex. }
+procedure ShowMessage(const Msg: string);
+procedure ShowMessageFmt(const Msg: string; Params: array of const);
+procedure ShowMessagePos(const Msg: string; X, Y: Integer);
+
 { Writes "<call> reached <Where>": the code around a call marks the way it took. }
 procedure Reached(const Where: string);
 
 implementation
+
+uses SysUtils;
 
 function Hex(const Text: string): string;
 var
@@ -115,6 +123,26 @@ function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
   Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer;
 begin
   Result := Report(True, aCaption, aMsg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+procedure Show(const Form: string; X, Y: Integer; const Msg: string);
+begin
+  WriteLn(CallNumber, ' show ', Form, ' ', X, ' ', Y, ' ', Hex(Msg));
+end;
+
+procedure ShowMessage(const Msg: string);
+begin
+  Show('plain', 0, 0, Msg);
+end;
+
+procedure ShowMessageFmt(const Msg: string; Params: array of const);
+begin
+  Show('fmt', 0, 0, Format(Msg, Params));
+end;
+
+procedure ShowMessagePos(const Msg: string; X, Y: Integer);
+begin
+  Show('pos', X, Y, Msg);
 end;
 
 procedure Reached(const Where: string);
