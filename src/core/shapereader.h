@@ -257,6 +257,35 @@ protected:
                              " the window offers");
     }
 
+    // How many arguments the call holds whose first argument begins at the current token,
+    // read ahead: the commas outside parentheses and brackets, up to the parenthesis that
+    // closes the call; 0 where that parenthesis comes first.
+    int argumentsAhead() const {
+        Lexer lexer = lexer_;
+        std::size_t parentheses = 0;
+        std::size_t brackets = 0;
+        int count = 0;
+        for (Token t = token_; t.kind != TokenKind::End; t = lexer.next()) {
+            const std::string_view s = t.kind == TokenKind::Symbol ? spelling(t) : "";
+            if (s == ")" && parentheses == 0) {
+                break;
+            }
+            count = std::max(count, 1);
+            if (s == "," && parentheses == 0 && brackets == 0) {
+                ++count;
+            } else if (s == "(") {
+                ++parentheses;
+            } else if (s == ")") {
+                --parentheses;
+            } else if (s == "[") {
+                ++brackets;
+            } else if (s == "]" && brackets > 0) {
+                --brackets;
+            }
+        }
+        return count;
+    }
+
     std::size_t openParentheses() {
         std::size_t open = 0;
         for (; isSymbol("("); ++open) {

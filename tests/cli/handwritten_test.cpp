@@ -361,6 +361,41 @@ INSTANTIATE_TEST_SUITE_P(
         reads("QualifiedLineBreakInCodeKept",
               "MessageBoxW(0, PWideChar(E.Message + System.sLineBreak), 'c', MB_OK);",
               "MessageBoxW(0, PWideChar(E.Message + System.sLineBreak),\r\n  'c', MB_OK);"),
+        // The application object's three arguments, through another object or bare inside
+        // 'with Application do': that form, under the name it was called by, unless the
+        // function changes.
+        reads("HostMethodCompared", "if Host.MessageBox('Apply?', 'Filter', MB_YESNO) = IDYES then",
+              "if Host.MessageBox('Apply?',\r\n   'Filter', MB_YESNO) = IDYES\r\n   then"),
+        reads("InterfaceChainWithoutButtonSet",
+              "FHost.Services.MessageBox(PChar(E.Message), PChar(FName), MB_ICONERROR);",
+              "FHost.Services.MessageBox(PChar(E.Message),\r\n  PChar(FName), MB_OK or "
+              "MB_ICONERROR);"),
+        reads("BareInsideWithApplication",
+              "with Application do\n  MessageBox('Full.', 'Store', MB_OK or MB_ICONERROR);",
+              "MessageBox('Full.',\r\n  'Store', MB_OK or MB_ICONERROR)"),
+        reads("HostMethodWithoutFlags", "Host.MessageBox('a', 'b');",
+              "Host.MessageBox('a',\r\n  'b', MB_OK);"),
+        reads("HostMethodMadeTheApisCall", "Host.MessageBox('a', 'b', MB_OK);",
+              "MessageBox(0, 'a',\r\n  'b', MB_OK);", {"--function", "api"}),
+        reads("HostMethodMadeTheApplicationsAgain", "Host.MessageBox('a', 'b', MB_OK);",
+              "Host.MessageBox('a',\r\n  'b', MB_OK);", {"--function", "application"}),
+        // The flags the system's headers declare that the page has no control for: kept,
+        // after the others, whether named or in a number; Windows NT 3.x's name of
+        // MB_SERVICE_NOTIFICATION is MB_TOPMOST's value.
+        reads("EveryCarriedFlagNamed",
+              "MessageBox(0, 'x', 'y', MB_SERVICE_NOTIFICATION or MB_NOFOCUS or "
+              "MB_DEFAULT_DESKTOP_ONLY + MB_USERICON or MB_TOPMOST);",
+              boxFlags("MB_OK or MB_TOPMOST or MB_USERICON or MB_NOFOCUS or "
+                       "MB_DEFAULT_DESKTOP_ONLY or MB_SERVICE_NOTIFICATION")),
+        reads("CarriedFlagsInANumber", "MessageBox(0, 'x', 'y', $228084);",
+              boxFlags("MB_YESNO or MB_USERICON or MB_NOFOCUS or MB_DEFAULT_DESKTOP_ONLY or "
+                       "MB_SERVICE_NOTIFICATION")),
+        reads("ServiceNotificationOfNt3", "MessageBox(0, 'x', 'y', MB_SERVICE_NOTIFICATION_NT3X);",
+              boxFlags("MB_OK or MB_TOPMOST")),
+        reads("IconChosenInPlaceOfTheUsersIcon", "MessageBox(0, 'x', 'y', MB_OK or MB_USERICON);",
+              boxFlags("MB_OK or MB_ICONWARNING"), {"--icon", "warning"}),
+        reads("OtherChoicesKeepTheUsersIcon", "MessageBox(0, 'x', 'y', MB_OK or MB_USERICON);",
+              boxFlags("MB_OK or MB_USERICON"), {"--icon", "none"}),
         refused("DirectiveChoosesTheFlags",
                 "Application.MessageBox('a', 'b', {$IFDEF X}MB_OK{$ELSE}MB_YESNO{$ENDIF});",
                 "1:56: expected ')' after the flags, found 'MB_YESNO'")),
