@@ -270,7 +270,7 @@ private:
     friend class ShapeReader<BoxReader, MessageBoxRequest>;
 
     // A flags value past every name's bits, kept from growing further.
-    static constexpr std::uint64_t kBeyond = std::uint64_t{1} << 40;
+    static constexpr std::uint64_t kBeyond = kNumberCap;
 
     static bool isFunctionName(std::string_view identifier) {
         return sameName(identifier, kBoxFunctionName) ||
@@ -470,23 +470,6 @@ private:
         }
         fail(at, shown(spelling(name.begin, name.end)) +
                      " is not a message box flag the window offers");
-    }
-
-    // The value of a number token's digits, decimal or '$' hexadecimal, kBeyond at most;
-    // nothing when a character of it is not a digit.
-    static std::optional<std::uint64_t> numberValue(std::string_view digits) {
-        const bool isHex = digits.starts_with('$');
-        std::uint64_t value = 0;
-        for (char c : digits.substr(isHex ? 1 : 0)) {
-            if (!(isHex ? isHexDigit(c) : isDigit(c))) {
-                return std::nullopt;
-            }
-            const std::uint64_t digit = isDigit(c)
-                                            ? static_cast<std::uint64_t>(c - '0')
-                                            : static_cast<std::uint64_t>(lowered(c) - 'a' + 10);
-            value = std::min(value * (isHex ? 16 : 10) + digit, kBeyond);
-        }
-        return value;
     }
 
     static std::optional<std::uint32_t> flagValue(std::string_view identifier) {
