@@ -215,7 +215,8 @@ echo
 echo "| Table | Rows | Read | Share |"
 echo "|---|---:|---:|---:|"
 for table in realcalls realboxcalls; do
-    file=$here/tests/core/${table}_test.cpp
+    # The rows stand in the tests' header of sites (realcallsites.h, realboxcallsites.h).
+    file=$here/tests/core/${table%calls}callsites.h
     [ -f "$file" ] || continue
     rows=$(grep -c 'C{"' "$file" || true)
     readRows=$(grep -cE ', ""\}|^ *""\}' "$file" || true)

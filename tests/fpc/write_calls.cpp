@@ -487,6 +487,17 @@ void boxes(Builder& b) {
         c.captionValue = "Sure?";
     }
 
+    // The flags that no control sets pass their value; the application object's form
+    // called bare inside 'with Application do' stays that form.
+    Call& carried = b.add(readBox("MessageBox(WindowHandle, 'a', 'b', MB_OK or MB_NOFOCUS or "
+                                  "MB_SERVICE_NOTIFICATION or MB_DEFAULT_DESKTOP_ONLY);"));
+    carried.answer = "IDOK";
+    carried.handleValue = 42;
+    Call& bare = b.add(readBox("if MessageBox('Go?', 'T', MB_YESNO or MB_USERICON) = IDYES then"));
+    bare.answer = "IDYES";
+    bare.around = "  with Application do\r\n    @ Reached('then');";
+    bare.reached = {{"then"}};
+
     // A call inside an expression is written without a ';' of its own.
     MessageBoxRequest inside = box("Inside", BoxFunction::Wide);
     inside.buttonSet = 1;
@@ -604,6 +615,16 @@ void edits(Builder& b) {
         "    Reached('not yes');\n",
         [](DialogRequest& r) { r.buttons[mbCancel] = true; }, {"mrNo", {"not yes"}},
         "File a.txt not found.");
+
+    // A result compared with a number or a system result name stays as written.
+    edit(
+        "  if MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo], 0) = 6 then\n"
+        "    Reached('six');\n",
+        [](DialogRequest& r) { r.buttons[mbCancel] = true; }, {"mrYes", {"six"}}, "Clear?");
+    edit(
+        "  case MessageDlg('Clear?', mtConfirmation, mbYesNo, 0) of\n"
+        "    IDYES: Reached('yes');\n    ID_NO: Reached('no');\n  end;\n",
+        [](DialogRequest& r) { r.dialogTypeIndex = 0; }, {"mrNo", {"no"}}, "Clear?");
 
     // Message box calls edited in place: an icon that replaces its term and keeps the '+',
     // flags written as a number that become names, a default button added to the flags.
