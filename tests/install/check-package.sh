@@ -91,12 +91,15 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 for program in "$unpacked"/usr/bin/*; do
     name=${program##*/}
-    readelf -hW "$program" | grep -qE 'Type:[[:space:]]+DYN' || fail "$name is not position independent"
-    readelf -lW "$program" | grep -q GNU_RELRO || fail "$name has no read-only relocations"
+    # Read whole before grep looks: grep -q stops reading at its first match.
+    header=$(readelf -hW "$program")
+    segments=$(readelf -lW "$program")
     dynamic=$(readelf -dW "$program")
+    symbols=$(readelf --dyn-syms -W "$program")
+    grep -qE 'Type:[[:space:]]+DYN' <<<"$header" || fail "$name is not position independent"
+    grep -q GNU_RELRO <<<"$segments" || fail "$name has no read-only relocations"
     grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "$name is not bound at start-up (BIND_NOW)"
-    readelf --dyn-syms -W "$program" | grep -qE '__[a-z_]+_chk' ||
-        fail "$name calls no fortified function (_FORTIFY_SOURCE)"
+    grep -qE '__[a-z_]+_chk' <<<"$symbols" || fail "$name calls no fortified function (_FORTIFY_SOURCE)"
     if grep -qE 'NEEDED.*lib(GLX|OpenGL|GL)\.' <<<"$dynamic"; then
         fail "$name links OpenGL, which it never calls: $(grep NEEDED <<<"$dynamic")"
     fi
