@@ -115,7 +115,8 @@ window)
         fail "the window's class '$class' is not the entry's StartupWMClass '$(entry StartupWMClass)'"
     # The icon may follow the window's first showing.
     for _ in $(seq 100); do
-        xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (' && exit 0
+        # Read whole first: grep -q would stop xprop mid-way, failing the pipeline.
+        grep -q 'Icon (' <<<"$(xprop -id "$win" _NET_WM_ICON)" && exit 0
         sleep 0.1
     done
     fail "the window has no icon"
