@@ -47,8 +47,9 @@ inline EditSitesRead editSites(const std::filesystem::path& callSitesFolder) {
         return std::move(*error);
     }
     for (SampledSite& site : std::get<std::vector<SampledSite>>(sample)) {
-        // The sites of other functions are not calls of either function.
-        if (site.function == "MessageDlg" || site.function == "MessageBox") {
+        // The sites of the other functions are not calls of a function of the table.
+        if (site.function == "MessageDlg" || site.function == "MessageBox" ||
+            site.function == "QuestionDlg") {
             sites.push_back({"Sample_" + site.name, std::move(site.text), std::nullopt});
         }
     }

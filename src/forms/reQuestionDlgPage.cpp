@@ -22,6 +22,7 @@
 #include "ui_reQuestionDlgPage.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -92,6 +93,16 @@ void TQuestionDlgPage::buildControls() {
     table->verticalHeader()->setDefaultSectionSize(19);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->CB_QDlg_DlgType->setDropDownCount(ui->CB_QDlg_DlgType->count());
+    // The help's two buttons and the shape's three are groups of their own.
+    auto* help = new QButtonGroup(this);
+    help->addButton(ui->RB_QDlg_HelpContext);
+    help->addButton(ui->RB_QDlg_HelpKeyword);
+    auto* shape = new QButtonGroup(this);
+    for (QRadioButton* button : {static_cast<QRadioButton*>(ui->RB_QDlg_Message),
+                                 static_cast<QRadioButton*>(ui->RB_QDlg_MessageThen),
+                                 static_cast<QRadioButton*>(ui->RB_QDlg_MessageCase)}) {
+        shape->addButton(button);
+    }
     ui->Button_QDlg_Start->setPicture(buttonPictureFiles(QStringLiteral("start")));
     ui->Button_QDlg_Preview->setPicture(buttonPictureFiles(QStringLiteral("preview")));
     ui->Button_QDlg_CopyToClipboard->setPicture(buttonPictureFiles(QStringLiteral("copy")));

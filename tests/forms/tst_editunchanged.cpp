@@ -6,6 +6,7 @@
 // line ends. Each row does in a fresh window what the filter does (src/app/editfilter.cpp):
 // the call at the start of the text sets the window, the Start of the page it opened on is
 // pressed, and the text the window generated goes back through the filter's hand-back.
+#include "core/questiondlgfunction.h"
 #include "app/editfilter.h"
 #include "core/boxreader.h"
 #include "core/callreader.h"
@@ -66,6 +67,10 @@ private slots:
         } else if (const auto* box = quorvel::callIn<LeadingMessageBoxCall>(call.reading())) {
             testing::setRequest(*form, box->request);
             start = "Button_MsgBox_Start";
+        } else if (const auto* question =
+                       quorvel::callIn<questiondlg::LeadingQuestionCall>(call.reading())) {
+            form->setRequest(AnyRequest(questiondlg::callFunction(), question->request));
+            start = "Button_QDlg_Start";
         }
         QVERIFY2(start, "the call no longer reads");
         QPushButton* button = window->button(start);
