@@ -8,6 +8,7 @@
 #include "lexer.h"
 #include "literal.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -76,6 +77,18 @@ void editButtons(TextEdits& edits, std::string_view text, const LeadingQuestionC
     const std::vector<QuestionButton>& old = call.request.buttons;
     const std::vector<QuestionButton>& now = after.buttons;
     if (old == now) {
+        return;
+    }
+    const bool kept = now.size() > old.size() && !old.empty() &&
+                      call.buttons.size() == old.size() &&
+                      std::equal(old.begin(), old.end(), now.begin());
+    if (kept) {
+        // Buttons added after the others: each written after the last one, as it is written.
+        std::string added;
+        for (std::size_t i = old.size(); i < now.size(); ++i) {
+            added += ", " + buttonCode(now[i]);
+        }
+        edits.insert(call.buttons.back().whole.end, std::move(added));
         return;
     }
     if (old.size() != now.size() || old.empty() || call.buttons.size() != old.size()) {

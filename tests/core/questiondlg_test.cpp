@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ButtonAdded", kCall,
             [](QuestionRequest& r) { r.buttons.push_back(button("mrCancel", {}, false, true)); },
             "  if QuestionDlg('Quit' , 'Leave now?'+sLineBreak+'Sure?', mtWarning,\n"
-            "      [mrYes, 'Leave', 'IsDefault', mrNo, 'Stay', mrCancel, 'IsCancel'], 0) = "
+            "      [mrYes, 'Leave' ,'IsDefault', mrNo,'Stay', mrCancel, 'IsCancel'], 0) = "
             "mrYes then\n"
             "    Close;\n"},
         EditCase{"HelpKeyword", kCall,
