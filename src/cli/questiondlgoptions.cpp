@@ -200,7 +200,14 @@ constexpr cli::OptionRow kOwnRows[] = {
 constexpr std::string_view kShared[] = {"shape",        "break-lines", "caption",
                                         "caption-code", "returns",     "compare"};
 
-const cli::CommandLineFunction kRow{callFunction(), kOwnRows, kShared, requestFor, problems, usage};
+// A compared result that no button gives: the comparison with it never holds.
+std::string warnings(const cli::Request& any) {
+    const std::string dead = unreachableText(unreachableResults(*any.as<QuestionRequest>()));
+    return dead.empty() ? dead : dead + "\n";
+}
+
+const cli::CommandLineFunction kRow{callFunction(), kOwnRows, kShared, requestFor,
+                                    problems,       usage,    warnings};
 
 } // namespace
 

@@ -188,6 +188,36 @@ std::vector<std::string> comparedResults(const QuestionRequest& request) {
     return out;
 }
 
+std::vector<std::string> unreachableResults(const QuestionRequest& request) {
+    std::vector<std::string> out;
+    for (const std::string& result : comparedResults(request)) {
+        const int modal = modalResultOf(result);
+        if (modal < 0 || kModalResults[static_cast<std::size_t>(modal)].identifier == "mrCancel") {
+            continue;
+        }
+        const bool given = std::ranges::any_of(request.buttons, [modal](const QuestionButton& b) {
+            const int gives = modalResultOf(b.result);
+            return gives < 0 || gives == modal;
+        });
+        if (!given) {
+            out.push_back(resultSpelling(result));
+        }
+    }
+    return out;
+}
+
+std::string unreachableText(const std::vector<std::string>& results) {
+    std::string out;
+    for (const std::string& result : results) {
+        out += (out.empty() ? "" : ", ") + result;
+    }
+    if (!out.empty()) {
+        out += results.size() == 1 ? " cannot come back: no button gives it"
+                                   : " cannot come back: no button gives them";
+    }
+    return out;
+}
+
 std::string notReadyReasons(const QuestionRequest& request) {
     std::string out;
     if (request.message.empty() ||

@@ -130,6 +130,15 @@ int resultIndex(QuestionRequest& request, std::string_view result);
 // last ticked), a case's branches'.
 [[nodiscard]] std::vector<std::string> comparedResults(const QuestionRequest& request);
 
+// The results the request compares with that no button gives, spelt as resultSpelling
+// spells them: the comparison with them can never hold. mrCancel is not among them (closing
+// the dialog gives it), nor a result that is not a modal result's name or number, nor any
+// where a button's result is neither (it may give it).
+[[nodiscard]] std::vector<std::string> unreachableResults(const QuestionRequest& request);
+// What the page's note and quorvel-gen's warning say of them: "mrAll cannot come back: no
+// button gives it"; empty for none.
+[[nodiscard]] std::string unreachableText(const std::vector<std::string>& results);
+
 // Whether the request is complete enough for its shape: a message (code that is one
 // expression), a caption that is literal or one expression, and a button.
 [[nodiscard]] bool isReady(const QuestionRequest& request);

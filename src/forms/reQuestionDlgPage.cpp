@@ -156,6 +156,15 @@ void TQuestionDlgPage::buildControls() {
                 carried_.caption.isCode = captionIsCode_->isChecked();
                 showCodeLooks();
             }));
+    // The note says which compared results no button gives, as the buttons and the shape
+    // change.
+    connect(table->model(), &QAbstractItemModel::rowsRemoved, this,
+            guarded([this] { showCarriedNote(); }));
+    connect(table, &QTableWidget::itemChanged, this, guarded([this] { showCarriedNote(); }));
+    for (QRadioButton* shape :
+         {ui->RB_QDlg_Message, ui->RB_QDlg_MessageThen, ui->RB_QDlg_MessageCase}) {
+        connect(shape, &QAbstractButton::toggled, this, guarded([this] { showCarriedNote(); }));
+    }
     setRequest(QuestionRequest{});
 }
 
@@ -256,6 +265,11 @@ void TQuestionDlgPage::showCarriedNote() {
     }
     for (const auto& locked : locked_) {
         notes << QStringLiteral("fixed by %1").arg(QString::fromStdString(locked.directive));
+    }
+    if (const std::string dead =
+            questiondlg::unreachableText(questiondlg::unreachableResults(Request()));
+        !dead.empty()) {
+        notes.prepend(QString::fromStdString(dead).toHtmlEscaped());
     }
     ui->Label_QDlg_Carried->setText(notes.join(QStringLiteral("; ")));
     ui->Label_QDlg_Carried->setVisible(!notes.isEmpty());

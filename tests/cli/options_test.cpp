@@ -599,6 +599,9 @@ TEST(Warnings, AComparisonThatCanNeverHold) {
              {{"-m", "Hi", "-b", "yes,no", "-s", "message"}, ""},
              {{"-m", "Hi", "-b", "yes", "-r", "cancel,yes", "-s", "case"}, ""},
              {{"--call", "messagebox", "-m", "Hi"}, ""},
+             {{"--call", "questiondlg", "-m", "Hi", "--answer", "mrYes", "-r", "mrAll"},
+              "quorvel-gen: warning: mrAll cannot come back: no button gives it\n"},
+             {{"--call", "questiondlg", "-m", "Hi", "--answer", "mrYes", "-r", "mrYes"}, ""},
          }) {
         const Outcome r = run(row.args);
         EXPECT_EQ(r.status, 0) << r.err;

@@ -343,6 +343,35 @@ TEST(QuestionInPlace, ADirectiveFixesItsArgument) {
 
 // Every QuestionDlg site of the fixed sample that is read comes back byte for byte when
 // nothing changed, with CR LF line ends too, and what it generates reads as what it read.
+// A compared result that no button gives: named, so that the page's note and quorvel-gen's
+// warning can say so. mrCancel, a result given by a button whatever its spelling, and a
+// button whose result cannot be placed are not.
+TEST(QuestionUnreachable, NamesTheComparedResultsNoButtonGives) {
+    struct Row {
+        const char* call;
+        std::string expected;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"if QuestionDlg('T', 'Q', mtConfirmation, [mrYes, 'Save', mrNo, 'Drop'], 0) = "
+              "mrAll then",
+              "mrAll cannot come back: no button gives it"},
+             {"case QuestionDlg('T', 'Q', mtConfirmation, [mrYes, 'Save'], 0) of mrYes: A; "
+              "mrNo: B; mrRetry: C; end;",
+              "mrNo, mrRetry cannot come back: no button gives them"},
+             {"if QuestionDlg('T', 'Q', mtConfirmation, [6, 'Save', mrNo, 'Drop'], 0) = mrYes "
+              "then",
+              ""},
+             {"if QuestionDlg('T', 'Q', mtConfirmation, [mrYes, 'Save'], 0) = mrCancel then", ""},
+             {"if QuestionDlg('T', 'Q', mtConfirmation, [GoOn, 'Go'], 0) = mrAll then", ""},
+             {"QuestionDlg('T', 'Q', mtConfirmation, [mrYes, 'Save'], 0);", ""},
+         }) {
+        const QuestionReading reading = readQuestionCall(row.call);
+        const auto* request = std::get_if<QuestionRequest>(&reading);
+        ASSERT_NE(request, nullptr) << row.call;
+        EXPECT_EQ(unreachableText(unreachableResults(*request)), row.expected) << row.call;
+    }
+}
+
 TEST(QuestionSample, ReadSitesComeBackByteForByte) {
     int read = 0;
     for (const test::CallSite& site : test::readSitesOf<LeadingQuestionCall>()) {
