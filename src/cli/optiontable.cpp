@@ -143,6 +143,13 @@ const Table& table() {
         t.shortOptions = "+:";
         for (std::size_t i = 0; i < t.options.size(); ++i) {
             const OptionRow& row = *t.options[i].row;
+            // A name that several functions' rows share is one option to getopt_long: the
+            // first row's (see namesakes).
+            if (std::ranges::any_of(t.longOptions, [&row](const option& o) {
+                    return std::string_view(o.name) == row.name;
+                })) {
+                continue;
+            }
             const int code = row.letter != 0 ? row.letter : kFirstLongCode + static_cast<int>(i);
             t.longOptions.push_back({row.name, argumentOf(row.value), nullptr, code});
             if (row.letter != 0) {
@@ -164,9 +171,10 @@ const Table& table() {
 // The place in the table of the option getopt_long returned as code; none for a code no
 // row has.
 std::optional<std::size_t> placeOf(int code) {
-    const std::vector<option>& options = table().longOptions;
-    for (std::size_t i = 0; i + 1 < options.size(); ++i) {
-        if (options[i].val == code) {
+    const std::vector<TableOption>& options = table().options;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const OptionRow& row = *options[i].row;
+        if ((row.letter != 0 ? row.letter : kFirstLongCode + static_cast<int>(i)) == code) {
             return i;
         }
     }
@@ -179,6 +187,20 @@ std::string_view longNameOf(int code) {
     return at ? std::string_view(table().options[*at].row->name) : std::string_view();
 }
 
+// The places of the rows of one long name: a shared row and the own rows of functions
+// whose values differ (-s's shapes), or own rows of several functions (--function). Each
+// takes the option's value in its turn, and those that accept it are in effect.
+std::vector<std::size_t> namesakes(std::string_view name) {
+    std::vector<std::size_t> places;
+    const std::vector<TableOption>& options = table().options;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].row->name == name) {
+            places.push_back(i);
+        }
+    }
+    return places;
+}
+
 // A long option getopt_long did not take. Printing nothing, getopt_long reports a name it does
 // not know and a prefix of several long names alike; the table tells them apart: the name
 // is ambiguous when several long names begin with it, and those are the ones it could be.
@@ -187,9 +209,9 @@ std::string unknownLongOption(std::string_view arg) {
     name = name.substr(0, name.find('='));
     std::string candidates;
     int count = 0;
-    for (const TableOption& option : table().options) {
-        if (std::string_view(option.row->name).starts_with(name)) {
-            candidates += " --" + std::string(option.row->name);
+    for (const option& option : table().longOptions) {
+        if (option.name != nullptr && std::string_view(option.name).starts_with(name)) {
+            candidates += " --" + std::string(option.name);
             ++count;
         }
     }
@@ -256,6 +278,18 @@ completion::Program completionProgram() {
     completion::Program program{std::string(kProgram), {}, "call"};
     for (const TableOption& entry : table().options) {
         const OptionRow& row = *entry.row;
+        // A later row of a name (namesakes) offers its names where its function is called.
+        const auto first = std::ranges::find_if(
+            program.options, [&row](const completion::Option& o) { return o.name == row.name; });
+        if (first != program.options.end()) {
+            if (entry.owner != nullptr && row.offer != nullptr) {
+                Values values = row.offer();
+                if (values != first->values) {
+                    first->selected.emplace_back(entry.owner->call.name, std::move(values));
+                }
+            }
+            continue;
+        }
         completion::Option option;
         option.name = row.name;
         option.letter = row.letter;
@@ -294,8 +328,14 @@ completion::Program completionProgram() {
 
 void refuseOptionsOfOtherFunctions(const Options& options, const CommandLineFunction& function) {
     const std::vector<TableOption>& rows = table().options;
+    const auto namesakeApplies = [&](std::size_t place) {
+        return std::ranges::any_of(namesakes(rows[place].row->name), [&](std::size_t other) {
+            return options.inEffect.test(other) && appliesTo(rows[other], function);
+        });
+    };
     for (std::size_t place = 0; place < rows.size(); ++place) {
-        if (options.inEffect.test(place) && !appliesTo(rows[place], function)) {
+        if (options.inEffect.test(place) && !appliesTo(rows[place], function) &&
+            !namesakeApplies(place)) {
             throw UsageError{"option '--" + std::string(rows[place].row->name) + "' applies to " +
                              functionsNamed(rows[place]) + ", not to " +
                              std::string(function.call.called)};
@@ -378,11 +418,24 @@ Options parseOptions(std::span<char* const> args) {
                 }
             }
         }
-        try {
-            row.take(options, value);
-            markInEffect(options, place);
-        } catch (const UsageError& error) {
-            note(error.message);
+        // Each row of the name takes the value; the last option given of the name counts.
+        std::string refusals;
+        bool taken = false;
+        const std::vector<std::size_t> places = namesakes(row.name);
+        for (const std::size_t at : places) {
+            options.inEffect.reset(at);
+        }
+        for (const std::size_t at : places) {
+            try {
+                table().options[at].row->take(options, value);
+                markInEffect(options, at);
+                taken = true;
+            } catch (const UsageError& error) {
+                refusals += (refusals.empty() ? "" : "; ") + error.message;
+            }
+        }
+        if (!taken) {
+            note(refusals);
         }
         // Help and the version stop the reading, unless a fault came before them.
         if (options.action != Action::Generate && !fault) {

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "input.h"
+
+#include "inplace.h"
+#include "pascalcode.h"
+#include "text.h"
+
+#include <cctype>
+
+namespace quorvel::input {
+
+namespace {
+
+// Code that holds a compiler directive ({$IFDEF X}'a'{$ELSE}'b'{$ENDIF}) was read as
+// written; it is not judged as one expression.
+bool holdsDirective(std::string_view code) {
+    return !inplace::directivesIn(code, Span{0, code.size()}).empty();
+}
+
+// An anonymous method as the close query: function (...) ... end.
+bool isAnonymousMethod(std::string_view code) {
+    const std::string_view trimmed = trimmedText(code);
+    const auto startsWithWord = [&](std::string_view word) {
+        if (trimmed.size() < word.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if ((trimmed[i] | 0x20) != word[i]) {
+                return false;
+            }
+        }
+        return trimmed.size() == word.size() ||
+               !(std::isalnum(static_cast<unsigned char>(trimmed[word.size()])) ||
+                 trimmed[word.size()] == '_');
+    };
+    return startsWithWord("function") || startsWithWord("procedure");
+}
+
+std::optional<std::string> codeProblem(std::string_view what, std::string_view code) {
+    if (holdsDirective(code)) {
+        return std::nullopt;
+    }
+    if (const auto problem = expressionProblem(code)) {
+        return "the " + std::string(what) + " is not one expression: " + *problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> textProblem(std::string_view what, const InputText& text) {
+    return text.isCode ? codeProblem(what, text.text) : std::nullopt;
+}
+
+void appendArgument(std::string& out, std::string_view source) {
+    out += ", ";
+    out += source;
+}
+
+} // namespace
+
+const InputFunctionInfo& inputFunctionInfo(InputFunction function) {
+    for (const InputFunctionInfo& info : kInputFunctions) {
+        if (info.function == function) {
+            return info;
+        }
+    }
+    return kInputFunctions.front();
+}
+
+const InputShapeInfo& inputShapeInfo(InputShape shape) {
+    for (const InputShapeInfo& info : kInputShapes) {
+        if (info.shape == shape) {
+            return info;
+        }
+    }
+    return kInputShapes.front();
+}
+
+std::optional<std::string> inputProblem(const InputRequest& request) {
+    const InputFunctionInfo& function = inputFunctionInfo(request.function);
+    if (!request.embedded && inputShapeInfo(request.shape).needsBoolean &&
+        !function.answersBoolean) {
+        return std::string(function.identifier) +
+               " answers a string: the if shapes take InputQuery's forms";
+    }
+    if (auto problem = textProblem("caption", request.caption)) {
+        return problem;
+    }
+    if (auto problem = textProblem("prompt", request.prompt)) {
+        return problem;
+    }
+    if (request.function == InputFunction::InputBox) {
+        if (auto problem = textProblem("default", request.defaultValue)) {
+            return problem;
+        }
+    }
+    if (request.function == InputFunction::InputQueryMasked) {
+        if (auto problem = codeProblem("mask", request.mask)) {
+            return problem;
+        }
+    }
+    if (function.answersBoolean) {
+        if (auto problem = codeProblem("variable", request.variable)) {
+            return problem;
+        }
+    }
+    if (request.function == InputFunction::InputQueryPrompts && !request.closeQuery.empty() &&
+        !isAnonymousMethod(request.closeQuery)) {
+        if (auto problem = codeProblem("close query", request.closeQuery)) {
+            return problem;
+        }
+    }
+    if (!request.embedded && request.shape == InputShape::Assign) {
+        if (auto problem = codeProblem("variable assigned", request.assignee)) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string inputTextSource(const InputText& text, std::string_view piece) {
+    if (text.isCode) {
+        return std::string(trimmedText(text.text));
+    }
+    const std::string_view chars = text.text;
+    if (chars.empty()) {
+        return "''";
+    }
+    // Quoted runs, control characters as their codes beside them, line breaks as piece
+    // joined to what stands around them by " + ".
+    std::string out;
+    bool quoted = false;
+    bool joinNext = false; // a line break was written: what follows is joined by " + "
+    const auto close = [&] {
+        if (quoted) {
+            out += '\'';
+            quoted = false;
+        }
+    };
+    const auto join = [&] {
+        if (joinNext) {
+            out += " + ";
+            joinNext = false;
+        }
+    };
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const auto c = static_cast<unsigned char>(chars[i]);
+        if (c == '\r' && i + 1 < chars.size() && chars[i + 1] == '\n') {
+            ++i;
+            close();
+            out += out.empty() || joinNext ? "" : " + ";
+            join();
+            out += piece;
+            joinNext = true;
+            continue;
+        }
+        if (c < 32 || c == 127) {
+            close();
+            join();
+            out += '#' + std::to_string(c);
+            continue;
+        }
+        if (!quoted) {
+            join();
+            out += '\'';
+            quoted = true;
+        }
+        out += c == '\'' ? "''" : std::string(1, static_cast<char>(c));
+    }
+    close();
+    return out;
+}
+
+std::string promptSource(const InputRequest& request) {
+    if (request.function != InputFunction::InputQueryPrompts || request.prompt.isCode) {
+        return inputTextSource(request.prompt,
+                               request.promptPiece.empty() ? "#13#10" : request.promptPiece);
+    }
+    std::string out = "[";
+    const std::string_view lines = request.prompt.text;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t lineBreak = lines.find("\r\n", at);
+        const std::string_view line = lines.substr(at, lineBreak - at);
+        out += at == 0 ? "" : ", ";
+        out += inputTextSource(InputText{std::string(line), false});
+        if (lineBreak == std::string_view::npos) {
+            break;
+        }
+        at = lineBreak + 2;
+    }
+    out += ']';
+    return out;
+}
+
+std::string inputCallText(const InputRequest& r) {
+    const InputFunctionInfo& function = inputFunctionInfo(r.function);
+    std::string out = r.qualifier;
+    out += function.identifier;
+    out += '(';
+    out += inputTextSource(r.caption);
+    appendArgument(out, promptSource(r));
+    switch (r.function) {
+    case InputFunction::InputBox:
+        appendArgument(out, inputTextSource(r.defaultValue));
+        break;
+    case InputFunction::PasswordBox:
+        break;
+    case InputFunction::InputQueryMasked:
+        appendArgument(out, trimmedText(r.mask));
+        appendArgument(out, trimmedText(r.variable));
+        break;
+    case InputFunction::InputQuery:
+        appendArgument(out, trimmedText(r.variable));
+        break;
+    case InputFunction::InputQueryPrompts:
+        appendArgument(out, trimmedText(r.variable));
+        if (!trimmedText(r.closeQuery).empty()) {
+            appendArgument(out, trimmedText(r.closeQuery));
+        }
+        break;
+    }
+    out += ')';
+    return out;
+}
+
+std::optional<std::string> generate(const InputRequest& request) {
+    if (inputProblem(request)) {
+        return std::nullopt;
+    }
+    const std::string call = inputCallText(request);
+    if (request.embedded) {
+        return call;
+    }
+    switch (request.shape) {
+    case InputShape::Call:
+        return call + ';';
+    case InputShape::Assign:
+        return std::string(trimmedText(request.assignee)) + " := " + call + ';';
+    case InputShape::Then:
+        return "if " + call + " then";
+    case InputShape::NotThen:
+        return "if not " + call + (request.exits ? " then Exit;" : " then");
+    }
+    return std::nullopt;
+}
+
+} // namespace quorvel::input
