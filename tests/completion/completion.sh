@@ -111,7 +111,7 @@ quorvel-gen)
     expect_named "$name --returns " ok cancel abort ignore retry yes no yestoall notoall all
     expect_named "$name --default-button " none ok cancel abort ignore retry help yes no \
         yestoall notoall all
-    expect_named "$name --call " messagedlg messagebox
+    expect_named "$name --call " messagedlg messagebox input
     expect_named "$name --compare " eq ne
     # The message box's names once --call names it, in either form.
     expect_named "$name --call messagebox -b yes" yesno yesnocancel
