@@ -3,7 +3,8 @@
 
 // Every call site of the fixed real-code sample that an edit can start from: the rows of
 // the MessageDlg and message box tables (tests/core/realcallsites.h, realboxcallsites.h)
-// and the MessageDlg and MessageBox sites of tests/data/callsites. For the tests of an edit
+// and the sites of tests/data/callsites of the functions read (MessageDlg, MessageBox and
+// the input dialogs: InputQuery, InputBox, PasswordBox). For the tests of an edit
 // that changes nothing, in the window and in quorvel-gen.
 #pragma once
 
@@ -47,8 +48,10 @@ inline EditSitesRead editSites(const std::filesystem::path& callSitesFolder) {
         return std::move(*error);
     }
     for (SampledSite& site : std::get<std::vector<SampledSite>>(sample)) {
-        // The sites of other functions are not calls of either function.
-        if (site.function == "MessageDlg" || site.function == "MessageBox") {
+        // The sites of other functions are not calls of the functions read.
+        if (site.function == "MessageDlg" || site.function == "MessageBox" ||
+            site.function == "InputQuery" || site.function == "InputBox" ||
+            site.function == "PasswordBox") {
             sites.push_back({"Sample_" + site.name, std::move(site.text), std::nullopt});
         }
     }

@@ -10,6 +10,7 @@
 #include "core/boxreader.h"
 #include "core/callreader.h"
 #include "core/dialogfunction.h"
+#include "core/inputreader.h"
 #include "editsites.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"
@@ -66,6 +67,9 @@ private slots:
         } else if (const auto* box = quorvel::callIn<LeadingMessageBoxCall>(call.reading())) {
             testing::setRequest(*form, box->request);
             start = "Button_MsgBox_Start";
+        } else if (quorvel::callIn<input::LeadingInputCall>(call.reading()) != nullptr) {
+            form->setCall(call.text(), std::get<AnyLeadingCall>(call.reading()));
+            start = "Button_Input_Start";
         }
         QVERIFY2(start, "the call no longer reads");
         QPushButton* button = window->button(start);
