@@ -4,20 +4,16 @@
 #include "input.h"
 
 #include "inplace.h"
+#include "lexer.h"
 #include "pascalcode.h"
 #include "text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace quorvel::input {
 
 namespace {
-
-// Code that holds a compiler directive ({$IFDEF X}'a'{$ELSE}'b'{$ENDIF}) was read as
-// written; it is not judged as one expression.
-bool holdsDirective(std::string_view code) {
-    return !inplace::directivesIn(code, Span{0, code.size()}).empty();
-}
 
 // An anonymous method as the close query: function (...) ... end.
 bool isAnonymousMethod(std::string_view code) {
@@ -38,10 +34,151 @@ bool isAnonymousMethod(std::string_view code) {
     return startsWithWord("function") || startsWithWord("procedure");
 }
 
-std::optional<std::string> codeProblem(std::string_view what, std::string_view code) {
-    if (holdsDirective(code)) {
-        return std::nullopt;
+// Why an anonymous method cannot stand as an argument, or nothing when it can: its strings
+// and comments closed, its parentheses and brackets paired, no ',' outside them, and no
+// '//' comment at its end, which would hide the rest of the call's line.
+std::optional<std::string> methodProblem(std::string_view code) {
+    using namespace pascal;
+    Lexer lexer(code, Lexer::Text::Piece);
+    int depth = 0;
+    std::size_t lastEnd = 0;
+    for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
+        lastEnd = t.end;
+        const std::string_view spelling = code.substr(t.begin, t.end - t.begin);
+        if (t.kind == TokenKind::Unclosed) {
+            return std::string("the close query holds a string or comment that is not closed");
+        }
+        if (t.kind != TokenKind::Symbol) {
+            continue;
+        }
+        if (spelling == "(" || spelling == "[") {
+            ++depth;
+        } else if (spelling == ")" || spelling == "]") {
+            if (--depth < 0) {
+                return std::string("the close query closes a bracket it did not open");
+            }
+        } else if (spelling == "," && depth == 0) {
+            return std::string("the close query holds a ',' outside brackets");
+        }
     }
+    if (depth != 0) {
+        return std::string("the close query leaves a bracket open");
+    }
+    if (endsInLineComment(code.substr(lastEnd))) {
+        return std::string("the close query ends in a '//' comment");
+    }
+    return std::nullopt;
+}
+
+// The words Pascal reserves, which name no variable.
+bool isReservedWord(std::string_view name) {
+    static constexpr std::string_view kWords[] = {"and",
+                                                  "array",
+                                                  "as",
+                                                  "asm",
+                                                  "begin",
+                                                  "case",
+                                                  "class",
+                                                  "const",
+                                                  "constructor",
+                                                  "destructor",
+                                                  "div",
+                                                  "do",
+                                                  "downto",
+                                                  "else",
+                                                  "end",
+                                                  "except",
+                                                  "exports",
+                                                  "file",
+                                                  "finalization",
+                                                  "finally",
+                                                  "for",
+                                                  "function",
+                                                  "goto",
+                                                  "if",
+                                                  "implementation",
+                                                  "in",
+                                                  "inherited",
+                                                  "initialization",
+                                                  "inline",
+                                                  "interface",
+                                                  "is",
+                                                  "label",
+                                                  "library",
+                                                  "mod",
+                                                  "nil",
+                                                  "not",
+                                                  "object",
+                                                  "of",
+                                                  "on",
+                                                  "operator",
+                                                  "or",
+                                                  "packed",
+                                                  "procedure",
+                                                  "program",
+                                                  "property",
+                                                  "raise",
+                                                  "record",
+                                                  "repeat",
+                                                  "resourcestring",
+                                                  "set",
+                                                  "shl",
+                                                  "shr",
+                                                  "string",
+                                                  "then",
+                                                  "threadvar",
+                                                  "to",
+                                                  "try",
+                                                  "type",
+                                                  "unit",
+                                                  "until",
+                                                  "uses",
+                                                  "var",
+                                                  "while",
+                                                  "with",
+                                                  "xor"};
+    return std::ranges::any_of(kWords,
+                               [name](std::string_view w) { return pascal::sameName(w, name); });
+}
+
+// Why code is not a variable that the assign shape can assign to, or nothing when it is: a
+// name with its fields, indices and dereferences (Cfg.Items[I]^.Text).
+std::optional<std::string> designatorProblem(std::string_view code) {
+    if (auto problem = expressionProblem(code)) {
+        return "the variable assigned is not one expression: " + *problem;
+    }
+    using namespace pascal;
+    Lexer lexer(code, Lexer::Text::Piece);
+    const auto symbol = [&](const Token& t, std::string_view s) {
+        return t.kind == TokenKind::Symbol && code.substr(t.begin, t.end - t.begin) == s;
+    };
+    const std::string notAVariable = "the variable assigned is not a variable";
+    Token t = lexer.next();
+    if (t.kind != TokenKind::Name || isReservedWord(code.substr(t.begin, t.end - t.begin))) {
+        return notAVariable;
+    }
+    for (t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
+        if (symbol(t, ".")) {
+            if (lexer.next().kind != TokenKind::Name) {
+                return notAVariable;
+            }
+        } else if (symbol(t, "[")) {
+            int depth = 1;
+            while (depth > 0) {
+                t = lexer.next();
+                if (t.kind == TokenKind::End || symbol(t, ";")) {
+                    return notAVariable;
+                }
+                depth += symbol(t, "[") ? 1 : symbol(t, "]") ? -1 : 0;
+            }
+        } else if (!symbol(t, "^")) {
+            return notAVariable;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> codeProblem(std::string_view what, std::string_view code) {
     if (const auto problem = expressionProblem(code)) {
         return "the " + std::string(what) + " is not one expression: " + *problem;
     }
@@ -105,14 +242,16 @@ std::optional<std::string> inputProblem(const InputRequest& request) {
             return problem;
         }
     }
-    if (request.function == InputFunction::InputQueryPrompts && !request.closeQuery.empty() &&
-        !isAnonymousMethod(request.closeQuery)) {
-        if (auto problem = codeProblem("close query", request.closeQuery)) {
+    if (request.function == InputFunction::InputQueryPrompts &&
+        !trimmedText(request.closeQuery).empty()) {
+        if (auto problem = isAnonymousMethod(request.closeQuery)
+                               ? methodProblem(request.closeQuery)
+                               : codeProblem("close query", request.closeQuery)) {
             return problem;
         }
     }
     if (!request.embedded && request.shape == InputShape::Assign) {
-        if (auto problem = codeProblem("variable assigned", request.assignee)) {
+        if (auto problem = designatorProblem(request.assignee)) {
             return problem;
         }
     }

@@ -121,7 +121,13 @@ public:
                 unexpected("':=' after the variable");
             }
             extra_.assignee = Span{from, consumedEnd_};
-            request.assignee = codeText(spelling(from, consumedEnd_), indentation_);
+            // Its comments and directives up to the ':=' kept, but a '//' comment, which
+            // would hide the rest of the line.
+            std::size_t end = token_.begin;
+            if (endsInLineComment(spelling(consumedEnd_, end))) {
+                end = consumedEnd_;
+            }
+            request.assignee = codeText(trimmedRight(spelling(from, end)), indentation_);
             advance();
             request.shape = InputShape::Assign;
             readCall(request);

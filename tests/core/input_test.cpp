@@ -190,7 +190,43 @@ const GenerateCase kGenerated[] = {
          r.assignee = "";
      },
      std::nullopt},
+    // The assign shape writes what the reader reads as a variable: a name with its fields,
+    // indices and dereferences, not a reserved word or another expression.
+    {"AssigneeADesignator",
+     [](InputRequest& r) {
+         r.shape = InputShape::Assign;
+         r.assignee = "Cfg.Items[I + 1]^.Text";
+     },
+     "Cfg.Items[I + 1]^.Text := InputQuery('', '', S);"},
+    {"AssigneeAReservedWordRefused",
+     [](InputRequest& r) {
+         r.shape = InputShape::Assign;
+         r.assignee = "if";
+     },
+     std::nullopt},
+    {"AssigneeAnExpressionRefused",
+     [](InputRequest& r) {
+         r.shape = InputShape::Assign;
+         r.assignee = "A + B";
+     },
+     std::nullopt},
     {"PromptCodeOfTwoExpressionsRefused", [](InputRequest& r) { r.prompt = code("A, B"); },
+     std::nullopt},
+    {"CodeWithADirectiveIsJudgedToo",
+     [](InputRequest& r) { r.prompt = code("{$IFDEF X}A; B{$ENDIF}"); }, std::nullopt},
+    {"AnonymousCloseQuery",
+     [](InputRequest& r) {
+         r.function = InputFunction::InputQueryPrompts;
+         r.closeQuery = "function (const V: array of string): Boolean\r\nbegin\r\n  Result "
+                        ":= V[0] <> '';\r\nend";
+     },
+     "if InputQuery('', [''], S, function (const V: array of string): Boolean\r\nbegin\r\n "
+     " Result := V[0] <> '';\r\nend) then"},
+    {"AnonymousCloseQueryWithACommaOutsideBracketsRefused",
+     [](InputRequest& r) {
+         r.function = InputFunction::InputQueryPrompts;
+         r.closeQuery = "function (const V: array of string): Boolean begin end, X";
+     },
      std::nullopt},
     {"CodeWithADirectiveTakenAsWritten",
      [](InputRequest& r) { r.prompt = code("{$IFDEF FPC}'Host'{$ELSE}'Server'{$ENDIF}"); },
@@ -271,6 +307,8 @@ const ReadCase kHandWritten[] = {
      "Host := Dialogs.InputBox('Server', 'Host', Host);"},
     {"AssignedToADesignator", "Cfg.Items[i + 1]^.Text:=inputbox('T','P','');\nNext;",
      "Cfg.Items[i + 1]^.Text := InputBox('T', 'P', '');"},
+    {"CommentBeforeTheAssignmentKept", "Value { old } := InputBox('T', 'P', Value);",
+     "Value { old } := InputBox('T', 'P', Value);"},
     {"BooleanAssigned", "Ok := InputQuery(ACaption, APrompt, AValue);",
      "Ok := InputQuery(ACaption, APrompt, AValue);"},
     {"MaskedByConstant", "if InputQuery('Log in', 'PIN', false, Pin) then",
