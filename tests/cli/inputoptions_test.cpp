@@ -7,8 +7,11 @@
 #include "cli/options.h"
 #include "cli_cases.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,6 +33,8 @@ struct InputCase {
     int status;
     std::string out; // the text written, for status 0 and --edit
     std::string err; // a part of standard error; empty: nothing there
+    // The bytes of the file that the argument "@FILE" names, written when the case runs.
+    std::string file = {};
 };
 
 void PrintTo(const InputCase& c, std::ostream* os) {
@@ -40,7 +45,17 @@ class InputCommandLine : public testing::TestWithParam<InputCase> {};
 
 TEST_P(InputCommandLine, WritesOrRefuses) {
     const InputCase& c = GetParam();
-    const Outcome r = run(c.args);
+    std::vector<std::string> args = c.args;
+    std::string path;
+    if (!c.file.empty()) {
+        // A file of the test's own: other processes run the other cases at the same time.
+        path = quorvel::testing_cli::tempFile("input-" + std::to_string(getpid()) + ".pas", c.file);
+        std::ranges::replace(args, std::string("@FILE"), path);
+    }
+    const Outcome r = run(args);
+    if (!path.empty()) {
+        std::remove(path.c_str());
+    }
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, c.out);
     if (c.err.empty()) {
@@ -49,8 +64,6 @@ TEST_P(InputCommandLine, WritesOrRefuses) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
 }
-
-const std::string kTmp = testing::TempDir();
 
 INSTANTIATE_TEST_SUITE_P(
     Options, InputCommandLine,
@@ -146,30 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "the variable is not one expression"},
         InputCase{"FromACallFile",
-                  {"--from-call",
-                   quorvel::testing_cli::tempFile("input-box.pas",
-                                                  "  Host := Dialogs.InputBox('Server', 'Host',"
-                                                  " 'localhost');\n"),
-                   "--default", "example.org"},
+                  {"--from-call", "@FILE", "--default", "example.org"},
                   0,
                   "Host := Dialogs.InputBox('Server', 'Host', 'example.org');",
-                  ""},
+                  "",
+                  "  Host := Dialogs.InputBox('Server', 'Host', 'localhost');\n"},
         InputCase{"EditInPlace",
-                  {"--edit",
-                   quorvel::testing_cli::tempFile("input-edit.pas",
-                                                  "  IF INPUTQUERY('A','B',X) THEN\r\n    Go;\r\n"),
-                   "--variable", "Y", "-s", "not-then"},
+                  {"--edit", "@FILE", "--variable", "Y", "-s", "not-then"},
                   0,
                   "  IF not INPUTQUERY('A','B',Y) THEN\r\n    Go;\r\n",
-                  ""},
+                  "",
+                  "  IF INPUTQUERY('A','B',X) THEN\r\n    Go;\r\n"},
         InputCase{"EditRefusedGivesTheTextBack",
-                  {"--edit",
-                   quorvel::testing_cli::tempFile("input-refused.pas",
-                                                  "x := PasswordBox('A', 'B', V);\n"),
-                   "--caption", "C"},
+                  {"--edit", "@FILE", "--caption", "C"},
                   1,
                   "x := PasswordBox('A', 'B', V);\n",
-                  ":1:26: PasswordBox takes a caption and a prompt alone"}),
+                  ":1:26: PasswordBox takes a caption and a prompt alone",
+                  "x := PasswordBox('A', 'B', V);\n"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
