@@ -40,7 +40,7 @@ bool isAnonymousMethod(std::string_view code) {
 std::optional<std::string> methodProblem(std::string_view code) {
     using namespace pascal;
     Lexer lexer(code, Lexer::Text::Piece);
-    int depth = 0;
+    std::string open; // the brackets open, innermost last
     std::size_t lastEnd = 0;
     for (Token t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
         lastEnd = t.end;
@@ -52,16 +52,17 @@ std::optional<std::string> methodProblem(std::string_view code) {
             continue;
         }
         if (spelling == "(" || spelling == "[") {
-            ++depth;
+            open += spelling[0];
         } else if (spelling == ")" || spelling == "]") {
-            if (--depth < 0) {
+            if (open.empty() || open.back() != (spelling == ")" ? '(' : '[')) {
                 return std::string("the close query closes a bracket it did not open");
             }
-        } else if (spelling == "," && depth == 0) {
+            open.pop_back();
+        } else if (spelling == "," && open.empty()) {
             return std::string("the close query holds a ',' outside brackets");
         }
     }
-    if (depth != 0) {
+    if (!open.empty()) {
         return std::string("the close query leaves a bracket open");
     }
     if (endsInLineComment(code.substr(lastEnd))) {

@@ -228,6 +228,12 @@ const GenerateCase kGenerated[] = {
          r.closeQuery = "function (const V: array of string): Boolean begin end, X";
      },
      std::nullopt},
+    {"AnonymousCloseQueryWithBracketsCrossedRefused",
+     [](InputRequest& r) {
+         r.function = InputFunction::InputQueryPrompts;
+         r.closeQuery = "function (const V: array of string): Boolean begin Go(V[0)]; end";
+     },
+     std::nullopt},
     {"CodeWithADirectiveTakenAsWritten",
      [](InputRequest& r) { r.prompt = code("{$IFDEF FPC}'Host'{$ELSE}'Server'{$ENDIF}"); },
      "if InputQuery('', {$IFDEF FPC}'Host'{$ELSE}'Server'{$ENDIF}, S) then"},
