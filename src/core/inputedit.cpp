@@ -103,6 +103,17 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingInp
     return edits.applied();
 }
 
+std::vector<InputLockedPart> lockedParts(std::string_view text, const LeadingInputCall& call) {
+    const std::vector<Argument> arguments = argumentsOf(call.request);
+    std::vector<InputLockedPart> locked;
+    for (auto& [index, directive] : inplace::argumentsWithDirectives(text, call.parts.call)) {
+        if (index < arguments.size()) {
+            locked.push_back({std::string(arguments[index].name), std::move(directive)});
+        }
+    }
+    return locked;
+}
+
 std::optional<std::string> lockedChange(std::string_view text, const LeadingInputCall& call,
                                         const InputRequest& after) {
     const std::vector<Argument> from = argumentsOf(call.request);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::input {
 
@@ -20,6 +21,18 @@ namespace quorvel::input {
 // then writes the whole call as generated.
 [[nodiscard]] std::optional<std::string>
 editedInPlace(std::string_view text, const LeadingInputCall& call, const InputRequest& after);
+
+// A part of a call read that a compiler directive fixes: the argument as refusals name it
+// ("caption", "prompt", "prompts", "default", "mask", "variable", "values", "close
+// query"), and the directive.
+struct InputLockedPart {
+    std::string argument;
+    std::string directive;
+};
+
+// The arguments of the call read from text that hold a directive.
+[[nodiscard]] std::vector<InputLockedPart> lockedParts(std::string_view text,
+                                                       const LeadingInputCall& call);
 
 // Why after cannot be written into the call read: an argument whose value changed holds a
 // compiler directive. Nothing when it can.

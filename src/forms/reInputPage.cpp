@@ -63,19 +63,6 @@ std::vector<std::string> linesOf(std::string_view text) {
 
 } // namespace
 
-std::vector<InputLockedPart> input::lockedParts(std::string_view text,
-                                                const LeadingInputCall& call) {
-    std::vector<InputLockedPart> locked;
-    static constexpr std::array<const char*, 4> kNames{"caption", "prompt", "third argument",
-                                                       "fourth argument"};
-    for (auto& [index, directive] : inplace::argumentsWithDirectives(text, call.parts.call)) {
-        if (index < kNames.size()) {
-            locked.push_back({kNames[index], std::move(directive)});
-        }
-    }
-    return locked;
-}
-
 TInputPage::TInputPage(QWidget* parent, const PageHost& host) : TRequestPage(parent), host_(host) {}
 
 TInputPage::~TInputPage() = default;
@@ -162,12 +149,13 @@ void TInputPage::showFunction() {
             locked_, [argument](const InputLockedPart& l) { return l.argument == argument; });
     };
     ui->Edit_Input_Caption->setReadOnly(!free("caption"));
-    ui->Input_RichEdit_Prompt->setReadOnly(!free("prompt"));
-    ui->Edit_Input_Default->setEnabled(function == InputFunction::InputBox &&
-                                       free("third argument"));
-    ui->Edit_Input_Mask->setEnabled(function == InputFunction::InputQueryMasked &&
-                                    free("third argument"));
-    ui->Edit_Input_Variable->setEnabled(boolean);
+    isCode_[0]->setEnabled(free("caption"));
+    ui->Input_RichEdit_Prompt->setReadOnly(!free("prompt") || !free("prompts"));
+    isCode_[1]->setEnabled(free("prompt") && free("prompts"));
+    ui->Edit_Input_Default->setEnabled(function == InputFunction::InputBox && free("default"));
+    isCode_[2]->setEnabled(free("default"));
+    ui->Edit_Input_Mask->setEnabled(function == InputFunction::InputQueryMasked && free("mask"));
+    ui->Edit_Input_Variable->setEnabled(boolean && free("variable") && free("values"));
     // In the embedded call no shape but the plain call; the if shapes want a Boolean.
     for (std::size_t i = 0; i < shapes_.size(); ++i) {
         const input::InputShapeInfo& shape = input::kInputShapes[i];
@@ -223,10 +211,11 @@ void TInputPage::setLockedParts(std::vector<InputLockedPart> locked) {
 void TInputPage::showCarriedNote() {
     QList<NotePart> parts = callNoteParts(Comparison::Equal, carried_.embedded);
     for (const InputLockedPart& locked : locked_) {
-        parts.append({QString::fromUtf8(kLockedNote)
-                          .arg(QString::fromStdString(locked.argument),
-                               QString::fromStdString(locked.directive)),
-                      QString()});
+        QString argument = QString::fromStdString(locked.argument);
+        argument[0] = argument[0].toUpper();
+        parts.append(
+            {QString::fromUtf8(kLockedNote).arg(argument, QString::fromStdString(locked.directive)),
+             QString()});
     }
     showNote(ui->Label_Input_Carried, parts);
 }

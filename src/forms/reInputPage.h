@@ -24,21 +24,6 @@ class TInputPage;
 
 namespace quorvel {
 
-namespace input {
-
-// A part of an input call that a compiler directive fixes: the argument's name as refusals
-// give it ("caption", "prompt", "variable"), and the directive.
-struct InputLockedPart {
-    std::string argument;
-    std::string directive;
-};
-
-// The parts of the call read that hold a directive.
-[[nodiscard]] std::vector<InputLockedPart> lockedParts(std::string_view text,
-                                                       const LeadingInputCall& call);
-
-} // namespace input
-
 using input::InputLockedPart;
 
 class TInputPage

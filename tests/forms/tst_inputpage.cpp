@@ -203,6 +203,25 @@ private slots:
                  std::string("  Memo.Lines.Add(Dialogs.InputBox('Line', 'Text', Old));\n"));
     }
 
+    // An argument that holds a compiler directive is fixed: its field cannot be changed and
+    // the note names it; the next call set frees it again.
+    void directiveFixesItsPart() {
+        const edit::CallText text(
+            "if InputQuery('C', SHost {$IFDEF X}+ ' (x)'{$ENDIF} + ':', Host) then");
+        form->setCall(text.text(), std::get<AnyLeadingCall>(text.reading()));
+        QVERIFY(control<platform::TRichEdit>("Input_RichEdit_Prompt")->isReadOnly());
+        QVERIFY(!control<QLineEdit>("Edit_Input_Caption")->isReadOnly());
+        QVERIFY(control("Edit_Input_Variable")->isEnabled());
+        auto* note = control<QLabel>("Label_Input_Carried");
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("Prompt fixed by {$IFDEF X}")),
+                 qPrintable(note->text()));
+        const edit::CallText plain("if InputQuery('C', 'P', Host) then");
+        form->setCall(plain.text(), std::get<AnyLeadingCall>(plain.reading()));
+        QVERIFY(!control<platform::TRichEdit>("Input_RichEdit_Prompt")->isReadOnly());
+        QVERIFY(!note->isVisible());
+    }
+
     // Preview writes the call, then shows the input window: the caption as its title, the
     // prompt, the default, and the buttons OK and Annuler.
     void previewShowsTheInputWindow() {
