@@ -12,6 +12,7 @@
 #include "core/input.h"
 #include "core/inputfunction.h"
 #include "core/inputreader.h"
+#include "core/lexer.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -32,9 +33,19 @@ void check(bool condition) {
     }
 }
 
+// Whether code begins with its first token: comments before it stand outside the call read
+// back (before a variable assigned, before the call's name).
+bool startsWithItsToken(std::string_view code) {
+    const std::string_view trimmed = trimmedText(code);
+    pascal::Lexer lexer(trimmed, pascal::Lexer::Text::Piece);
+    const pascal::Token first = lexer.next();
+    return first.kind == pascal::TokenKind::End || first.begin == 0;
+}
+
 // The generated text reads back as a request that generates it again. Code that is literal
 // pieces alone (#32) reads back as the literal, which is written in the generator's own way
-// (' '): with code, the text written for the request read is the one that comes back.
+// (' '), and comments before a variable assigned stand outside the call read back: with
+// such code, the text written for the request read is the one that comes back.
 void roundTrip(const InputRequest& request) {
     const std::optional<std::string> text = generate(request);
     if (!text) {
@@ -48,8 +59,10 @@ void roundTrip(const InputRequest& request) {
         return generate(read);
     };
     const std::optional<std::string> again = readBack(*text);
-    const bool code = request.caption.isCode || request.prompt.isCode ||
-                      (request.function == InputFunction::InputBox && request.defaultValue.isCode);
+    const bool code =
+        request.caption.isCode || request.prompt.isCode ||
+        (request.function == InputFunction::InputBox && request.defaultValue.isCode) ||
+        !startsWithItsToken(request.assignee);
     if (!code) {
         check(again == text);
     } else {
