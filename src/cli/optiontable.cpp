@@ -336,6 +336,14 @@ void refuseOptionsOfOtherFunctions(const Options& options, const CommandLineFunc
     for (std::size_t place = 0; place < rows.size(); ++place) {
         if (options.inEffect.test(place) && !appliesTo(rows[place], function) &&
             !namesakeApplies(place)) {
+            // A row of the name that the function has refused the value: its reason.
+            for (const std::size_t other : namesakes(rows[place].row->name)) {
+                const auto refused = options.refusedByNamesakes.find(other);
+                if (refused != options.refusedByNamesakes.end() &&
+                    appliesTo(rows[other], function)) {
+                    throw UsageError{refused->second};
+                }
+            }
             throw UsageError{"option '--" + std::string(rows[place].row->name) + "' applies to " +
                              functionsNamed(rows[place]) + ", not to " +
                              std::string(function.call.called)};
@@ -426,12 +434,14 @@ Options parseOptions(std::span<char* const> args) {
             options.inEffect.reset(at);
         }
         for (const std::size_t at : places) {
+            options.refusedByNamesakes.erase(at);
             try {
                 table().options[at].row->take(options, value);
                 markInEffect(options, at);
                 taken = true;
             } catch (const UsageError& error) {
                 refusals += (refusals.empty() ? "" : "; ") + error.message;
+                options.refusedByNamesakes[at] = error.message;
             }
         }
         if (!taken) {

@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "if InputQuery('', 'second', S) then",
                   ""},
         // A name that two functions' rows share is one option: its prefix names it alone,
-        // and the last one given counts, whichever row takes it.
+        // the last one given counts, whichever row takes it, and a value that the called
+        // function's row refused is refused for its reason.
         InputCase{"PrefixOfASharedName",
                   {"--call", "input", "--func", "box", "-s", "assign"},
                   0,
@@ -124,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--function", "api", "--function", "box", "--call", "messagebox", "-m", "x"},
                   2,
                   "",
-                  "option '--function' applies to the input dialog (--call input), not to the "
-                  "message box"},
+                  "unknown name 'box' in --function (known: application api ansi wide)"},
         InputCase{"UnknownFunction",
                   {"--call", "input", "--function", "api2"},
                   2,
@@ -136,13 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--call", "messagedlg", "-m", "x", "-s", "assign"},
                   2,
                   "",
-                  "option '--shape' applies to the input dialog (--call input), not to "
-                  "MessageDlg"},
+                  "unknown shape 'assign' (known: message then case)"},
         InputCase{"ShapeOfTheOthersOnly",
                   {"--call", "input", "-s", "case"},
                   2,
                   "",
-                  "not to the input dialog"},
+                  "unknown name 'case' in --shape (known: call assign then not-then)"},
         InputCase{"ButtonsRefused",
                   {"--call", "input", "-b", "ok"},
                   2,
