@@ -15,23 +15,14 @@ namespace quorvel::input {
 
 namespace {
 
-// An anonymous method as the close query: function (...) ... end.
+// An anonymous method as the close query: its first token the word function or procedure,
+// as the reader finds it.
 bool isAnonymousMethod(std::string_view code) {
-    const std::string_view trimmed = trimmedText(code);
-    const auto startsWithWord = [&](std::string_view word) {
-        if (trimmed.size() < word.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if ((trimmed[i] | 0x20) != word[i]) {
-                return false;
-            }
-        }
-        return trimmed.size() == word.size() ||
-               !(std::isalnum(static_cast<unsigned char>(trimmed[word.size()])) ||
-                 trimmed[word.size()] == '_');
-    };
-    return startsWithWord("function") || startsWithWord("procedure");
+    pascal::Lexer lexer(code, pascal::Lexer::Text::Piece);
+    const pascal::Token first = lexer.next();
+    const std::string_view word = code.substr(first.begin, first.end - first.begin);
+    return first.kind == pascal::TokenKind::Name &&
+           (pascal::sameName(word, "function") || pascal::sameName(word, "procedure"));
 }
 
 // Why an anonymous method cannot stand as an argument, or nothing when it can: its strings

@@ -234,6 +234,13 @@ const GenerateCase kGenerated[] = {
          r.closeQuery = "function (const V: array of string): Boolean begin Go(V[0)]; end";
      },
      std::nullopt},
+    // A name that starts with the word is no anonymous method: code, one expression.
+    {"CloseQueryNamedLikeTheWordIsCode",
+     [](InputRequest& r) {
+         r.function = InputFunction::InputQueryPrompts;
+         r.closeQuery = "functioné; X";
+     },
+     std::nullopt},
     {"CodeWithADirectiveTakenAsWritten",
      [](InputRequest& r) { r.prompt = code("{$IFDEF FPC}'Host'{$ELSE}'Server'{$ENDIF}"); },
      "if InputQuery('', {$IFDEF FPC}'Host'{$ELSE}'Server'{$ENDIF}, S) then"},
