@@ -4,6 +4,7 @@
 #include "input.h"
 
 #include "inplace.h"
+#include "inputreader.h"
 #include "lexer.h"
 #include "pascalcode.h"
 #include "text.h"
@@ -145,16 +146,30 @@ std::optional<std::string> designatorProblem(std::string_view code) {
         return t.kind == TokenKind::Symbol && code.substr(t.begin, t.end - t.begin) == s;
     };
     const std::string notAVariable = "the variable assigned is not a variable";
+    if (trimmedText(code).starts_with(kByteOrderMark)) {
+        return notAVariable;
+    }
     Token t = lexer.next();
     if (t.kind != TokenKind::Name || isReservedWord(code.substr(t.begin, t.end - t.begin))) {
         return notAVariable;
     }
+    // The name with its qualifiers, up to the first index or dereference: one of the
+    // family's own there reads as its call.
+    std::string_view leading = code.substr(t.begin, t.end - t.begin);
+    bool qualifying = true;
     for (t = lexer.next(); t.kind != TokenKind::End; t = lexer.next()) {
         if (symbol(t, ".")) {
-            if (lexer.next().kind != TokenKind::Name) {
+            t = lexer.next();
+            if (t.kind != TokenKind::Name) {
                 return notAVariable;
             }
-        } else if (symbol(t, "[")) {
+            if (qualifying) {
+                leading = code.substr(t.begin, t.end - t.begin);
+            }
+            continue;
+        }
+        qualifying = false;
+        if (symbol(t, "[")) {
             int depth = 1;
             while (depth > 0) {
                 t = lexer.next();
@@ -166,6 +181,9 @@ std::optional<std::string> designatorProblem(std::string_view code) {
         } else if (!symbol(t, "^")) {
             return notAVariable;
         }
+    }
+    if (isInputName(leading)) {
+        return notAVariable;
     }
     return std::nullopt;
 }

@@ -210,6 +210,12 @@ const GenerateCase kGenerated[] = {
          r.assignee = "A + B";
      },
      std::nullopt},
+    {"AssigneeNamedAsTheFamilysFunctionRefused",
+     [](InputRequest& r) {
+         r.shape = InputShape::Assign;
+         r.assignee = "Self.InputBox";
+     },
+     std::nullopt},
     {"PromptCodeOfTwoExpressionsRefused", [](InputRequest& r) { r.prompt = code("A, B"); },
      std::nullopt},
     {"CodeWithADirectiveIsJudgedToo",
