@@ -30,4 +30,5 @@
     ROW(messagebox)                                                                                \
     ROW(showmessage)                                                                               \
     ROW(questiondlg)                                                                               \
+    ROW(input)                                                                                     \
     QUORVEL_EXTRA_FUNCTIONS(ROW)

@@ -3,8 +3,10 @@
 
 // Every call site of the fixed real-code sample that an edit can start from: the rows of
 // the MessageDlg and message box tables (tests/core/realcallsites.h, realboxcallsites.h)
-// and the sites of tests/data/callsites of MessageDlg, MessageBox and the ShowMessage family.
-// For the tests of an edit that changes nothing, in the window and in quorvel-gen.
+// and the sites of tests/data/callsites of the functions read (MessageDlg, MessageBox, the
+// ShowMessage family, QuestionDlg and the input dialogs: InputQuery, InputBox,
+// PasswordBox). For the tests of an edit that changes nothing, in the window and in
+// quorvel-gen.
 #pragma once
 
 #include "callsites.h"
@@ -49,7 +51,9 @@ inline EditSitesRead editSites(const std::filesystem::path& callSitesFolder) {
     for (SampledSite& site : std::get<std::vector<SampledSite>>(sample)) {
         // The sites of other functions are calls of none of these.
         if (site.function == "MessageDlg" || site.function == "MessageBox" ||
-            site.function.starts_with("ShowMessage") || site.function == "QuestionDlg") {
+            site.function.starts_with("ShowMessage") || site.function == "QuestionDlg" ||
+            site.function == "InputQuery" || site.function == "InputBox" ||
+            site.function == "PasswordBox") {
             sites.push_back({"Sample_" + site.name, std::move(site.text), std::nullopt});
         }
     }

@@ -107,6 +107,9 @@ struct Options {
     // The options whose value the request takes, by their place in the option table: of
     // the options that set one input, only the last one given.
     std::bitset<kMaxOptions> inEffect;
+    // Why the rows of a name that several rows share (-s, --function) refused the value
+    // given last, by their place, where another row of the name took it.
+    std::map<std::size_t, std::string> refusedByNamesakes;
 };
 
 // The value of a function's own option name, where the command line gave it.

@@ -143,15 +143,14 @@ const Table& table() {
         t.shortOptions = "+:";
         for (std::size_t i = 0; i < t.options.size(); ++i) {
             const OptionRow& row = *t.options[i].row;
-            int code = row.letter != 0 ? row.letter : kFirstLongCode + static_cast<int>(i);
-            // Own options of several functions with one name are one option of getopt_long's,
-            // whose value each of their rows is offered (see parseOptions).
-            for (std::size_t j = 0; j < i; ++j) {
-                if (std::string_view(t.options[j].row->name) == row.name) {
-                    code = t.longOptions[j].val;
-                    break;
-                }
+            // A name that several functions' rows share is one option to getopt_long: the
+            // first row's (see namesakes).
+            if (std::ranges::any_of(t.longOptions, [&row](const option& o) {
+                    return std::string_view(o.name) == row.name;
+                })) {
+                continue;
             }
+            const int code = row.letter != 0 ? row.letter : kFirstLongCode + static_cast<int>(i);
             t.longOptions.push_back({row.name, argumentOf(row.value), nullptr, code});
             if (row.letter != 0) {
                 t.shortOptions += row.letter;
@@ -172,9 +171,10 @@ const Table& table() {
 // The place in the table of the option getopt_long returned as code; none for a code no
 // row has.
 std::optional<std::size_t> placeOf(int code) {
-    const std::vector<option>& options = table().longOptions;
-    for (std::size_t i = 0; i + 1 < options.size(); ++i) {
-        if (options[i].val == code) {
+    const std::vector<TableOption>& options = table().options;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const OptionRow& row = *options[i].row;
+        if ((row.letter != 0 ? row.letter : kFirstLongCode + static_cast<int>(i)) == code) {
             return i;
         }
     }
@@ -187,6 +187,20 @@ std::string_view longNameOf(int code) {
     return at ? std::string_view(table().options[*at].row->name) : std::string_view();
 }
 
+// The places of the rows of one long name: a shared row and the own rows of functions
+// whose values differ (-s's shapes), or own rows of several functions (--function). Each
+// takes the option's value in its turn, and those that accept it are in effect.
+std::vector<std::size_t> namesakes(std::string_view name) {
+    std::vector<std::size_t> places;
+    const std::vector<TableOption>& options = table().options;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].row->name == name) {
+            places.push_back(i);
+        }
+    }
+    return places;
+}
+
 // A long option getopt_long did not take. Printing nothing, getopt_long reports a name it does
 // not know and a prefix of several long names alike; the table tells them apart: the name
 // is ambiguous when several long names begin with it, and those are the ones it could be.
@@ -195,11 +209,9 @@ std::string unknownLongOption(std::string_view arg) {
     name = name.substr(0, name.find('='));
     std::string candidates;
     int count = 0;
-    for (const TableOption& option : table().options) {
-        const std::string shown = " --" + std::string(option.row->name);
-        if (std::string_view(option.row->name).starts_with(name) &&
-            candidates.find(shown + " ") == std::string::npos && !candidates.ends_with(shown)) {
-            candidates += shown;
+    for (const option& option : table().longOptions) {
+        if (option.name != nullptr && std::string_view(option.name).starts_with(name)) {
+            candidates += " --" + std::string(option.name);
             ++count;
         }
     }
@@ -266,6 +278,18 @@ completion::Program completionProgram() {
     completion::Program program{std::string(kProgram), {}, "call"};
     for (const TableOption& entry : table().options) {
         const OptionRow& row = *entry.row;
+        // A later row of a name (namesakes) offers its names where its function is called.
+        const auto first = std::ranges::find_if(
+            program.options, [&row](const completion::Option& o) { return o.name == row.name; });
+        if (first != program.options.end()) {
+            if (entry.owner != nullptr && row.offer != nullptr) {
+                Values values = row.offer();
+                if (values != first->values) {
+                    first->selected.emplace_back(entry.owner->call.name, std::move(values));
+                }
+            }
+            continue;
+        }
         completion::Option option;
         option.name = row.name;
         option.letter = row.letter;
@@ -304,8 +328,22 @@ completion::Program completionProgram() {
 
 void refuseOptionsOfOtherFunctions(const Options& options, const CommandLineFunction& function) {
     const std::vector<TableOption>& rows = table().options;
+    const auto namesakeApplies = [&](std::size_t place) {
+        return std::ranges::any_of(namesakes(rows[place].row->name), [&](std::size_t other) {
+            return options.inEffect.test(other) && appliesTo(rows[other], function);
+        });
+    };
     for (std::size_t place = 0; place < rows.size(); ++place) {
-        if (options.inEffect.test(place) && !appliesTo(rows[place], function)) {
+        if (options.inEffect.test(place) && !appliesTo(rows[place], function) &&
+            !namesakeApplies(place)) {
+            // A row of the name that the function has refused the value: its reason.
+            for (const std::size_t other : namesakes(rows[place].row->name)) {
+                const auto refused = options.refusedByNamesakes.find(other);
+                if (refused != options.refusedByNamesakes.end() &&
+                    appliesTo(rows[other], function)) {
+                    throw UsageError{refused->second};
+                }
+            }
             throw UsageError{"option '--" + std::string(rows[place].row->name) + "' applies to " +
                              functionsNamed(rows[place]) + ", not to " +
                              std::string(function.call.called)};
@@ -388,25 +426,26 @@ Options parseOptions(std::span<char* const> args) {
                 }
             }
         }
-        // Each row of the name takes a value it knows; where none does, every row's refusal
-        // is told.
-        std::optional<std::string> refused;
+        // Each row of the name takes the value; the last option given of the name counts.
+        std::string refusals;
         bool taken = false;
-        for (std::size_t other = place; other < table().options.size(); ++other) {
-            const OptionRow& same = *table().options[other].row;
-            if (std::string_view(same.name) != row.name) {
-                continue;
-            }
+        const std::vector<std::size_t> places = namesakes(row.name);
+        for (const std::size_t at : places) {
+            options.inEffect.reset(at);
+        }
+        for (const std::size_t at : places) {
+            options.refusedByNamesakes.erase(at);
             try {
-                same.take(options, value);
-                markInEffect(options, other);
+                table().options[at].row->take(options, value);
+                markInEffect(options, at);
                 taken = true;
             } catch (const UsageError& error) {
-                refused = refused ? *refused + "; " + error.message : error.message;
+                refusals += (refusals.empty() ? "" : "; ") + error.message;
+                options.refusedByNamesakes[at] = error.message;
             }
         }
-        if (!taken && refused) {
-            note(*refused);
+        if (!taken) {
+            note(refusals);
         }
         // Help and the version stop the reading, unless a fault came before them.
         if (options.action != Action::Generate && !fault) {

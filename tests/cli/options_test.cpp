@@ -554,17 +554,15 @@ INSTANTIATE_TEST_SUITE_P(
     ShowMessage, RejectsCommandLine,
     testing::Values(
         FailureCase{"UnknownFunction",
-                    {"--call", "showmessage", "-m", "a", "--function", "box"},
-                    "unknown name 'box' in --function (known: application api ansi wide); "
-                    "unknown name 'box' in --function (known: showmessage fmt pos)"},
+                    {"--call", "showmessage", "-m", "a", "--function", "bogus"},
+                    "unknown name 'bogus' in --function (known: application api ansi wide); "
+                    "unknown name 'bogus' in --function (known: showmessage fmt pos)"},
         FailureCase{"BoxFunctionForShowMessage",
                     {"--call", "showmessage", "-m", "a", "--function", "api"},
-                    "option '--function' applies to the message box (--call messagebox), not "
-                    "to ShowMessage"},
+                    "unknown name 'api' in --function (known: showmessage fmt pos)"},
         FailureCase{"FmtForTheBox",
                     {"--call", "messagebox", "-m", "a", "--function", "fmt"},
-                    "option '--function' applies to ShowMessage (--call showmessage), not to "
-                    "the message box"},
+                    "unknown name 'fmt' in --function (known: application api ansi wide)"},
         FailureCase{"ArgsOfAnotherFunction",
                     {"--call", "showmessage", "-m", "a", "--function", "pos", "--args", "[]"},
                     "--args applies only to --function fmt, not to --function pos"},
@@ -625,9 +623,9 @@ TEST(Usage, HelpPrintsTheUsage) {
     const std::string usage =
         "quorvel-gen [OPTION]...\n"
         "Writes the dialog call that quorvel's window writes.\n"
-        "      --call FUNCTION       messagedlg | messagebox | showmessage |\n"
-        "                            questiondlg: the function called; without it the\n"
-        "                            call of --from-call decides (default messagedlg)\n"
+        "      --call FUNCTION       messagedlg | messagebox | showmessage | questiondlg\n"
+        "                            | input: the function called; without it the call\n"
+        "                            of --from-call decides (default messagedlg)\n"
         "      --from-call FILE      start from the call in FILE, not the start-up\n"
         "                            state; the other options change it; - reads\n"
         "                            standard input; at most 256 MiB; the call is\n"
@@ -712,6 +710,25 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            custom (default confirmation)\n"
         "      --context EXPR        the help context (default 0)\n"
         "      --keyword TEXT        a help keyword in its place\n"
+        "The input dialogs (--call input) take -m, -f and --message-code as the prompt,\n"
+        "--caption and --caption-code, not the other options above, and these:\n"
+        "      --function FORM       query | masked | prompts | box | password:\n"
+        "                            InputQuery(Caption, Prompt, Value), its Lazarus\n"
+        "                            form with MaskInput, its form with an array of\n"
+        "                            prompts and of values, InputBox(Caption, Prompt,\n"
+        "                            Default), Lazarus's PasswordBox(Caption, Prompt)\n"
+        "                            (default query)\n"
+        "  -s, --shape SHAPE         call | assign | then | not-then: the call alone,\n"
+        "                            assigned, in 'if ... then', in 'if not ... then\n"
+        "                            Exit;'; message is call (default then)\n"
+        "      --prompt TEXT         the prompt, as -m; --prompt-code EXPR as code; for\n"
+        "                            prompts one a line\n"
+        "      --default TEXT        InputBox's default; --default-code EXPR as code\n"
+        "                            (default empty)\n"
+        "      --variable EXPR       InputQuery's variable (default S)\n"
+        "      --assign-to EXPR      what the assign shape assigns to (default S)\n"
+        "      --mask EXPR           the masked form's MaskInput (default True)\n"
+        "      --close-query EXPR    the prompts' form's close query (default none)\n"
         "  -h, --help                print this usage and exit\n"
         "      --version             print the version and exit\n"
         "Long options may be shortened to a prefix that names one option alone. After\n"

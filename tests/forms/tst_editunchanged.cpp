@@ -10,6 +10,7 @@
 #include "core/boxreader.h"
 #include "core/callreader.h"
 #include "core/dialogfunction.h"
+#include "core/inputreader.h"
 #include "core/questiondlgfunction.h"
 #include "core/showmessage.h"
 #include "editsites.h"
@@ -76,6 +77,9 @@ private slots:
                        quorvel::callIn<questiondlg::LeadingQuestionCall>(call.reading())) {
             form->setRequest(AnyRequest(questiondlg::callFunction(), question->request));
             start = "Button_QDlg_Start";
+        } else if (quorvel::callIn<input::LeadingInputCall>(call.reading()) != nullptr) {
+            form->setCall(call.text(), std::get<AnyLeadingCall>(call.reading()));
+            start = "Button_Input_Start";
         }
         QVERIFY2(start, "the call no longer reads");
         QPushButton* button = window->button(start);

@@ -67,6 +67,27 @@ procedure ShowMessagePos(const Msg: string; X, Y: Integer);
 { Writes "<call> reached <Where>": the code around a call marks the way it took. }
 procedure Reached(const Where: string);
 
+{ The input dialogs. Each writes "<call> input <form> <caption> <prompts> <value>": the
+  form (box, password, query, masked, prompts), the caption and each prompt in hex (the
+  prompts joined by ','), and the default, the variable's value on entry or, for the masked
+  form, the mask (0 or 1) and that value; "-" for none. OK is pressed when Answer is mrOk:
+  then the text typed is Typed (each value of the prompts' form Typed and its number), and
+  the close query, where given, may keep the dialog open, which counts as Cancel. }
+type
+  TInputCloseQueryEvent = procedure(Sender: TObject; const AValues: array of string;
+    var ACanClose: Boolean) of object;
+
+var
+  Typed: string;
+
+function InputBox(const ACaption, APrompt, ADefault: string): string;
+function PasswordBox(const ACaption, APrompt: string): string;
+function InputQuery(const ACaption, APrompt: string; var Value: string): Boolean; overload;
+function InputQuery(const ACaption, APrompt: string; MaskInput: Boolean;
+  var Value: string): Boolean; overload;
+function InputQuery(const ACaption: string; const APrompts: array of string;
+  var AValues: array of string; ACloseEvent: TInputCloseQueryEvent = nil): Boolean; overload;
+
 implementation
 
 uses SysUtils;
@@ -148,6 +169,70 @@ end;
 procedure Reached(const Where: string);
 begin
   WriteLn(CallNumber, ' reached ', Where);
+end;
+
+function InputReport(const Form, Caption, Prompts, Value: string): Boolean;
+begin
+  WriteLn(CallNumber, ' input ', Form, ' ', Hex(Caption), ' ', Prompts, ' ', Value);
+  Result := Answer = mrOk;
+  Answer := mrNone;
+end;
+
+function InputBox(const ACaption, APrompt, ADefault: string): string;
+begin
+  Result := ADefault;
+  if InputReport('box', ACaption, Hex(APrompt), Hex(ADefault)) then
+    Result := Typed;
+end;
+
+function PasswordBox(const ACaption, APrompt: string): string;
+begin
+  Result := '';
+  if InputReport('password', ACaption, Hex(APrompt), '-') then
+    Result := Typed;
+end;
+
+function InputQuery(const ACaption, APrompt: string; var Value: string): Boolean;
+begin
+  Result := InputReport('query', ACaption, Hex(APrompt), Hex(Value));
+  if Result then
+    Value := Typed;
+end;
+
+function InputQuery(const ACaption, APrompt: string; MaskInput: Boolean;
+  var Value: string): Boolean;
+begin
+  Result := InputReport('masked', ACaption, Hex(APrompt), IntToStr(Ord(MaskInput)) + ' ' +
+    Hex(Value));
+  if Result then
+    Value := Typed;
+end;
+
+function InputQuery(const ACaption: string; const APrompts: array of string;
+  var AValues: array of string; ACloseEvent: TInputCloseQueryEvent): Boolean;
+var
+  I: Integer;
+  Prompts: string;
+  CanClose: Boolean;
+begin
+  Prompts := '';
+  for I := 0 to High(APrompts) do
+  begin
+    if I > 0 then
+      Prompts := Prompts + ',';
+    Prompts := Prompts + Hex(APrompts[I]);
+  end;
+  Result := InputReport('prompts', ACaption, Prompts, '-');
+  if not Result then
+    Exit;
+  for I := 0 to High(AValues) do
+    AValues[I] := Typed + IntToStr(I);
+  if Assigned(ACloseEvent) then
+  begin
+    CanClose := True;
+    ACloseEvent(nil, AValues, CanClose);
+    Result := CanClose;
+  end;
 end;
 
 end.
