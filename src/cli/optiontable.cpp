@@ -143,7 +143,15 @@ const Table& table() {
         t.shortOptions = "+:";
         for (std::size_t i = 0; i < t.options.size(); ++i) {
             const OptionRow& row = *t.options[i].row;
-            const int code = row.letter != 0 ? row.letter : kFirstLongCode + static_cast<int>(i);
+            int code = row.letter != 0 ? row.letter : kFirstLongCode + static_cast<int>(i);
+            // Own options of several functions with one name are one option of getopt_long's,
+            // whose value each of their rows is offered (see parseOptions).
+            for (std::size_t j = 0; j < i; ++j) {
+                if (std::string_view(t.options[j].row->name) == row.name) {
+                    code = t.longOptions[j].val;
+                    break;
+                }
+            }
             t.longOptions.push_back({row.name, argumentOf(row.value), nullptr, code});
             if (row.letter != 0) {
                 t.shortOptions += row.letter;
@@ -188,8 +196,10 @@ std::string unknownLongOption(std::string_view arg) {
     std::string candidates;
     int count = 0;
     for (const TableOption& option : table().options) {
-        if (std::string_view(option.row->name).starts_with(name)) {
-            candidates += " --" + std::string(option.row->name);
+        const std::string shown = " --" + std::string(option.row->name);
+        if (std::string_view(option.row->name).starts_with(name) &&
+            candidates.find(shown + " ") == std::string::npos && !candidates.ends_with(shown)) {
+            candidates += shown;
             ++count;
         }
     }
@@ -267,6 +277,17 @@ completion::Program completionProgram() {
         if (row.offer != nullptr) {
             option.values = row.offer();
         }
+        // An own option of several functions with one name is one option, whose names are
+        // those of the function that --call names (the first row's without it).
+        const auto same =
+            std::ranges::find(program.options, option.name, &completion::Option::name);
+        if (same != program.options.end()) {
+            if (entry.owner != nullptr && option.values != same->values) {
+                same->selected.emplace_back(std::string(entry.owner->call.name),
+                                            std::move(option.values));
+            }
+            continue;
+        }
         if (entry.owner == nullptr) {
             // A shared option's names may be those of each function.
             std::vector<std::pair<std::string, Values>> byFunction;
@@ -295,7 +316,17 @@ completion::Program completionProgram() {
 void refuseOptionsOfOtherFunctions(const Options& options, const CommandLineFunction& function) {
     const std::vector<TableOption>& rows = table().options;
     for (std::size_t place = 0; place < rows.size(); ++place) {
-        if (options.inEffect.test(place) && !appliesTo(rows[place], function)) {
+        // An option that several functions have of their own, each with a row of one name, is
+        // the function's where one of those rows is its own.
+        const auto ownOfTheFunction = [&](const TableOption& option) {
+            return std::ranges::any_of(rows, [&](const TableOption& other) {
+                return std::string_view(other.row->name) == option.row->name &&
+                       options.inEffect.test(static_cast<std::size_t>(&other - rows.data())) &&
+                       appliesTo(other, function);
+            });
+        };
+        if (options.inEffect.test(place) && !appliesTo(rows[place], function) &&
+            !ownOfTheFunction(rows[place])) {
             throw UsageError{"option '--" + std::string(rows[place].row->name) + "' applies to " +
                              functionsNamed(rows[place]) + ", not to " +
                              std::string(function.call.called)};
@@ -378,11 +409,25 @@ Options parseOptions(std::span<char* const> args) {
                 }
             }
         }
-        try {
-            row.take(options, value);
-            markInEffect(options, place);
-        } catch (const UsageError& error) {
-            note(error.message);
+        // Each row of the name takes a value it knows; where none does, every row's refusal
+        // is told.
+        std::optional<std::string> refused;
+        bool taken = false;
+        for (std::size_t other = place; other < table().options.size(); ++other) {
+            const OptionRow& same = *table().options[other].row;
+            if (std::string_view(same.name) != row.name) {
+                continue;
+            }
+            try {
+                same.take(options, value);
+                markInEffect(options, other);
+                taken = true;
+            } catch (const UsageError& error) {
+                refused = refused ? *refused + "; " + error.message : error.message;
+            }
+        }
+        if (!taken && refused) {
+            note(*refused);
         }
         // Help and the version stop the reading, unless a fault came before them.
         if (options.action != Action::Generate && !fault) {

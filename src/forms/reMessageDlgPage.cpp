@@ -52,6 +52,14 @@ const char* lockedPartName(DialogPart part) {
         return "Help context";
     case DialogPart::DefaultButton:
         return "Default button";
+    case DialogPart::PositionX:
+        return "Position X";
+    case DialogPart::PositionY:
+        return "Position Y";
+    case DialogPart::HelpFile:
+        return "Help file";
+    case DialogPart::CustomCaptions:
+        return "Button captions";
     }
     return "";
 }
