@@ -1193,3 +1193,105 @@ TEST(Encoding, EditWritesTheCallBackInTheTextsEncoding) {
 }
 
 } // namespace
+
+// MessageDlg's variants (--function and the options of their parts).
+INSTANTIATE_TEST_SUITE_P(
+    Variants, Generates,
+    testing::Values(
+        OutputCase{
+            "PosWithItsPosition",
+            {"-m", "Hi", "--function", "pos", "--x", "Left + 20", "--y", "Top", "-s", "message"},
+            "MessageDlgPos('Hi',\r\n  mtInformation, [mbOk], 0, Left + 20, Top);"},
+        OutputCase{"PosHelpWithItsFileAsCode",
+                   {"-m", "Hi", "--function", "poshelp", "--x", "-1", "--y", "-1", "--help-file",
+                    "a.chm", "--help-file-code", "Application.HelpFile", "-s", "message"},
+                   "MessageDlgPosHelp('Hi',\r\n  mtInformation, [mbOk], 0, -1, -1, "
+                   "Application.HelpFile);"},
+        OutputCase{"TaskTitleFromTheCaptionAndCustomCaptions",
+                   {"-m", "Hi", "--function", "task", "--caption", "Close", "-b", "yes,no", "-r",
+                    "yes", "--default-button", "no", "--custom-caption", "Don't",
+                    "--custom-caption-code", "SKeep"},
+                   "if TaskMessageDlg('Close', 'Hi',\r\n   mtInformation, [mbYes,mbNo], 0, mbNo, "
+                   "['Don''t', SKeep]) = mrYes \r\n   then"},
+        OutputCase{"TaskPosWithoutATitle",
+                   {"-m", "Hi", "--function", "taskpos", "--x", "1", "--y", "2", "-s", "message"},
+                   "TaskMessageDlgPos('', 'Hi',\r\n  mtInformation, [mbOk], 0, 1, 2);"},
+        OutputCase{"FunctionPrefixAndTheMessageBoxsOwn",
+                   {"--call", "messagebox", "-m", "Hi", "--func", "wide", "-s", "message"},
+                   "MessageBoxW(0, 'Hi',\r\n  '', MB_OK or MB_ICONINFORMATION);"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, Refuses,
+    testing::Values(FailureCase{"PosWithoutItsPosition",
+                                {"-m", "x", "--function", "pos", "--x", "10"},
+                                "quorvel-gen: MessageDlgPos needs the position X and Y\n"},
+                    FailureCase{"PosPositionNotOneExpression",
+                                {"-m", "x", "--function", "pos", "--x", "(1", "--y", "2"},
+                                "quorvel-gen: the position X is not one expression: a '(' is "
+                                "not closed\n"},
+                    FailureCase{"CustomCaptionsWithoutADefaultButton",
+                                {"-m", "x", "--custom-caption", "Fine"},
+                                "quorvel-gen: custom button captions need a default button\n"},
+                    FailureCase{
+                        "PosWithACaption",
+                        {"-m", "x", "--function", "pos", "--x", "1", "--y", "2", "--caption", "T"},
+                        "quorvel-gen: MessageDlgPos takes no caption\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, RejectsCommandLine,
+    testing::Values(
+        FailureCase{"UnknownFunctionNamesEachRowsNames",
+                    {"-m", "x", "--function", "bogus"},
+                    "(known: messagedlg pos poshelp task taskpos); unknown name 'bogus' in "
+                    "--function (known: application api ansi wide)"},
+        FailureCase{"PositionOfAVariantWithoutOne",
+                    {"-m", "x", "--y", "1"},
+                    "--y applies to --function pos, poshelp or taskpos, not to MessageDlg"},
+        FailureCase{"HelpFileOfAVariantWithoutOne",
+                    {"-m", "x", "--function", "task", "--help-file", "a.chm"},
+                    "--help-file applies to --function poshelp, not to TaskMessageDlg"},
+        FailureCase{"CustomCaptionsOfPos",
+                    {"-m", "x", "--function", "pos", "--custom-caption", "A"},
+                    "--custom-caption applies to --function messagedlg or task, not to "
+                    "MessageDlgPos"},
+        FailureCase{"MessageDlgsFunctionForTheMessageBox",
+                    {"--call", "messagebox", "-m", "x", "--function", "pos"},
+                    "option '--function' applies to MessageDlg, not to the message box"}),
+    [](const auto& info) { return info.param.name; });
+
+const std::string kPosCall =
+    "  Answer := MessageDlgPos(SHere, mtConfirmation, mbYesNo, 0, P.X, P.Y); // asks\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, FromCall,
+    testing::Values(
+        FromCallCase{"PosEditedWithoutAnOptionComesBackByteForByte",
+                     kPosCall,
+                     {"--edit", "CALL"},
+                     0,
+                     kPosCall,
+                     ""},
+        FromCallCase{"PosPositionEditedInPlace",
+                     kPosCall,
+                     {"--edit", "CALL", "--y", "P.Y + 4"},
+                     0,
+                     "  Answer := MessageDlgPos(SHere, mtConfirmation, mbYesNo, 0, P.X, P.Y + 4); "
+                     "// asks\n",
+                     ""},
+        FromCallCase{"PosTurnedIntoATaskKeepsItsArguments",
+                     kPosCall,
+                     {"--edit", "CALL", "--function", "task", "--caption", "Place"},
+                     0,
+                     "  Answer := TaskMessageDlg('Place', SHere,\n    mtConfirmation, mbYesNo, "
+                     "0); // asks\n",
+                     ""},
+        FromCallCase{
+            "TaskReadKeepsItsFunction",
+            "TaskMessageDlg(T, 'Go on?', mtWarning, [mbOK], 0);",
+            {"--from-call", "CALL", "-s", "then"},
+            0,
+            "if TaskMessageDlg(T, 'Go on?',\r\n   mtWarning, [mbOk], 0) = mrOk \r\n   then",
+            ""}),
+    [](const auto& info) { return info.param.name; });
