@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -178,6 +179,53 @@ std::optional<std::string> variantProblem(const DialogRequest& request) {
         }
     }
     return std::nullopt;
+}
+
+std::string variantNoteText(const DialogRequest& request) {
+    const DialogVariantInfo& variant = variantInfo(request.variant);
+    std::vector<std::string> parts;
+    if (request.variant != DialogVariant::MessageDlg) {
+        parts.emplace_back(variant.identifier);
+    }
+    if (variant.title) {
+        parts.push_back("title " +
+                        (request.caption ? captionCodeText(request) : std::string("''")));
+    }
+    if (variant.position) {
+        parts.push_back("position " + std::string(trimmedText(request.positionX)) + ", " +
+                        std::string(trimmedText(request.positionY)));
+    }
+    if (variant.helpFile) {
+        parts.push_back("help file " + helpFileCodeText(request));
+    }
+    if (request.customCaptions && variant.customCaptions) {
+        std::string captions = "custom captions";
+        for (std::size_t i = 0; i < request.customCaptions->size(); ++i) {
+            captions += (i == 0 ? " " : ", ") + customCaptionCodeText((*request.customCaptions)[i]);
+        }
+        parts.push_back(std::move(captions));
+    }
+    std::string out;
+    for (const std::string& part : parts) {
+        out += (out.empty() ? "" : ", ") + part;
+    }
+    if (!out.empty()) {
+        out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    }
+    return out;
+}
+
+void clearVariant(DialogRequest& request) {
+    if (variantInfo(request.variant).title) {
+        request.caption.reset();
+        request.captionIsCode = false;
+    }
+    request.variant = DialogVariant::MessageDlg;
+    request.positionX.clear();
+    request.positionY.clear();
+    request.helpFile.clear();
+    request.helpFileIsCode = false;
+    request.customCaptions.reset();
 }
 
 std::string helpFileCodeText(const DialogRequest& request) {

@@ -102,6 +102,13 @@ struct DialogRequest {
 // always can. A request with a problem counts as having no message (readinessLevel).
 [[nodiscard]] std::optional<std::string> variantProblem(const DialogRequest& request);
 
+// What a window's note says of the variant's parts beyond MessageDlg's, as they would be
+// written: "MessageDlgPos, position P.X, P.Y", "TaskMessageDlg, title 'Close', custom
+// captions 'Save', 'Drop'". Empty for plain MessageDlg without custom captions.
+[[nodiscard]] std::string variantNoteText(const DialogRequest& request);
+// The request as plain MessageDlg: the variant's parts taken away (a title with them).
+void clearVariant(DialogRequest& request);
+
 // What stands in the help file's place and in a custom caption's: the code as it is, or the
 // literal in quotes.
 [[nodiscard]] std::string helpFileCodeText(const DialogRequest& request);

@@ -9,6 +9,9 @@
 
 #include "forms/functionpage.h"
 
+#include <iterator>
+#include <vector>
+
 #define QUORVEL_DECLARE_ROW(NAME)                                                                  \
     namespace quorvel::NAME {                                                                      \
     const FunctionPage& page();                                                                    \
@@ -20,9 +23,20 @@ namespace quorvel {
 
 std::span<const FunctionPage* const> functionPages() {
 #define QUORVEL_ROW(NAME) &NAME::page(),
-    static const FunctionPage* const rows[] = {QUORVEL_DIALOG_FUNCTIONS(QUORVEL_ROW)};
+    static const std::vector<const FunctionPage*> pages = [] {
+        const FunctionPage* const rows[] = {QUORVEL_DIALOG_FUNCTIONS(QUORVEL_ROW)};
+        // The rows' pages, then their further pages, so that each row's tab keeps its place.
+        std::vector<const FunctionPage*> out(std::begin(rows), std::end(rows));
+        for (const FunctionPage* row : rows) {
+            for (const FunctionPage* page = row; page->next != nullptr;) {
+                page = &page->next();
+                out.push_back(page);
+            }
+        }
+        return out;
+    }();
 #undef QUORVEL_ROW
-    return rows;
+    return pages;
 }
 
 } // namespace quorvel

@@ -29,7 +29,8 @@ class TestNoticePage : public testing::MainFormTest {
 
 private slots:
     void tabAfterTheOthers() {
-        QCOMPARE(testing::shownTexts(pages()), QStringList({"MessageDlg", "MessageBox", "Notice"}));
+        QCOMPARE(testing::shownTexts(pages()),
+                 QStringList({"MessageDlg", "MessageBox", "Notice", "Variants"}));
         auto* page = form->findChild<notice::TNoticePage*>();
         QVERIFY(page != nullptr);
         QVERIFY(!page->isBuilt());
