@@ -28,4 +28,5 @@
 #define QUORVEL_DIALOG_FUNCTIONS(ROW)                                                              \
     ROW(messagedlg)                                                                                \
     ROW(messagebox)                                                                                \
+    ROW(showmessage)                                                                               \
     QUORVEL_EXTRA_FUNCTIONS(ROW)

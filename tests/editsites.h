@@ -3,8 +3,8 @@
 
 // Every call site of the fixed real-code sample that an edit can start from: the rows of
 // the MessageDlg and message box tables (tests/core/realcallsites.h, realboxcallsites.h)
-// and the MessageDlg and MessageBox sites of tests/data/callsites. For the tests of an edit
-// that changes nothing, in the window and in quorvel-gen.
+// and the sites of tests/data/callsites of MessageDlg, MessageBox and the ShowMessage family.
+// For the tests of an edit that changes nothing, in the window and in quorvel-gen.
 #pragma once
 
 #include "callsites.h"
@@ -47,8 +47,9 @@ inline EditSitesRead editSites(const std::filesystem::path& callSitesFolder) {
         return std::move(*error);
     }
     for (SampledSite& site : std::get<std::vector<SampledSite>>(sample)) {
-        // The sites of other functions are not calls of either function.
-        if (site.function == "MessageDlg" || site.function == "MessageBox") {
+        // The sites of other functions are calls of none of these.
+        if (site.function == "MessageDlg" || site.function == "MessageBox" ||
+            site.function.starts_with("ShowMessage")) {
             sites.push_back({"Sample_" + site.name, std::move(site.text), std::nullopt});
         }
     }

@@ -215,9 +215,8 @@ echo
 echo "| Table | Rows | Read | Share |"
 echo "|---|---:|---:|---:|"
 for table in realcalls realboxcalls; do
-    # The rows stand in the table's header, which the test and others include.
-    file=$here/tests/core/${table%s}sites.h
-    [ -f "$file" ] || file=$here/tests/core/${table}_test.cpp
+    # The rows stand in the tests' header of sites (realcallsites.h, realboxcallsites.h).
+    file=$here/tests/core/${table%calls}callsites.h
     [ -f "$file" ] || continue
     rows=$(grep -c 'C{"' "$file" || true)
     readRows=$(grep -cE ', ""\}|^ *""\}' "$file" || true)

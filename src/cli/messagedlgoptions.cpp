@@ -138,7 +138,7 @@ std::string variantsWith(bool DialogVariantInfo::*part) {
 
 // The variant's options: --function, then the parts it has (each refused where it has not).
 void takeVariant(const Options& options, DialogRequest& request) {
-    if (const DialogVariant* variant = ownValue<DialogVariant>(options, "function")) {
+    if (const DialogVariant* variant = ownValue<DialogVariant>(options, "variant")) {
         request.variant = *variant;
     }
     const DialogVariantInfo& info = variantInfo(request.variant);
@@ -246,9 +246,10 @@ constexpr OptionRow kOwnRows[] = {
     {"no-caption", 0, Value::None, Scope::Chosen, "caption",
      [](Options& o, std::string_view) { o.caption = CaptionInput{}; }},
     // The variants' (dialogvariants.h).
+    // Kept as "variant": other functions' --function rows keep their own values by the name.
     {"function", 0, Value::Required, Scope::Chosen, {},
      [](Options& o, std::string_view v) {
-         o.own["function"] = kDialogVariants[static_cast<std::size_t>(parseOneOf(
+         o.own["variant"] = kDialogVariants[static_cast<std::size_t>(parseOneOf(
              "--function", v, static_cast<int>(kDialogVariants.size()), variantName))].variant; },
      [] { return offeredNames(completion::Values::Kind::OneOf,
                               static_cast<int>(kDialogVariants.size()), variantName); }},

@@ -17,11 +17,13 @@
 
 namespace quorvel::cli {
 
-// The shape, the message and Break Lines. The message file is read here, once it is known
-// to be the message given last.
+// The shape (of a request that has one), the message and Break Lines. The message file is
+// read here, once it is known to be the message given last.
 template <typename AnyRequest> void takeMessage(const Options& options, AnyRequest& request) {
-    if (options.shape) {
-        request.shape = *options.shape;
+    if constexpr (requires { request.shape; }) {
+        if (options.shape) {
+            request.shape = *options.shape;
+        }
     }
     // A message given as text replaces a call's message written as code.
     if (options.message) {

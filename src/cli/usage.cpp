@@ -19,7 +19,7 @@ namespace {
 // from the functions' table.
 constexpr std::string_view kUsageStart =
     "quorvel-gen [OPTION]...\n"
-    "Writes the MessageDlg or MessageBox call that quorvel's window writes.\n"
+    "Writes the dialog call that quorvel's window writes.\n"
     "      --call FUNCTION\t{calls}: the function called; without it the call of "
     "--from-call decides (default {call})\n"
     "      --from-call FILE\tstart from the call in FILE, not the start-up state; the other "

@@ -51,6 +51,11 @@ std::string captionSource(const MessageBoxRequest& r) {
 }
 
 bool sameFlags(const MessageBoxRequest& a, const MessageBoxRequest& b) {
+    for (int i = 0; i < kBoxCarriedFlagCount; ++i) {
+        if (carriesFlag(a, i) != carriesFlag(b, i)) {
+            return false;
+        }
+    }
     return a.buttonSet == b.buttonSet && a.help == b.help && a.icon == b.icon &&
            a.defaultButton == b.defaultButton && a.modality == b.modality &&
            a.otherFlags == b.otherFlags;
@@ -72,14 +77,14 @@ std::string styled(std::string_view name, bool lower) {
 
 // --- Flags
 
-// A choice of the flags: a group of choices, or one of the flags of their own.
+// A choice of the flags: a group of choices, or one of the flags of their own or carried.
 struct Slot {
     Choice choice;
-    int other = -1; // the flag of its own, an index into kBoxOtherFlags
+    int other = -1; // the flag, an index into kBoxOtherFlags or kBoxCarriedFlags
 };
 
 // In the order the generated flags list them.
-constexpr std::array<Slot, 5 + kBoxOtherFlagCount> kSlots{{
+constexpr std::array<Slot, 5 + kBoxOtherFlagCount + kBoxCarriedFlagCount> kSlots{{
     {Choice::ButtonSet},
     {Choice::Help},
     {Choice::Icon},
@@ -89,12 +94,17 @@ constexpr std::array<Slot, 5 + kBoxOtherFlagCount> kSlots{{
     {Choice::OtherFlag, 1},
     {Choice::OtherFlag, 2},
     {Choice::OtherFlag, 3},
+    {Choice::CarriedFlag, 0},
+    {Choice::CarriedFlag, 1},
+    {Choice::CarriedFlag, 2},
+    {Choice::CarriedFlag, 3},
 }};
-static_assert(kBoxOtherFlagCount == 4);
+static_assert(kBoxOtherFlagCount == 4 && kBoxCarriedFlagCount == 4);
 
 bool holds(const FlagTerm& term, Slot slot) {
     return term.choice == slot.choice &&
-           (slot.choice != Choice::OtherFlag || term.entry == slot.other);
+           ((slot.choice != Choice::OtherFlag && slot.choice != Choice::CarriedFlag) ||
+            term.entry == slot.other);
 }
 
 const BoxFlag& flagOf(Choice choice, int entry) {
@@ -109,6 +119,8 @@ const BoxFlag& flagOf(Choice choice, int entry) {
         return kBoxDefaultButtons[entry];
     case Choice::Modality:
         return kBoxModalities[entry];
+    case Choice::CarriedFlag:
+        return kBoxCarriedFlags[entry];
     case Choice::OtherFlag:
     case Choice::Number:
         break;
@@ -131,6 +143,8 @@ std::optional<int> chosen(const MessageBoxRequest& r, Slot slot) {
         return r.defaultButton == 0 ? std::nullopt : std::optional<int>(r.defaultButton);
     case Choice::Modality:
         return r.modality == 0 ? std::nullopt : std::optional<int>(r.modality);
+    case Choice::CarriedFlag:
+        return carriesFlag(r, slot.other) ? std::optional<int>(slot.other) : std::nullopt;
     case Choice::OtherFlag:
     case Choice::Number:
         break;

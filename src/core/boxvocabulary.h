@@ -186,11 +186,40 @@ inline constexpr std::array<BoxFlag, kBoxOtherFlagCount> kBoxOtherFlags{{
     {"MB_RTLREADING", 0x100000},
 }};
 
+// Other names of their values, read but never written: Windows NT 3.x's value of
+// MB_SERVICE_NOTIFICATION is MB_TOPMOST's.
+struct BoxOtherFlagAlias {
+    std::string_view identifier;
+    int flag; // index into kBoxOtherFlags
+};
+inline constexpr std::array<BoxOtherFlagAlias, 1> kBoxOtherFlagAliases{{
+    {"MB_SERVICE_NOTIFICATION_NT3X", 1},
+}};
+
+// The flags that the system's headers declare and the page has no control for: read from
+// a call, carried as they are and written back after the flags of their own, in this
+// order; the page's note names them.
+inline constexpr int kBoxCarriedFlagCount = 4;
+inline constexpr std::array<BoxFlag, kBoxCarriedFlagCount> kBoxCarriedFlags{{
+    {"MB_USERICON", 0x80},
+    {"MB_NOFOCUS", 0x8000},
+    {"MB_DEFAULT_DESKTOP_ONLY", 0x20000},
+    {"MB_SERVICE_NOTIFICATION", 0x200000},
+}};
+
 // The bits each group of choices takes in the flags value.
 inline constexpr std::uint32_t kBoxButtonSetMask = 0xF;
 inline constexpr std::uint32_t kBoxIconMask = 0xF0;
 inline constexpr std::uint32_t kBoxDefaultButtonMask = 0xF00;
 inline constexpr std::uint32_t kBoxModalityMask = 0x3000;
+// The bits of the carried flags.
+inline constexpr std::uint32_t kBoxCarriedMask = [] {
+    std::uint32_t mask = 0;
+    for (const BoxFlag& flag : kBoxCarriedFlags) {
+        mask |= flag.value;
+    }
+    return mask;
+}();
 
 // The function a generated call calls: the application object's method, or the system
 // API's function with a window handle first, in its plain, 8-bit or 16-bit form. Code

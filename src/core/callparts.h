@@ -59,12 +59,22 @@ struct BranchPart {
 // A term of a message box's flags as written: a flag's name (its qualifiers included) or a
 // number, the operator that joins it to the term before, and the choice it stands for.
 struct FlagTerm {
-    enum class Choice { ButtonSet, Help, Icon, DefaultButton, Modality, OtherFlag, Number };
+    enum class Choice {
+        ButtonSet,
+        Help,
+        Icon,
+        DefaultButton,
+        Modality,
+        OtherFlag,
+        CarriedFlag,
+        Number
+    };
     Span span;              // without a unary '+' before it
     std::optional<Span> op; // the 'or' or '+' before it; none for the first term
     Choice choice = Choice::Number;
     // The entry of the choice's table that the name names (kBoxButtonSets, kBoxIcons, an
-    // alias's icon, kBoxDefaultButtons, kBoxModalities, kBoxOtherFlags); -1 for a number.
+    // alias's icon, kBoxDefaultButtons, kBoxModalities, kBoxOtherFlags or an alias's flag,
+    // kBoxCarriedFlags); -1 for a number.
     int entry = -1;
     // The parentheses it stands in, numbered from 1 in the order they open; 0 outside any.
     // Two terms one after the other have no parenthesis between them where it is the same.

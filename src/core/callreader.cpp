@@ -6,10 +6,13 @@
 
 #include "callreader.h"
 
+#include "boxvocabulary.h"
 #include "shapereader.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +44,53 @@ constexpr bool setConstantsNameButtons() {
     return true;
 }
 static_assert(setConstantsNameButtons(), "every member of a set constant is a dialog button");
+
+// The results whose value is a different return value in Delphi and in Lazarus (none
+// there for an empty name): the system's result values 8 to 11 (IDCLOSE, IDHELP,
+// IDTRYAGAIN, IDCONTINUE) and Delphi's return values beyond them.
+struct ResultOfTwoLibraries {
+    std::uint64_t value;
+    std::string_view delphi;
+    std::string_view lazarus;
+};
+
+constexpr std::array<ResultOfTwoLibraries, 7> kResultsOfTwoLibraries{{
+    {8, "mrClose", "mrAll"},
+    {9, "mrHelp", "mrNoToAll"},
+    {10, "mrTryAgain", "mrYesToAll"},
+    {11, "mrContinue", "mrClose"},
+    {12, "mrAll", ""},
+    {13, "mrNoToAll", ""},
+    {14, "mrYesToAll", ""},
+}};
+
+// The system's result names that the message box's results leave out.
+struct SystemResult {
+    std::string_view identifier;
+    std::string_view otherName;
+    std::uint64_t value;
+};
+
+constexpr std::array<SystemResult, 2> kOtherSystemResults{{
+    {"IDCLOSE", "ID_CLOSE", 8},
+    {"IDHELP", "ID_HELP", 9},
+}};
+
+// The value of a system result name (IDYES, ID_YES, in any letter case); nothing for
+// another name.
+std::optional<std::uint64_t> systemResultValue(std::string_view identifier) {
+    for (const BoxResult& result : kBoxResults) {
+        if (sameName(identifier, result.identifier) || sameName(identifier, result.otherName)) {
+            return static_cast<std::uint64_t>(result.value);
+        }
+    }
+    for (const SystemResult& result : kOtherSystemResults) {
+        if (sameName(identifier, result.identifier) || sameName(identifier, result.otherName)) {
+            return result.value;
+        }
+    }
+    return std::nullopt;
+}
 
 // ---------------------------------------------------------------------------------------
 // The reader of MessageDlg calls:
@@ -91,13 +141,15 @@ private:
         readArguments(request, name);
     }
 
-    // How many arguments the call holds, and whether its third is a dialog type, read
-    // ahead from its first token: the arguments are split at the commas outside
-    // parentheses and brackets, up to the parenthesis that closes the call.
+    // How many arguments the call holds, and whether its second, third and fifth are
+    // dialog types or buttons by name, read ahead from its first token: the arguments are
+    // split at the commas outside parentheses and brackets, up to the parenthesis that
+    // closes the call.
     struct ArgumentCount {
         int count = 1;
-        bool thirdIsDialogType = false;
         bool secondIsDialogType = false;
+        bool thirdIsDialogType = false;
+        bool fifthIsButton = false;
     };
 
     ArgumentCount countArguments() const {
@@ -105,13 +157,20 @@ private:
         Lexer lexer = lexer_;
         std::size_t parentheses = 0;
         std::size_t brackets = 0;
-        // The third argument, while it is a name with qualifiers: 1 after a name, 2 after a
-        // dot, 0 before anything, -1 once it is anything else.
-        int third = 0;
+        // The argument being read while it is a name with qualifiers: 1 after a name, 2 after
+        // a dot, 0 before anything, -1 once it is anything else; and its identifier.
+        int name = 0;
         std::string_view identifier;
-        // The same of the second argument.
-        int second = 0;
-        std::string_view secondIdentifier;
+        const auto ended = [&] {
+            const auto starts = [&](std::string_view prefix) {
+                return name == 1 && identifier.size() > 2 &&
+                       sameName(identifier.substr(0, 2), prefix);
+            };
+            result.secondIsDialogType |= result.count == 2 && starts("mt");
+            result.thirdIsDialogType |= result.count == 3 && starts("mt");
+            result.fifthIsButton |= result.count == 5 && starts("mb");
+            name = 0;
+        };
         for (Token t = token_; t.kind != TokenKind::End; t = lexer.next()) {
             const std::string_view s = spelling(t);
             const bool symbol = t.kind == TokenKind::Symbol;
@@ -119,6 +178,7 @@ private:
                 break;
             }
             if (symbol && s == "," && parentheses == 0 && brackets == 0) {
+                ended();
                 ++result.count;
                 continue;
             }
@@ -131,31 +191,18 @@ private:
             } else if (symbol && s == "]" && brackets > 0) {
                 --brackets;
             }
-            if (result.count == 2 && second >= 0) {
-                if (t.kind == TokenKind::Name && second != 1) {
-                    second = 1;
-                    secondIdentifier = s;
-                } else if (symbol && s == "." && second == 1) {
-                    second = 2;
-                } else {
-                    second = -1;
-                }
-            }
-            if (result.count == 3 && third >= 0) {
-                if (t.kind == TokenKind::Name && third != 1) {
-                    third = 1;
+            if (name >= 0) {
+                if (t.kind == TokenKind::Name && name != 1) {
+                    name = 1;
                     identifier = s;
-                } else if (symbol && s == "." && third == 1) {
-                    third = 2;
+                } else if (symbol && s == "." && name == 1) {
+                    name = 2;
                 } else {
-                    third = -1;
+                    name = -1;
                 }
             }
         }
-        result.thirdIsDialogType =
-            third == 1 && identifier.size() > 2 && sameName(identifier.substr(0, 2), "mt");
-        result.secondIsDialogType = second == 1 && secondIdentifier.size() > 2 &&
-                                    sameName(secondIdentifier.substr(0, 2), "mt");
+        ended();
         return result;
     }
 
@@ -179,8 +226,13 @@ private:
         // captions after the default button.
         const bool customCaptions =
             arguments.count == 6 && arguments.secondIsDialogType && !arguments.thirdIsDialogType;
-        if (!customCaptions &&
-            (arguments.count >= 6 || (arguments.count == 5 && arguments.thirdIsDialogType))) {
+        // Five arguments are the caption's form where the third is a dialog type, and also
+        // where neither the second is one nor the fifth a default button: there a dialog
+        // type held otherwise (a variable) is the third argument.
+        if (!customCaptions && (arguments.count >= 6 ||
+                                (arguments.count == 5 &&
+                                 (arguments.thirdIsDialogType ||
+                                  (!arguments.secondIsDialogType && !arguments.fifthIsButton))))) {
             TextArgument caption = readText("caption");
             keepExactly(caption, false, false);
             request.caption = std::move(caption.text);
@@ -189,8 +241,7 @@ private:
         }
         takeMessage(request, readText("message"));
         nextArgument("after the message");
-        request.dialogTypeIndex =
-            readEntryOf(kDialogTypes, "a dialog type such as 'mtInformation'", "a dialog type");
+        request.dialogTypeIndex = readDialogType();
         nextArgument("after the dialog type");
         readButtons(request);
         if (!isSymbol(",")) {
@@ -240,8 +291,7 @@ private:
         }
         takeMessage(request, readText("message"));
         nextArgument("after the message");
-        request.dialogTypeIndex =
-            readEntryOf(kDialogTypes, "a dialog type such as 'mtInformation'", "a dialog type");
+        request.dialogTypeIndex = readDialogType();
         nextArgument("after the dialog type");
         readButtons(request);
         if (!isSymbol(",")) {
@@ -362,6 +412,21 @@ private:
         return caption;
     }
 
+    // A dialog type by its name. A type held in a variable or computed (Kind,
+    // DlgTypes[Level]), whose name is not a type's, cannot be read: the refusal says so.
+    int readDialogType() {
+        const std::string_view identifier = peekIdentifier();
+        if (token_.kind == TokenKind::Name && indexOf(kDialogTypes, identifier) < 0 &&
+            !(identifier.size() > 2 && sameName(identifier.substr(0, 2), "mt"))) {
+            const std::size_t at = token_.begin;
+            passArgument(false);
+            fail(at, shown(trimmedRight(spelling(at, consumedEnd_))) +
+                         " is not a dialog type the window offers: a type held in a variable "
+                         "or computed cannot be read");
+        }
+        return readEntryOf(kDialogTypes, "a dialog type such as 'mtInformation'", "a dialog type");
+    }
+
     // --- Buttons
 
     // A set of buttons, or a '+' of them: [mbYes, mbNo], mbYesNo + [mbHelp].
@@ -437,13 +502,52 @@ private:
 
     // --- Return values
 
+    // A return value's name, or a number or a system result name (IDYES, ID_YES) that
+    // stands for one or tells why it cannot.
     bool atReturnValue() const {
+        if (token_.kind == TokenKind::Number) {
+            return true;
+        }
         return token_.kind == TokenKind::Name && !isFunctionName(peekIdentifier()) &&
-               indexOf(kReturnValues, peekIdentifier()) >= 0;
+               (indexOf(kReturnValues, peekIdentifier()) >= 0 ||
+                systemResultValue(peekIdentifier()));
     }
 
     int readReturnValue() {
+        const std::size_t at = token_.begin;
+        if (token_.kind == TokenKind::Number) {
+            const std::string_view number = spelling(token_);
+            advance();
+            return returnValueAt(at, number, number);
+        }
+        if (token_.kind == TokenKind::Name && indexOf(kReturnValues, peekIdentifier()) < 0 &&
+            systemResultValue(peekIdentifier())) {
+            const QualifiedName name = readName();
+            return returnValueAt(at, spelling(name.begin, name.end), name.identifier);
+        }
         return readEntryOf(kReturnValues, "a return value such as 'mrOk'", "a return value");
+    }
+
+    // The return value that a number or a system result name (value, as written) stands
+    // for, or why it stands for none: the values above 7 are different results in Delphi
+    // and in Lazarus.
+    int returnValueAt(std::size_t at, std::string_view written, std::string_view value) const {
+        if (const int index = returnValueOf(value); index >= 0) {
+            return index;
+        }
+        const std::optional<std::uint64_t> number =
+            value.starts_with('$') || (!value.empty() && isDigit(value.front()))
+                ? numberValue(value)
+                : systemResultValue(value);
+        for (const ResultOfTwoLibraries& result : kResultsOfTwoLibraries) {
+            if (number == result.value) {
+                fail(at, shown(written) + " is " + std::string(result.delphi) + " in Delphi but " +
+                             (result.lazarus.empty() ? std::string("no return value")
+                                                     : std::string(result.lazarus)) +
+                             " in Lazarus: compare with the return value's name");
+            }
+        }
+        fail(at, shown(written) + " is not a return value the window offers");
     }
 
     static std::string_view returnValueName(int value) { return kReturnValues[value].identifier; }
@@ -451,10 +555,34 @@ private:
     // Every return value may be compared with: the dialog's buttons need not return it.
     void checkReturnValue(const DialogRequest&, int, std::size_t) const {}
 
-    // A comparison of an embedded call's result with a number cannot be expressed.
-    void checkEmbeddedComparison(const DialogRequest&) { refuseNumberComparedWith(); }
+    // An embedded call's result compared with a number or a system result name, after the
+    // call or before it: refused where it stands for no return value, as in the if.
+    void checkEmbeddedComparison(const DialogRequest&) {
+        while (isSymbol(")")) {
+            advance();
+        }
+        if (!isAnySymbol({"=", "<>", "<", ">", "<=", ">="})) {
+            return;
+        }
+        advance();
+        if (token_.kind == TokenKind::Number ||
+            (token_.kind == TokenKind::Name && systemResultValue(peekIdentifier()))) {
+            committed_ = true;
+            readReturnValue();
+        }
+    }
     void checkComparedBefore(const DialogRequest&, const ComparedBefore& before) {
-        refuseNumberComparedBefore(before);
+        if (!std::ranges::any_of(
+                std::initializer_list<std::string_view>{"=", "<>", "<", ">", "<=", ">="},
+                [&](auto s) { return isSymbol(before.comparison, s); })) {
+            return;
+        }
+        const std::string_view value = spelling(before.value);
+        if (before.value.kind == TokenKind::Number ||
+            (before.value.kind == TokenKind::Name && systemResultValue(value))) {
+            committed_ = true;
+            returnValueAt(before.value.begin, value, value);
+        }
     }
 
     // The return values of the buttons the dialog shows, a button and a return value
@@ -476,6 +604,22 @@ private:
 };
 
 } // namespace
+
+int returnValueOf(std::string_view value) {
+    if (const int index = indexOf(kReturnValues, value); index >= 0) {
+        return index;
+    }
+    const std::optional<std::uint64_t> number =
+        value.starts_with('$') || (!value.empty() && isDigit(value.front()))
+            ? numberValue(value)
+            : systemResultValue(value);
+    for (const BoxResult& result : kBoxResults) {
+        if (!result.modalResult.empty() && number == static_cast<std::uint64_t>(result.value)) {
+            return indexOf(kReturnValues, result.modalResult);
+        }
+    }
+    return -1;
+}
 
 CallReading readCall(std::string_view text) {
     return readWholeWith<DialogReader, CallReading>(text);

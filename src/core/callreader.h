@@ -94,4 +94,10 @@ using LeadingCallReading = std::variant<LeadingCall, CallError>;
 // only the call's own text.
 [[nodiscard]] LeadingCallReading readLeadingCall(std::string_view text);
 
+// The return value (an index into kReturnValues) that a value compared with a MessageDlg
+// call's result stands for, written without qualifiers: a return value's name, or a number
+// or a system result name of the values 1 to 7 (6, $6, IDYES, ID_YES), which every library
+// gives mrOk to mrNo; -1 for anything else.
+[[nodiscard]] int returnValueOf(std::string_view value);
+
 } // namespace quorvel

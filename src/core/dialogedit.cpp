@@ -3,12 +3,14 @@
 
 #include "dialogedit.h"
 
+#include "boxvocabulary.h"
 #include "casetext.h"
 #include "inplace.h"
 #include "lexer.h"
 #include "shapereader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace quorvel {
@@ -85,6 +87,29 @@ Span withItsLayout(std::string_view text, Span part) {
     return Span{part.begin, after};
 }
 
+// The return value compared with (its name), spelled as the value it replaces was: as a
+// number or a system result name (IDYES, ID_YES, in its letter case) where it was one and
+// the new value has one, otherwise by its name, with the old one's qualifiers.
+std::string comparedLike(std::string_view spelling, std::string_view name) {
+    const std::string_view old = inplace::lastName(spelling);
+    const auto result = std::ranges::find(kBoxResults, name, &BoxResult::modalResult);
+    const bool number = !old.empty() && (pascal::isDigit(old.front()) || old.front() == '$');
+    if (result == kBoxResults.end() || name.empty() || pascal::indexOf(kReturnValues, old) >= 0) {
+        return withQualifiers(spelling, name);
+    }
+    if (number) {
+        char buffer[24];
+        std::snprintf(buffer, sizeof buffer, old.front() == '$' ? "$%X" : "%d", result->value);
+        return buffer;
+    }
+    const bool underscored = old.find('_') != std::string_view::npos;
+    std::string written(underscored ? result->otherName : result->identifier);
+    if (std::ranges::none_of(old, [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        std::ranges::transform(written, written.begin(), [](char c) { return pascal::lowered(c); });
+    }
+    return withQualifiers(spelling, written);
+}
+
 constexpr auto kReturnValueNames = casetext::namesOf(kReturnValues);
 
 // A case's branches after the return values ticked changed: a branch none of whose values is
@@ -107,7 +132,7 @@ bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& ca
         // The labels in the order written, with the value each stands for.
         std::vector<int> values;
         for (const Span label : part.labels) {
-            values.push_back(pascal::indexOf(kReturnValues, inplace::lastName(label.of(text))));
+            values.push_back(returnValueOf(inplace::lastName(label.of(text))));
         }
         if (std::ranges::any_of(values, [](int v) { return v < 0; })) {
             return false;
@@ -464,7 +489,7 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
         }
         if (before.returnValues != after.returnValues && parts.compared) {
             edits.replace(*parts.compared,
-                          withQualifiers(parts.compared->of(text), returnValueFragment(after)));
+                          comparedLike(parts.compared->of(text), returnValueFragment(after)));
         }
     }
     return edits.applied();

@@ -59,10 +59,14 @@ void appendCall(std::string& out, const MessageBoxRequest& r, std::string_view p
                 std::string_view indent) {
     const BoxFunctionInfo& function = boxFunctionInfo(r.function);
     out += prefix;
-    if (boxFunctionInfo(r.qualified).takesHandle == function.takesHandle) {
-        out += r.qualifier;
+    if (r.function == BoxFunction::Application && r.calledAs) {
+        out += *r.calledAs;
+    } else {
+        if (boxFunctionInfo(r.qualified).takesHandle == function.takesHandle) {
+            out += r.qualifier;
+        }
+        out += function.identifier;
     }
-    out += function.identifier;
     out += '(';
     if (function.takesHandle) {
         out += trimmedText(r.handle);
@@ -106,6 +110,11 @@ bool isReady(const MessageBoxRequest& r) {
            std::ranges::any_of(givenResults(r), [](bool b) { return b; });
 }
 
+bool carriesFlag(const MessageBoxRequest& r, int flag) {
+    const bool icon = (kBoxCarriedFlags[flag].value & kBoxIconMask) != 0;
+    return r.carriedFlags[flag] && !(icon && r.icon != kNoBoxIcon);
+}
+
 std::string boxFlagsText(const MessageBoxRequest& r) {
     if (!choicesInTables(r)) {
         return {};
@@ -130,6 +139,11 @@ std::string boxFlagsText(const MessageBoxRequest& r) {
             add(kBoxOtherFlags[i]);
         }
     }
+    for (int i = 0; i < kBoxCarriedFlagCount; ++i) {
+        if (carriesFlag(r, i)) {
+            add(kBoxCarriedFlags[i]);
+        }
+    }
     return out;
 }
 
@@ -143,6 +157,9 @@ std::uint32_t boxFlagsValue(const MessageBoxRequest& r) {
         kBoxDefaultButtons[r.defaultButton].value | kBoxModalities[r.modality].value;
     for (int i = 0; i < kBoxOtherFlagCount; ++i) {
         value |= r.otherFlags[i] ? kBoxOtherFlags[i].value : 0;
+    }
+    for (int i = 0; i < kBoxCarriedFlagCount; ++i) {
+        value |= carriesFlag(r, i) ? kBoxCarriedFlags[i].value : 0;
     }
     return value;
 }
@@ -253,7 +270,7 @@ private:
     friend class ShapeReader<BoxReader, MessageBoxRequest>;
 
     // A flags value past every name's bits, kept from growing further.
-    static constexpr std::uint64_t kBeyond = std::uint64_t{1} << 40;
+    static constexpr std::uint64_t kBeyond = kNumberCap;
 
     static bool isFunctionName(std::string_view identifier) {
         return sameName(identifier, kBoxFunctionName) ||
@@ -304,6 +321,15 @@ private:
         request.qualifier =
             std::string(spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data())));
         request.qualified = request.function;
+        // MessageBox with the application object's three arguments, bare or through another
+        // object: that form under the name it was called by. A number first is a window
+        // handle: the API's call that lacks its flags.
+        if (request.function == BoxFunction::Api && sameName(name.identifier, kBoxFunctionName) &&
+            token_.kind != TokenKind::Number && argumentsAhead() <= 3) {
+            request.function = request.qualified = BoxFunction::Application;
+            request.qualifier.clear();
+            request.calledAs = codeText(spelling(name.begin, name.end), indentation_);
+        }
         if (boxFunctionInfo(request.function).takesHandle) {
             if (atArgumentEnd()) {
                 unexpected("a window handle such as '0'");
@@ -446,23 +472,6 @@ private:
                      " is not a message box flag the window offers");
     }
 
-    // The value of a number token's digits, decimal or '$' hexadecimal, kBeyond at most;
-    // nothing when a character of it is not a digit.
-    static std::optional<std::uint64_t> numberValue(std::string_view digits) {
-        const bool isHex = digits.starts_with('$');
-        std::uint64_t value = 0;
-        for (char c : digits.substr(isHex ? 1 : 0)) {
-            if (!(isHex ? isHexDigit(c) : isDigit(c))) {
-                return std::nullopt;
-            }
-            const std::uint64_t digit = isDigit(c)
-                                            ? static_cast<std::uint64_t>(c - '0')
-                                            : static_cast<std::uint64_t>(lowered(c) - 'a' + 10);
-            value = std::min(value * (isHex ? 16 : 10) + digit, kBeyond);
-        }
-        return value;
-    }
-
     static std::optional<std::uint32_t> flagValue(std::string_view identifier) {
         const auto find = [identifier](const auto& table) -> std::optional<std::uint32_t> {
             for (const auto& entry : table) {
@@ -486,8 +495,13 @@ private:
         if (sameName(kBoxHelpFlag.identifier, identifier)) {
             value = kBoxHelpFlag.value;
         }
+        for (const BoxOtherFlagAlias& alias : kBoxOtherFlagAliases) {
+            if (sameName(alias.identifier, identifier)) {
+                value = kBoxOtherFlags[alias.flag].value;
+            }
+        }
         for (auto found : {find(kBoxIcons), find(kBoxDefaultButtons), find(kBoxModalities),
-                           find(kBoxOtherFlags)}) {
+                           find(kBoxOtherFlags), find(kBoxCarriedFlags)}) {
             value = found ? found : value;
         }
         return value;
@@ -526,6 +540,14 @@ private:
         if (const int i = find(kBoxModalities); i >= 0) {
             return {Choice::Modality, i};
         }
+        if (const int i = find(kBoxCarriedFlags); i >= 0) {
+            return {Choice::CarriedFlag, i};
+        }
+        for (const BoxOtherFlagAlias& alias : kBoxOtherFlagAliases) {
+            if (sameName(alias.identifier, identifier)) {
+                return {Choice::OtherFlag, alias.flag};
+            }
+        }
         return {Choice::OtherFlag, find(kBoxOtherFlags)};
     }
 
@@ -541,13 +563,28 @@ private:
             return terms.empty() ? token_.begin : terms.front().at;
         };
         std::uint64_t named = kBoxButtonSetMask | kBoxIconMask | kBoxDefaultButtonMask |
-                              kBoxModalityMask | kBoxHelpFlag.value;
+                              kBoxModalityMask | kBoxHelpFlag.value | kBoxCarriedMask;
         for (const BoxFlag& flag : kBoxOtherFlags) {
             named |= flag.value;
         }
         if (const std::uint64_t unnamed = value & ~named) {
             fail(where(unnamed), "no message box flag has the value " + hex(unnamed));
         }
+        // The carried flags that a term holds; a '+' that carries into such a bit
+        // (MB_ICONASTERISK + MB_ICONINFORMATION) names none of them.
+        std::uint64_t written = 0;
+        for (const Term& term : terms) {
+            written |= term.value;
+        }
+        const std::uint64_t carried = value & written & kBoxCarriedMask;
+        for (int i = 0; i < kBoxCarriedFlagCount; ++i) {
+            request.carriedFlags[i] = (carried & kBoxCarriedFlags[i].value) != 0;
+        }
+        // MB_USERICON is an icon of its own: beside another it makes an icon of no name.
+        if ((carried & kBoxIconMask) != 0 && (value & kBoxIconMask & ~carried) != 0) {
+            fail(where(kBoxIconMask), "no icon has the value " + hex(value & kBoxIconMask));
+        }
+        value &= ~carried; // the choices' bits alone
         const auto group = [&](std::uint32_t mask, const auto& table, std::string_view what) {
             for (int i = 0; i < static_cast<int>(table.size()); ++i) {
                 if ((value & mask) == table[i].value) {

@@ -40,6 +40,8 @@ struct MessageBoxRequest {
     int defaultButton = 0;      // index into kBoxDefaultButtons
     int modality = 0;           // index into kBoxModalities
     std::array<bool, kBoxOtherFlagCount> otherFlags{};
+    // The flags of kBoxCarriedFlags that the call read holds.
+    std::array<bool, kBoxCarriedFlagCount> carriedFlags{};
     // Ticked results, indexed as kBoxResults; those the button set cannot give count as
     // unticked.
     std::array<bool, kBoxResultCount> returnValues{};
@@ -53,6 +55,12 @@ struct MessageBoxRequest {
     // is of the same kind (the application object's, or the API's).
     std::string qualifier;
     BoxFunction qualified = BoxFunction::Application;
+    // The name the call read called the application object's form by, where that is not
+    // Application.MessageBox: a method of another object with the same three arguments
+    // ("Host.MessageBox") or the bare name inside 'with Application do' ("MessageBox").
+    // Written in place of the function's name while the function stays the application
+    // object's; nothing for a call composed in the window.
+    std::optional<std::string> calledAs;
     // The line-break piece between the lines of a literal text read from code, where that
     // is not #13#10 (as DialogRequest's).
     std::string lineBreakPiece;
@@ -75,8 +83,13 @@ struct MessageBoxRequest {
 // ticked result that the button set can give.
 [[nodiscard]] bool isReady(const MessageBoxRequest& request);
 
+// Whether the request passes the carried flag (an index into kBoxCarriedFlags): one that
+// the call read holds, MB_USERICON only while no icon is chosen, as an icon replaces it.
+[[nodiscard]] bool carriesFlag(const MessageBoxRequest& request, int flag);
+
 // The flags argument: the names of the choices joined by " or ", in the order button set,
-// MB_HELP, icon, default button, modality, then the flags of their own; names of the value
+// MB_HELP, icon, default button, modality, the flags of their own, then the carried ones;
+// names of the value
 // 0 left out except the button set's. Empty for a request whose choices lie outside their
 // tables.
 [[nodiscard]] std::string boxFlagsText(const MessageBoxRequest& request);

@@ -107,6 +107,25 @@ inline std::string_view trimmedRight(std::string_view text) {
     return text;
 }
 
+// A number past every value a call's numbers name, at which a number's value stops growing.
+inline constexpr std::uint64_t kNumberCap = std::uint64_t{1} << 40;
+
+// The value of a number token's digits, decimal or '$' hexadecimal, kNumberCap at most;
+// nothing when a character of it is not a digit.
+inline std::optional<std::uint64_t> numberValue(std::string_view digits) {
+    const bool isHex = digits.starts_with('$');
+    std::uint64_t value = 0;
+    for (char c : digits.substr(isHex ? 1 : 0)) {
+        if (!(isHex ? isHexDigit(c) : isDigit(c))) {
+            return std::nullopt;
+        }
+        const std::uint64_t digit = isDigit(c) ? static_cast<std::uint64_t>(c - '0')
+                                               : static_cast<std::uint64_t>(lowered(c) - 'a' + 10);
+        value = std::min(value * (isHex ? 16 : 10) + digit, kNumberCap);
+    }
+    return value;
+}
+
 // Reads the tokens of one call, one token ahead: names with their qualifiers, entries of
 // the vocabulary tables, the text arguments (literal pieces or code), arguments passed
 // over whole and statements passed over and kept as their text.
@@ -255,6 +274,35 @@ protected:
         }
         fail(name.begin, shown(spelling(name.begin, name.end)) + " is not " + std::string(entry) +
                              " the window offers");
+    }
+
+    // How many arguments the call holds whose first argument begins at the current token,
+    // read ahead: the commas outside parentheses and brackets, up to the parenthesis that
+    // closes the call; 0 where that parenthesis comes first.
+    int argumentsAhead() const {
+        Lexer lexer = lexer_;
+        std::size_t parentheses = 0;
+        std::size_t brackets = 0;
+        int count = 0;
+        for (Token t = token_; t.kind != TokenKind::End; t = lexer.next()) {
+            const std::string_view s = t.kind == TokenKind::Symbol ? spelling(t) : "";
+            if (s == ")" && parentheses == 0) {
+                break;
+            }
+            count = std::max(count, 1);
+            if (s == "," && parentheses == 0 && brackets == 0) {
+                ++count;
+            } else if (s == "(") {
+                ++parentheses;
+            } else if (s == ")") {
+                --parentheses;
+            } else if (s == "[") {
+                ++brackets;
+            } else if (s == "]" && brackets > 0) {
+                --brackets;
+            }
+        }
+        return count;
     }
 
     std::size_t openParentheses() {
@@ -795,33 +843,6 @@ protected:
             unexpected("'=' or '<>' " + std::string(where));
         }
         advance();
-    }
-
-    // After an embedded call: a comparison of its result with a number cannot be expressed.
-    void refuseNumberComparedWith() {
-        while (isSymbol(")")) {
-            advance();
-        }
-        if (isAnySymbol({"=", "<>", "<", ">", "<=", ">="})) {
-            advance();
-            if (token_.kind == TokenKind::Number) {
-                committed_ = true;
-                unexpected("a return value such as 'mrOk'");
-            }
-        }
-    }
-
-    // Before an embedded call, the other way round: a number compared with its result.
-    void refuseNumberComparedBefore(const ComparedBefore& before) {
-        if (before.value.kind != TokenKind::Number ||
-            !std::ranges::any_of(
-                std::initializer_list<std::string_view>{"=", "<>", "<", ">", "<=", ">="},
-                [&](auto s) { return isSymbol(before.comparison, s); })) {
-            return;
-        }
-        committed_ = true;
-        failExpecting(before.value.begin, "a return value such as 'mrOk'",
-                      shown(spelling(before.value)));
     }
 
     // <return value> [, <return value>...]: <statement>; ... [else ...] end

@@ -24,6 +24,9 @@ inline constexpr char kCaptionNote[] = "Caption %1";
 // The note's part for a part of the call read that a compiler directive fixes (%1 the
 // part, %2 the directive); the controls that set it are disabled.
 inline constexpr char kLockedNote[] = "%1 fixed by %2";
+// The note's part for names the call read holds that no control sets (%1 the names, joined
+// by " or "), written back as they are.
+inline constexpr char kKeepsNote[] = "Keeps %1";
 inline constexpr char kNotEqualNote[] = "Compares <>";
 inline constexpr char kEmbeddedNote[] = "Inside a statement";
 // The link after a part of the note that takes it away.

@@ -22,6 +22,8 @@ struct NotePart {
 
 // The link that takes the '<>' comparison away.
 inline constexpr char kComparisonLink[] = "comparison";
+// The link that takes away the message box flags that no control sets.
+inline constexpr char kCarriedFlagsLink[] = "flags";
 
 // The parts that a call's comparison and place give the note: "Compares <>", with its link,
 // and "Inside a statement".

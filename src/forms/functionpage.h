@@ -95,7 +95,7 @@ struct FunctionPage {
     // The page, its controls not built yet.
     TFunctionPage* (*make)(QWidget* parent, const PageHost& host);
     // A further page of the same function (MessageDlg's variants), whose tab follows those
-    // of the table's rows; none for none. The window gives calls read to the function's
+    // of the table's own rows, before the rows a build adds; none for none. The window gives calls read to the function's
     // first page.
     const FunctionPage& (*next)() = nullptr;
 };

@@ -218,6 +218,8 @@ void TMessageBoxPage::MsgBox_CaptionIsCodeClick(bool checked) {
 void TMessageBoxPage::MsgBox_CarriedLinkClick(const QString& link) {
     if (link == QLatin1String(kComparisonLink)) {
         carried_.comparison = Comparison::Equal;
+    } else if (link == QLatin1String(kCarriedFlagsLink)) {
+        carried_.carriedFlags = {};
     }
     showCarriedNote();
 }
@@ -232,6 +234,19 @@ void TMessageBoxPage::showCarriedNote() {
         parts.append({QString::fromUtf8(kLockedNote)
                           .arg(QString::fromUtf8(name), QString::fromStdString(locked.directive)),
                       QString()});
+    }
+    // The flags that the page has no control for, unless the flags are fixed.
+    QStringList flags;
+    for (int i = 0; i < kBoxCarriedFlagCount; ++i) {
+        if (carried_.carriedFlags[i]) {
+            flags << QString::fromUtf8(kBoxCarriedFlags[i].identifier);
+        }
+    }
+    if (!flags.isEmpty()) {
+        const bool fixed = std::ranges::any_of(
+            locked_, [](const BoxLockedPart& l) { return l.part == BoxPart::Flags; });
+        parts.append({QString::fromUtf8(kKeepsNote).arg(flags.join(QStringLiteral(" or "))),
+                      fixed ? QString() : QLatin1String(kCarriedFlagsLink)});
     }
     showNote(ui->Label_MsgBox_Carried, parts);
 }

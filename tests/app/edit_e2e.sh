@@ -147,7 +147,7 @@ same_bytes "$tmp/out" "$tmp/plain.pas" "closed without Start"
 echo "ok - closed without Start, the input comes back unchanged"
 
 # 5. A call that cannot be read opens nothing: the error names FILE, line and column.
-printf '  ShowMessage('"'"'Hi'"'"');\n' >"$tmp/bad.pas"
+printf '  WriteLn('"'"'Hi'"'"');\n' >"$tmp/bad.pas"
 "$app" --edit "$tmp/bad.pas" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 wait_end "an unreadable call"
@@ -156,7 +156,7 @@ if xdotool search --onlyvisible --name '^Quorvel$' >/dev/null 2>&1; then
     fail "an unreadable call opened a window"
 fi
 same_bytes "$tmp/out" "$tmp/bad.pas" "an unreadable call"
-[ "$(cat "$tmp/err")" = "quorvel: $tmp/bad.pas:1:3: expected a MessageDlg call, found 'ShowMessage'" ] ||
+[ "$(cat "$tmp/err")" = "quorvel: $tmp/bad.pas:1:3: expected a MessageDlg call, found 'WriteLn'" ] ||
     fail "an unreadable call said: $(cat "$tmp/err")"
 echo "ok - an unreadable call opens nothing and gives the input back"
 
@@ -275,4 +275,18 @@ wait_end "Alt+F4 after the refusal"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/cp1252.pas" "closed after the refusal"
 echo "ok - a character the file's encoding cannot hold is refused by name"
-echo "13 passed, 0 failed"
+
+# 14. A ShowMessage call inside an if, qualified and in lower case, opens the window on the
+# ShowMessage page: change the message, Start, Alt+F4. Only the literal is rewritten.
+printf '  if Ok then dialogs.showmessage ('"'"'Hi'"'"') else Exit;\n' >"$tmp/show.pas"
+printf '  if Ok then dialogs.showmessage ('"'"'Hi there'"'"') else Exit;\n' >"$tmp/show-expected.pas"
+open_window "$tmp/show.pas"
+keys Tab Tab ctrl+End                       # the page's message field, at the end of its text
+xdotool type --delay 30 " there"
+tabs 3                                      # the function, Break Lines, then Start
+keys space alt+F4
+wait_end "Alt+F4"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+same_bytes "$tmp/out" "$tmp/show-expected.pas" "a ShowMessage call after Start"
+echo "ok - a ShowMessage call opens its page and is written back in place"
+echo "14 passed, 0 failed"

@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
             "x := Application.MessageBox('Go?', 'Q', MB_YESNO + MB_ICONQUESTION) = IDYES;",
             "Application.MessageBox('Go?',\r\n  'Q', MB_YESNO or MB_ICONQUESTION)",
             "x := Application.MessageBox('Go?', 'Q', MB_YESNO + MB_ICONQUESTION) = IDYES;"},
-        HandBackCase{"UnreadableCallGivesTheInput", "  ShowMessage('Hi');\n", kPlainGenerated,
-                     "  ShowMessage('Hi');\n"},
+        HandBackCase{"UnreadableCallGivesTheInput", "  WriteLn('Hi');\n", kPlainGenerated,
+                     "  WriteLn('Hi');\n"},
         // A change rewrites only the parts that changed, in the input's own style.
         HandBackCase{"ChangedPartsRewrittenInPlace", kThenIn, kThenGenerated,
                      "  if MessageDlg('Save?', mtConfirmation, [mbYes, mbNo, mbCancel], 0) = "

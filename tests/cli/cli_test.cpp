@@ -209,11 +209,11 @@ TEST(StandardInput, CallFromStandardInput) {
     EXPECT_EQ(r.err, "");
 
     const Result unreadable =
-        run({.args = {"--from-call", "-"}, .input = "\n  ShowMessage('Hello');\n"});
+        run({.args = {"--from-call", "-"}, .input = "\n  WriteLn('Hello');\n"});
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.out, "");
     EXPECT_EQ(unreadable.err, "quorvel-gen: standard input:2:3: expected a MessageDlg call, "
-                              "found 'ShowMessage'\n");
+                              "found 'WriteLn'\n");
 }
 
 TEST(StandardInput, LargeInputThroughStandardInput) {

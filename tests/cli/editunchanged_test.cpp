@@ -55,8 +55,9 @@ TEST(EditSample, Loads) {
     if (const auto* error = std::get_if<SampleError>(&read)) {
         FAIL() << describe(*error);
     }
-    // The tables' 258 rows and the data files' 171 sites of the two functions.
-    EXPECT_GE(std::get<std::vector<EditSite>>(read).size(), 400U);
+    // The tables' 258 rows and the data files' 171 sites of MessageDlg and MessageBox and
+    // 158 of the ShowMessage family.
+    EXPECT_GE(std::get<std::vector<EditSite>>(read).size(), 580U);
 }
 
 class EditUnchanged : public testing::TestWithParam<EditSite> {};

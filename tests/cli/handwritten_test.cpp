@@ -94,20 +94,32 @@ INSTANTIATE_TEST_SUITE_P(
               "END;",
               "case MessageDlg('Q',\r\n     mtConfirmation, [mbCancel,mbYes,mbNo], 0) of\r\n"
               "  mrCancel, mrNo: EXIT;\r\n  mrYes: SAVE;\r\nend;"),
-        // A result compared with a number cannot be written as the window writes it, either
-        // way round.
-        refused("ComparedWithHexNumber", "if (MessageDlg('Q', mtError, mbYesNo, 0) = $6) then",
-                "1:44: expected a return value such as 'mrOk', found '$6'"),
-        refused("NotEqualNumber", "if MessageDlg('Q', mtError, mbYesNo, 0) <> 7 then",
-                "1:44: expected a return value such as 'mrOk', found '7'"),
-        refused("ReversedNumber", "if 6 = MessageDlg('Q', mtError, mbYesNo, 0) then",
-                "1:4: expected a return value such as 'mrOk', found '6'"),
-        refused("ReversedNumberNotEqualInParentheses",
-                "if (7 <> (MessageDlg('Q', mtError, mbYesNo, 0))) then Exit;",
-                "1:5: expected a return value such as 'mrOk', found '7'"),
-        refused("ReversedNumberInAnAssignment",
-                "Ok := 6 = Dialogs.MessageDlg('Q', mtError, mbYesNo, 0);",
-                "1:7: expected a return value such as 'mrOk', found '6'"),
+        // A result compared with a number or a system result name of 1 to 7, which every
+        // library gives mrOk to mrNo, either way round: the return value of that value.
+        reads("ComparedWithHexNumber", "if (MessageDlg('Q', mtError, mbYesNo, 0) = $6) then",
+              kYesNoThen),
+        reads("NotEqualNumber", "if MessageDlg('Q', mtError, mbYesNo, 0) <> 7 then",
+              "if MessageDlg('Q',\r\n   mtError, [mbYes,mbNo], 0) <> mrNo \r\n   then"),
+        reads("ReversedNumber", "if 6 = MessageDlg('Q', mtError, mbYesNo, 0) then", kYesNoThen),
+        reads("ReversedNumberNotEqualInParentheses",
+              "if (1 <> (MessageDlg('Q', mtError, mbOKCancel, 0))) then Exit;",
+              "if MessageDlg('Q',\r\n   mtError, [mbOk,mbCancel], 0) <> mrOk \r\n   then"),
+        reads("ReversedNumberInAnAssignment",
+              "Ok := 6 = Dialogs.MessageDlg('Q', mtError, mbYesNo, 0);",
+              "Dialogs.MessageDlg('Q',\r\n  mtError, [mbYes,mbNo], 0)"),
+        reads("SystemNamesInEveryCase",
+              "case MessageDlg('Q', mtError, mbAbortRetryIgnore, 0) of\n"
+              "  IDABORT: Halt;\n  id_Retry, Windows.idIgnore: ;\nend;",
+              "case MessageDlg('Q',\r\n     mtError, [mbAbort,mbIgnore,mbRetry], 0) of\r\n"
+              "  mrAbort: Halt;\r\n  mrIgnore, mrRetry: ;\r\nend;"),
+        // Above 7 a value is a different return value in Delphi and in Lazarus.
+        refused("ComparedWithEight", "if MessageDlg('Q', mtError, mbYesNo, 0) = 8 then",
+                "1:43: '8' is mrClose in Delphi but mrAll in Lazarus: compare with the return "
+                "value's name"),
+        refused("ReversedSystemCloseInAnAssignment",
+                "Closed := IDCLOSE = MessageDlg('Q', mtError, [mbOK], 0);",
+                "1:11: 'IDCLOSE' is mrClose in Delphi but mrAll in Lazarus: compare with the "
+                "return value's name"),
         // The reversed comparison comes back in the window's order.
         reads("ReversedUpperCaseNotEqual",
               "if MRNO <> MessageDlg('Q', mtError, mbYesNo, 0) then Exit;",
@@ -361,6 +373,41 @@ INSTANTIATE_TEST_SUITE_P(
         reads("QualifiedLineBreakInCodeKept",
               "MessageBoxW(0, PWideChar(E.Message + System.sLineBreak), 'c', MB_OK);",
               "MessageBoxW(0, PWideChar(E.Message + System.sLineBreak),\r\n  'c', MB_OK);"),
+        // The application object's three arguments, through another object or bare inside
+        // 'with Application do': that form, under the name it was called by, unless the
+        // function changes.
+        reads("HostMethodCompared", "if Host.MessageBox('Apply?', 'Filter', MB_YESNO) = IDYES then",
+              "if Host.MessageBox('Apply?',\r\n   'Filter', MB_YESNO) = IDYES\r\n   then"),
+        reads("InterfaceChainWithoutButtonSet",
+              "FHost.Services.MessageBox(PChar(E.Message), PChar(FName), MB_ICONERROR);",
+              "FHost.Services.MessageBox(PChar(E.Message),\r\n  PChar(FName), MB_OK or "
+              "MB_ICONERROR);"),
+        reads("BareInsideWithApplication",
+              "with Application do\n  MessageBox('Full.', 'Store', MB_OK or MB_ICONERROR);",
+              "MessageBox('Full.',\r\n  'Store', MB_OK or MB_ICONERROR)"),
+        reads("HostMethodWithoutFlags", "Host.MessageBox('a', 'b');",
+              "Host.MessageBox('a',\r\n  'b', MB_OK);"),
+        reads("HostMethodMadeTheApisCall", "Host.MessageBox('a', 'b', MB_OK);",
+              "MessageBox(0, 'a',\r\n  'b', MB_OK);", {"--function", "api"}),
+        reads("HostMethodMadeTheApplicationsAgain", "Host.MessageBox('a', 'b', MB_OK);",
+              "Host.MessageBox('a',\r\n  'b', MB_OK);", {"--function", "application"}),
+        // The flags the system's headers declare that the page has no control for: kept,
+        // after the others, whether named or in a number; Windows NT 3.x's name of
+        // MB_SERVICE_NOTIFICATION is MB_TOPMOST's value.
+        reads("EveryCarriedFlagNamed",
+              "MessageBox(0, 'x', 'y', MB_SERVICE_NOTIFICATION or MB_NOFOCUS or "
+              "MB_DEFAULT_DESKTOP_ONLY + MB_USERICON or MB_TOPMOST);",
+              boxFlags("MB_OK or MB_TOPMOST or MB_USERICON or MB_NOFOCUS or "
+                       "MB_DEFAULT_DESKTOP_ONLY or MB_SERVICE_NOTIFICATION")),
+        reads("CarriedFlagsInANumber", "MessageBox(0, 'x', 'y', $228084);",
+              boxFlags("MB_YESNO or MB_USERICON or MB_NOFOCUS or MB_DEFAULT_DESKTOP_ONLY or "
+                       "MB_SERVICE_NOTIFICATION")),
+        reads("ServiceNotificationOfNt3", "MessageBox(0, 'x', 'y', MB_SERVICE_NOTIFICATION_NT3X);",
+              boxFlags("MB_OK or MB_TOPMOST")),
+        reads("IconChosenInPlaceOfTheUsersIcon", "MessageBox(0, 'x', 'y', MB_OK or MB_USERICON);",
+              boxFlags("MB_OK or MB_ICONWARNING"), {"--icon", "warning"}),
+        reads("OtherChoicesKeepTheUsersIcon", "MessageBox(0, 'x', 'y', MB_OK or MB_USERICON);",
+              boxFlags("MB_OK or MB_USERICON"), {"--icon", "none"}),
         refused("DirectiveChoosesTheFlags",
                 "Application.MessageBox('a', 'b', {$IFDEF X}MB_OK{$ELSE}MB_YESNO{$ENDIF});",
                 "1:56: expected ')' after the flags, found 'MB_YESNO'")),

@@ -403,8 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CompareEqForMessage",
                     {"--compare", "eq", "-m", "x", "-s", "message"},
                     "--compare applies only to the then shape, not to the message shape\n"},
-        FailureCase{
-            "UnknownCall", {"--call", "showmessage"}, "unknown name 'showmessage' in --call"},
+        FailureCase{"UnknownCall", {"--call", "writeln"}, "unknown name 'writeln' in --call"},
         FailureCase{"AmbiguousFPrefix", {"--f=x"}, "'--f' is ambiguous"},
         // The message box's own options and names.
         FailureCase{"BoxResultTheSetCannotGive",
@@ -508,6 +507,78 @@ std::vector<FailureCase> missingValues() {
     return cases;
 }
 
+// ShowMessage (--call showmessage): its own options, each argument option selecting its
+// function, and --function, a name the message box has too.
+INSTANTIATE_TEST_SUITE_P(
+    ShowMessage, Generates,
+    testing::Values(
+        OutputCase{"Plain", {"--call", "showmessage", "-m", "It's"}, "ShowMessage('It''s');"},
+        OutputCase{"BreakLines",
+                   {"--call", "showmessage", "-l", "-m", "A\nB"},
+                   "ShowMessage('A' + #13#10 + 'B');"},
+        OutputCase{"Code",
+                   {"--call", "showmessage", "--message-code", "'N: ' + IntToStr(N)"},
+                   "ShowMessage('N: ' + IntToStr(N));"},
+        OutputCase{"FunctionFmt",
+                   {"--call", "showmessage", "-m", "100%%", "--function", "fmt"},
+                   "ShowMessageFmt('100%%', []);"},
+        OutputCase{"ArgsSelectFmt",
+                   {"--call", "showmessage", "-m", "%d", "--args", "[N]"},
+                   "ShowMessageFmt('%d', [N]);"},
+        OutputCase{"FunctionByPrefix",
+                   {"--call", "showmessage", "-m", "a", "--func=POS", "--y", "Top"},
+                   "ShowMessagePos('a', 0, Top);"},
+        OutputCase{"XSelectsPos",
+                   {"--call", "showmessage", "-m", "a", "--x", "P.X - 2"},
+                   "ShowMessagePos('a', P.X - 2, 0);"},
+        // The message box keeps its --function.
+        OutputCase{"MessageBoxFunctionStill",
+                   {"--call", "messagebox", "-m", "a", "-s", "message", "--function", "wide"},
+                   "MessageBoxW(0, 'a',\r\n  '', MB_OK or MB_ICONINFORMATION);"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    ShowMessage, Refuses,
+    testing::Values(FailureCase{"NoMessage", {"--call", "showmessage"}, ""},
+                    FailureCase{"PositionNotOneExpression",
+                                {"--call", "showmessage", "-m", "a", "--x", "A, B"},
+                                "quorvel-gen: the X position code is not one expression: it "
+                                "holds a ',' outside brackets: more than one expression\n"},
+                    FailureCase{"ArgumentsNotOneExpression",
+                                {"--call", "showmessage", "-m", "a", "--args", "[A"},
+                                "quorvel-gen: the format arguments code is not one expression: "
+                                "a '[' is not closed\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    ShowMessage, RejectsCommandLine,
+    testing::Values(
+        FailureCase{"UnknownFunction",
+                    {"--call", "showmessage", "-m", "a", "--function", "box"},
+                    "unknown name 'box' in --function (known: application api ansi wide); "
+                    "unknown name 'box' in --function (known: showmessage fmt pos)"},
+        FailureCase{"BoxFunctionForShowMessage",
+                    {"--call", "showmessage", "-m", "a", "--function", "api"},
+                    "option '--function' applies to the message box (--call messagebox), not "
+                    "to ShowMessage"},
+        FailureCase{"FmtForTheBox",
+                    {"--call", "messagebox", "-m", "a", "--function", "fmt"},
+                    "option '--function' applies to ShowMessage (--call showmessage), not to "
+                    "the message box"},
+        FailureCase{"ArgsOfAnotherFunction",
+                    {"--call", "showmessage", "-m", "a", "--function", "pos", "--args", "[]"},
+                    "--args applies only to --function fmt, not to --function pos"},
+        FailureCase{"ArgsAndPosition",
+                    {"--call", "showmessage", "-m", "a", "--args", "[]", "--x", "1"},
+                    "--args and --x or --y name two functions"},
+        FailureCase{"ShapeOfAnother",
+                    {"--call", "showmessage", "-m", "a", "-s", "message"},
+                    "option '--shape' applies to MessageDlg and the message box"},
+        FailureCase{"PositionForMessageDlg",
+                    {"-m", "a", "--x", "1"},
+                    "--x applies to --function pos, poshelp or taskpos, not to MessageDlg"}),
+    [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(MissingValue, RejectsCommandLine, testing::ValuesIn(missingValues()),
                          [](const auto& info) { return info.param.name; });
 
@@ -549,9 +620,9 @@ TEST(Warnings, AComparisonThatCanNeverHold) {
 TEST(Usage, HelpPrintsTheUsage) {
     const std::string usage =
         "quorvel-gen [OPTION]...\n"
-        "Writes the MessageDlg or MessageBox call that quorvel's window writes.\n"
-        "      --call FUNCTION       messagedlg | messagebox: the function called;\n"
-        "                            without it the call of --from-call decides\n"
+        "Writes the dialog call that quorvel's window writes.\n"
+        "      --call FUNCTION       messagedlg | messagebox | showmessage: the function\n"
+        "                            called; without it the call of --from-call decides\n"
         "                            (default messagedlg)\n"
         "      --from-call FILE      start from the call in FILE, not the start-up\n"
         "                            state; the other options change it; - reads\n"
@@ -629,6 +700,15 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            MessageBoxA, MessageBoxW (default application)\n"
         "      --handle EXPR         the API forms' window handle; alone it selects api\n"
         "                            (default 0)\n"
+        "ShowMessage (--call showmessage) takes -m, -f, --message-code and -l as above,\n"
+        "and these:\n"
+        "      --function NAME       showmessage | fmt | pos: ShowMessage,\n"
+        "                            ShowMessageFmt or ShowMessagePos\n"
+        "                            (default showmessage)\n"
+        "      --args EXPR           ShowMessageFmt's format arguments as code ('[Count,\n"
+        "                            Name]'); alone it selects fmt (default [])\n"
+        "      --x EXPR, --y EXPR    ShowMessagePos's position as code; alone they\n"
+        "                            select pos (default 0, 0)\n"
         "  -h, --help                print this usage and exit\n"
         "      --version             print the version and exit\n"
         "Long options may be shortened to a prefix that names one option alone. After\n"
@@ -1049,17 +1129,17 @@ INSTANTIATE_TEST_SUITE_P(
                          kTryHelp},
         // A text that calls neither is refused by the reader of the function asked for.
         FromCallCase{"NeitherCallForMessageBox",
-                     "ShowMessage('x');",
+                     "WriteLn('x');",
                      {"--call", "messagebox", "--from-call", "CALL"},
                      1,
                      "",
-                     "quorvel-gen: CALL:1:1: expected a MessageBox call, found 'ShowMessage'\n"},
+                     "quorvel-gen: CALL:1:1: expected a MessageBox call, found 'WriteLn'\n"},
         FromCallCase{"NeitherCallWithoutCall",
-                     "ShowMessage('x');",
+                     "WriteLn('x');",
                      {"--from-call", "CALL"},
                      1,
                      "",
-                     "quorvel-gen: CALL:1:1: expected a MessageDlg call, found 'ShowMessage'\n"}),
+                     "quorvel-gen: CALL:1:1: expected a MessageDlg call, found 'WriteLn'\n"}),
     [](const auto& info) { return info.param.name; });
 
 // A call file that is not UTF-8 is read in its code page, and the call goes out in it; the

@@ -111,7 +111,10 @@ quorvel-gen)
     expect_named "$name --returns " ok cancel abort ignore retry yes no yestoall notoall all
     expect_named "$name --default-button " none ok cancel abort ignore retry help yes no \
         yestoall notoall all
-    expect_named "$name --call " messagedlg messagebox
+    # The functions as --help lists them for --call, whichever the build has.
+    # shellcheck disable=SC2046
+    expect_named "$name --call " $(echo "$help" | tr -s ' \n' ' ' |
+        sed -n 's/.*--call FUNCTION \([a-z |]*\):.*/\1/p' | tr -d '|')
     expect_named "$name --compare " eq ne
     # The message box's names once --call names it, in either form.
     expect_named "$name --call messagebox -b yes" yesno yesnocancel

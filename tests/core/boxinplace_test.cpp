@@ -93,6 +93,39 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"IconReplacesItsTermAndKeepsThePlus", kIf, icon(quorvel::kBoxIconWarning),
                  "  if MessageBox(Handle, 'Delete the row?', 'Confirm', MB_YESNO + "
                  "MB_ICONWARNING) = IDYES then\n    Rows.Delete;\n"},
+        // The application object's form called through another object or bare keeps its
+        // name, in place and where the statement is written anew.
+        EditCase{"HostMethodKeepsItsName",
+                 "  if Host.MessageBox('Apply?', 'Filter', MB_YESNO) = IDYES then\n    ApplyAll;",
+                 icon(quorvel::kBoxIconQuestion),
+                 "  if Host.MessageBox('Apply?', 'Filter', MB_YESNO or MB_ICONQUESTION) = IDYES "
+                 "then\n    ApplyAll;"},
+        EditCase{"BareCallInsideWithKeepsItsName",
+                 "with Application do\n  MessageBox('Full.', 'Store', MB_OK or MB_ICONERROR);",
+                 buttonSet(1),
+                 "with Application do\n  MessageBox('Full.', 'Store', MB_OKCANCEL or "
+                 "MB_ICONERROR);"},
+        EditCase{"HostMethodWrittenAsACase", "Host.MessageBox('a', 'b', MB_YESNO);",
+                 [](MessageBoxRequest& r) {
+                     r.shape = CallShape::MessageCase;
+                     r.returnValues = {};
+                     r.returnValues[quorvel::kIdYes] = true;
+                 },
+                 "case Host.MessageBox('a',\n     'b', MB_YESNO) of\n  IDYES: ;\nend;"},
+        // A carried flag stays as written while it stays; MB_USERICON gives way to an icon.
+        EditCase{"CarriedFlagStaysBesideAChange", "MessageBox(0, 'a', 'b', MB_OK or MB_NOFOCUS);",
+                 icon(quorvel::kBoxIconWarning),
+                 "MessageBox(0, 'a', 'b', MB_OK or MB_NOFOCUS or MB_ICONWARNING);"},
+        EditCase{"CarriedFlagTakenAway",
+                 "MessageBox(0, 'a', 'b', MB_OK or MB_SERVICE_NOTIFICATION or MB_ICONERROR);",
+                 [](MessageBoxRequest& r) { r.carriedFlags = {}; },
+                 "MessageBox(0, 'a', 'b', MB_OK or MB_ICONERROR);"},
+        EditCase{"UsersIconGivesWayToTheIconChosen",
+                 "MessageBox(0, 'a', 'b', MB_YESNO + MB_USERICON);", icon(quorvel::kBoxIconError),
+                 "MessageBox(0, 'a', 'b', MB_YESNO + MB_ICONERROR);"},
+        EditCase{"NumberWithACarriedFlagBecomesNames", "MessageBox(0, 'a', 'b', $8024);",
+                 icon(quorvel::kBoxIconWarning),
+                 "MessageBox(0, 'a', 'b', MB_YESNO or MB_ICONWARNING or MB_NOFOCUS);"},
         EditCase{"AliasStaysWhenTheIconDoesNot",
                  "Application.MessageBox('Stop?', 'App', MB_OK or MB_ICONSTOP);", buttonSet(1),
                  "Application.MessageBox('Stop?', 'App', MB_OKCANCEL or MB_ICONSTOP);"},

@@ -63,6 +63,47 @@ auto tick(std::string_view name, bool on = true) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InPlace,
     testing::Values(
+        // A return value compared as a number or a system result name stays as written
+        // while it stays, and takes the same spelling when it changes.
+        EditCase{"NumberComparedStaysBesideAChange",
+                 "if MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo], 0) = 6 then\n  Clear;",
+                 tick("mbCancel"),
+                 "if MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo, mbCancel], 0) = 6 then\n"
+                 "  Clear;"},
+        EditCase{"NumberComparedChangedStaysANumber",
+                 "if MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo], 0) = 6 then",
+                 [](DialogRequest& r) {
+                     r.returnValues = {};
+                     r.returnValues[result("mrNo")] = true;
+                 },
+                 "if MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo], 0) = 7 then"},
+        EditCase{"HexNumberComparedChangedStaysHex",
+                 "if $6 <> MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo], 0) then",
+                 [](DialogRequest& r) {
+                     r.returnValues = {};
+                     r.returnValues[result("mrOk")] = true;
+                 },
+                 "if $1 <> MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo], 0) then"},
+        EditCase{"SystemNameChangedInItsSpelling",
+                 "if MessageDlg('Q', mtWarning, mbYesNo, 0) = Windows.id_Yes then",
+                 [](DialogRequest& r) {
+                     r.returnValues = {};
+                     r.returnValues[result("mrNo")] = true;
+                 },
+                 "if MessageDlg('Q', mtWarning, mbYesNo, 0) = Windows.ID_NO then"},
+        EditCase{"ValueOfNoSystemNameWrittenByItsName",
+                 "if MessageDlg('Q', mtWarning, [mbYes, mbAll], 0) = IDYES then",
+                 [](DialogRequest& r) {
+                     r.returnValues = {};
+                     r.returnValues[result("mrAll")] = true;
+                 },
+                 "if MessageDlg('Q', mtWarning, [mbYes, mbAll], 0) = mrAll then"},
+        EditCase{"CaseNumberLabelsStayAsABranchGoes",
+                 "case MessageDlg('Q', mtWarning, mbYesNoCancel, 0) of\n  6: Save;\n  IDNO: "
+                 "Drop;\n  2: Exit;\nend;",
+                 [](DialogRequest& r) { r.returnValues[result("mrNo")] = false; },
+                 "case MessageDlg('Q', mtWarning, mbYesNoCancel, 0) of\n  6: Save;\n  2: "
+                 "Exit;\nend;\n// mrNo: Drop;"},
         EditCase{"TypeKeepsItsQualifier", "MessageDlg(S, TMsgDlgType.mtWarning, [mbOK], 0);\n",
                  [](DialogRequest& r) { r.dialogTypeIndex = 1; },
                  "MessageDlg(S, TMsgDlgType.mtError, [mbOK], 0);\n"},

@@ -116,8 +116,8 @@ TEST(LeadingCallText, CallInsideAnotherStatementIsPlacedAlone) {
 TEST(LeadingCallText, RefusesTheCallAsReadCallDoes) {
     for (const std::string text :
          {"", "ShowMessage('Hi');", "MessageDlg(Msg, mtError, Buttons, 0);",
-          "if MessageDlg('Hi', mtError, [mbOK], 0) <> 1 then", "case MessageDlg('x'",
-          "Ok := MessageDlg('Hi', mtError, [mbOK], 0) = 6;"}) {
+          "if MessageDlg('Hi', mtError, [mbOK], 0) <> 8 then", "case MessageDlg('x'",
+          "Ok := MessageDlg('Hi', mtError, [mbOK], 0) = 9;"}) {
         const quorvel::LeadingCallReading leading = quorvel::readLeadingCall(text);
         const quorvel::CallReading whole = quorvel::readCall(text);
         ASSERT_TRUE(std::holds_alternative<CallError>(leading)) << text;

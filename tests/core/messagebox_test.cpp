@@ -522,10 +522,13 @@ TEST_P(BoxRefusal, SaysWhereAndWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Reasons, BoxRefusal,
     testing::Values(
-        RefusalCase{"UnknownFlagName", "Application.MessageBox('a', 'b', MB_OK or MB_USERICON);", 1,
-                    43, "'MB_USERICON' is not a message box flag the window offers"},
-        RefusalCase{"NumberNoNameCovers", "Application.MessageBox('a', 'b',\n  $8001);", 2, 3,
-                    "no message box flag has the value $8000"},
+        // A mask that the system's headers declare beside the flags is no flag.
+        RefusalCase{"UnknownFlagName", "Application.MessageBox('a', 'b', MB_OK or MB_TYPEMASK);", 1,
+                    43, "'MB_TYPEMASK' is not a message box flag the window offers"},
+        RefusalCase{"NumberNoNameCovers", "Application.MessageBox('a', 'b',\n  $400001);", 2, 3,
+                    "no message box flag has the value $400000"},
+        RefusalCase{"UserIconBesideAnIcon", "MessageBox(0, 'a', 'b', MB_ICONERROR or MB_USERICON);",
+                    1, 25, "no icon has the value $90"},
         RefusalCase{"NoSuchButtonSet", "Application.MessageBox('a', 'b', 7);", 1, 34,
                     "no button set has the value $7"},
         RefusalCase{"IconValueOfNoIcon", "Application.MessageBox('a', 'b', $50);", 1, 34,
@@ -627,7 +630,8 @@ TEST(AnyCall, TellsWhichFunctionTheTextCallsFirst) {
              {"if MessageBox(0, 'a', 'b', MB_YESNO) = IDYES then MessageDlg('x', mtWarning, "
               "[mbOK], 0);",
               "messagebox"},
-             {"ShowMessage('a');", ""},
+             {"ShowMessage('a');", "showmessage"},
+             {"WriteLn('a');", ""},
          }) {
         const quorvel::AnyCallReading whole = quorvel::readAnyCall(row.text);
         const auto* request = std::get_if<quorvel::AnyRequest>(&whole);

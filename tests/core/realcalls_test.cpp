@@ -7,6 +7,7 @@
 // losing nothing of the code and reading back to itself, or refused for the reason its row
 // names.
 
+#include "core/boxvocabulary.h"
 #include "core/calledit.h"
 #include "core/callreader.h"
 #include "core/generator.h"
@@ -50,6 +51,14 @@ const std::set<std::string>& vocabulary() {
         }
         for (const auto& s : quorvel::kButtonSetConstants) {
             add(s.identifier);
+        }
+        // The system's result names of the values 1 to 7, read as the return values of the
+        // same values and written by their names.
+        for (const auto& r : quorvel::kBoxResults) {
+            if (!r.modalResult.empty()) {
+                add(r.identifier);
+                add(r.otherName);
+            }
         }
         return all;
     }();

@@ -553,7 +553,7 @@ inline const std::vector<CallSite>& realMessageDlgSites() {
           "  else\n"
           "    ShowMessage('Nothing then');\n"
           "end;",
-          "expected a return value such as 'mrOk', found '6'"},
+          ""},
         C{"CaseWideTextComments",
           "case MessageDlg('文件已存在，继续？', mtConfirmation, mbYesNoCancel, 0) of\n"
           "  mrYes: Fetch(Url, Target, True); //go on\n"
@@ -586,7 +586,7 @@ inline const std::vector<CallSite>& realMessageDlgSites() {
           "else // idCancel:\n"
           "  Result := False;\n"
           "end;",
-          "'idYes' is not a return value the window offers"},
+          ""},
         C{"CaseTwoBranches",
           "case MessageDlg(Question, mtConfirmation, mbYesNoCancel, 0) of\n"
           "  mrYes: WithAlpha := True;\n"
@@ -691,7 +691,7 @@ inline const std::vector<CallSite>& realMessageDlgSites() {
           "begin\n"
           "  Restart := True;\n"
           "end;",
-          "'IDYES' is not a return value the window offers"},
+          ""},
         C{"PCharCodesJoined",
           "MessageDlg(PChar('Saved as: '+#10+#13+ExtractFileName(Target)+'.kml'), mtInformation, "
           "[mbOK], 0);",
@@ -823,7 +823,8 @@ inline const std::vector<CallSite>& realMessageDlgSites() {
           ""},
         C{"WrapperVariables",
           "Result := Dialogs.MessageDlg(aCaption, aMsg, DlgType, Buttons, HelpCtx);",
-          "'aMsg' is not a dialog type the window offers"},
+          "'DlgType' is not a dialog type the window offers: a type held in a variable or computed "
+          "cannot be read"},
         C{"ThenElseIf",
           "if MessageDlg('Save the changes to this template?', mtConfirmation, [mbYes, mbNo, "
           "mbCancel], 0) = mrYes then\n"
@@ -887,7 +888,7 @@ inline const std::vector<CallSite>& realMessageDlgSites() {
           "begin\n"
           "  Application.Terminate;\n"
           "end",
-          "'id_YES' is not a return value the window offers"},
+          ""},
         C{"DefaultNotEqualExit",
           "if MessageDlg('Cancel the receipt?',mtConfirmation,[mbYes,mbNo],0,mbYes) <> mrYes then "
           "exit;",
@@ -910,7 +911,8 @@ inline const std::vector<CallSite>& realMessageDlgSites() {
           ""},
         C{"ConstantInformation", "MessageDlg(msgPaidInFull, mtInformation, [mbOK], 0);", ""},
         C{"WrapperVariableTypeAndButtons", "Result := MessageDlg(Msg, DlgType, Buttons, 0);",
-          "'DlgType' is not a dialog type the window offers"},
+          "'DlgType' is not a dialog type the window offers: a type held in a variable or "
+          "computed cannot be read"},
         C{"VariableInformation", "MessageDlg(Msg, mtInformation, [mbOK], 0);", ""},
         C{"ConstantErrorNoSpaces", "MessageDlg(MsgLoginBroken,mtError,[mbOk],0);", ""},
         C{"QualifiedThreeArguments",

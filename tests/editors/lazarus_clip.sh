@@ -51,7 +51,7 @@ done
 EOF
 chmod +x "$tmp/standin/quorvel" "$tmp/silent/quorvel" "$tmp/tools/xmessage"
 
-printf "  if MessageDlg(Msg, mtError, [mbOK], 0) = 6 then\r\n    Halt;\r\n" >"$tmp/unreadable.pas"
+printf "  if MessageDlg(Msg, mtError, Btns, 0) = mrOk then\r\n    Halt;\r\n" >"$tmp/unreadable.pas"
 printf '  if Dialogs.MessageDlg(SSave, mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n    Save;' \
     >"$tmp/readable.pas"
 printf '  if Dialogs.MessageDlg(SSave, mtConfirmation, [mbYes, mbNo, mbCancel], 0, mbYes) = mrYes then\n    Save;' \
@@ -87,7 +87,7 @@ $(cat -A "$tmp/$expected")"
 }
 
 check "a call that cannot be read" built unreadable.pas 1 unreadable.pas \
-    "quorvel: standard input:1:44: expected a return value such as 'mrOk', found '6'"
+    "quorvel: standard input:1:31: expected '[' or a set of buttons such as 'mbYesNo', found 'Btns'"
 check "a quorvel that fails without a word" silent readable.pas 5 readable.pas \
     "quorvel --edit: exit status 5"
 check "the call edited (stand-in)" standin readable.pas 0 edited.pas ""

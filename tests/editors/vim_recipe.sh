@@ -56,7 +56,7 @@ chmod +x "$tmp/standin/quorvel"
 # Fixtures: calls between other lines, which the selection leaves out.
 before=$'unit Ask;\n\nbegin'
 after=$'end.'
-printf '%s\n  if MessageDlg(Msg, mtError, [mbOK], 0) = 6 then\n    Halt;\n%s\n' \
+printf '%s\n  if MessageDlg(Msg, mtError, Btns, 0) = mrOk then\n    Halt;\n%s\n' \
     "$before" "$after" >"$tmp/unreadable.pas"
 printf '%s\n  if Dialogs.MessageDlg(SSave, mtConfirmation, [mbYes, mbNo], 0) = mrYes then\n    Save;\n%s\n' \
     "$before" "$after" >"$tmp/readable.pas"
@@ -99,7 +99,7 @@ messages: $(cat "$tmp/messages" 2>/dev/null)"
 map='execute "normal 4GVj\\q"'
 if [ -n "$app" ]; then
     check "quorvel --edit: a call that cannot be read" built unreadable.pas unreadable.pas \
-        "quorvel: standard input:1:44: expected a return value such as 'mrOk', found '6'" "$map"
+        "quorvel: standard input:1:31: expected '[' or a set of buttons such as 'mbYesNo', found 'Btns'" "$map"
     check "quorvel --edit: no display" built readable.pas readable.pas \
         "quorvel: cannot open a window: no display is reachable" "$map"
 fi
@@ -109,7 +109,7 @@ check "quorvel --edit (stand-in): CR LF lines edited" standin readable-crlf.pas 
 
 # quorvel-gen --edit through the command, its options typed after it.
 check "quorvel-gen --edit: a call that cannot be read" built unreadable.pas unreadable.pas \
-    "quorvel-gen: standard input:1:44: expected a return value such as 'mrOk', found '6'" \
+    "quorvel-gen: standard input:1:31: expected '[' or a set of buttons such as 'mbYesNo', found 'Btns'" \
     '4,5Quorvel quorvel-gen --edit -b yes,no'
 check "quorvel-gen --edit: a bad command line" built readable-crlf.pas readable-crlf.pas \
     "quorvel-gen: unknown option '--bogus'" '4,5Quorvel quorvel-gen --edit --bogus'

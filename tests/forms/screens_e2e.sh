@@ -3,7 +3,9 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # The windows on screens of other densities, each case a fresh process on the private X
 # server run-in-x started: 96 dots per inch; 144 that Qt leaves to the program (high-dpi
-# scaling off, or its scale factor rounded down to 1); 144 that Qt scales itself by 1.5.
+# scaling off, or its scale factor rounded down to 1); 144 that Qt scales itself by 1.5;
+# 192 alike. The screen has room for each window at the screen's scale (fit_e2e.sh tries
+# one that has not).
 # Usage: screens_e2e.sh TST_SCREENS
 set -euo pipefail
 test=$1

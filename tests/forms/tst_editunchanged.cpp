@@ -10,6 +10,7 @@
 #include "core/boxreader.h"
 #include "core/callreader.h"
 #include "core/dialogfunction.h"
+#include "core/showmessage.h"
 #include "editsites.h"
 #include "forms/reMainForm.h"
 #include "mainform_testing.h"
@@ -53,8 +54,9 @@ private slots:
                 ++rows;
             }
         }
-        // The sample holds some 400 sites of the two functions that are read today.
-        QVERIFY2(rows >= 600, qPrintable(QString::number(rows)));
+        // The sample holds some 400 sites of MessageDlg and MessageBox that are read today,
+        // and some 150 of the ShowMessage family.
+        QVERIFY2(rows >= 800, qPrintable(QString::number(rows)));
     }
     void startWithoutChangeGivesTheTextBack() {
         QFETCH(QByteArray, text);
@@ -66,6 +68,9 @@ private slots:
         } else if (const auto* box = quorvel::callIn<LeadingMessageBoxCall>(call.reading())) {
             testing::setRequest(*form, box->request);
             start = "Button_MsgBox_Start";
+        } else if (quorvel::callIn<LeadingShowMessageCall>(call.reading())) {
+            testing::setCall(*form, call.text(), call.reading());
+            start = "Button_ShowMsg_Start";
         }
         QVERIFY2(start, "the call no longer reads");
         QPushButton* button = window->button(start);

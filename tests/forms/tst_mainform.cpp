@@ -428,10 +428,11 @@ private slots:
         };
         row("MenuClose", {"Close"}, "MainMenu1", {}, "Alt+C");
         row("MenuAbout", {"About"}, "MainMenu1", {}, "Alt+A");
-        row("PageControl1", {"MessageDlg", "MessageBox", "Variants"}, "ClientArea",
+        row("PageControl1", {"MessageDlg", "MessageBox", "ShowMessage", "Variants"}, "ClientArea",
             {0, 0, 416, 337});
         row("TBMessageDlg", {"MessageDlg"}, "PageControl1", {});
         row("TBMessageBox", {"MessageBox"}, "PageControl1", {});
+        row("TBShowMessage", {"ShowMessage"}, "PageControl1", {});
         row("SynEdit1", {""}, "ClientArea", {0, 337, 416, 224});
 
         const char* page = "TBMessageDlg";

@@ -376,6 +376,10 @@ private slots:
         QTest::newRow("inside a statement")
             << QByteArray("Ok := Application.MessageBox('Hi', 'T', MB_YESNO) = IDYES;")
             << QStringLiteral("Inside a statement");
+        QTest::newRow("flags without a control")
+            << QByteArray("Application.MessageBox('Hi', 'T', MB_OK or MB_SERVICE_NOTIFICATION or "
+                          "MB_NOFOCUS);")
+            << QStringLiteral("Keeps MB_NOFOCUS or MB_SERVICE_NOTIFICATION clear");
         QTest::newRow("neither") << QByteArray(
                                         "case Application.MessageBox('Hi', 'T', MB_YESNO) of "
                                         "IDYES: Save; end;")
@@ -411,6 +415,25 @@ private slots:
         QVERIFY(page->MsgBox_Start());
         QCOMPARE(pane(), QByteArray("if Application.MessageBox('Hi',\r\n   'T', MB_YESNO) = "
                                     "IDYES\r\n   then"));
+    }
+
+    // Its link takes the flags that no control sets away; Start then writes the call
+    // without them.
+    void carriedNoteClearsTheFlags() {
+        auto* note = control<QLabel>("Label_MsgBox_Carried");
+        MessageBoxRequest request;
+        QUORVEL_CHECK(testing::readBoxRequest(
+            "Host.MessageBox('Hi', 'T', MB_OK or MB_USERICON or MB_DEFAULT_DESKTOP_ONLY);",
+            request));
+        testing::setRequest(*form, request);
+        auto* page = form->findChild<TMessageBoxPage*>();
+        QVERIFY(page->MsgBox_Start());
+        QCOMPARE(pane(), QByteArray("Host.MessageBox('Hi',\r\n  'T', MB_OK or MB_USERICON or "
+                                    "MB_DEFAULT_DESKTOP_ONLY);"));
+        emit note->linkActivated(QStringLiteral("flags"));
+        QVERIFY(!note->isVisible());
+        QVERIFY(page->MsgBox_Start());
+        QCOMPARE(pane(), QByteArray("Host.MessageBox('Hi',\r\n  'T', MB_OK);"));
     }
 
     // Tab goes from the tab bar through the page and back to the output pane.

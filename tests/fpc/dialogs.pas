@@ -87,10 +87,18 @@ function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
   Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn;
   CustomButtonCaptions: array of string): Integer; overload;
 
+{ Each writes "<call> show <form> <x> <y> <message>": the form plain, fmt or pos, the
+  position (0 0 but for pos) and the message shown (formatted for fmt) in hex. }
+procedure ShowMessage(const Msg: string);
+procedure ShowMessageFmt(const Msg: string; Params: array of const);
+procedure ShowMessagePos(const Msg: string; X, Y: Integer);
+
 { Writes "<call> reached <Where>": the code around a call marks the way it took. }
 procedure Reached(const Where: string);
 
 implementation
+
+uses SysUtils;
 
 function Hex(const Text: string): string;
 var
@@ -210,6 +218,26 @@ function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
   CustomButtonCaptions: array of string): Integer;
 begin
   Result := Report(False, '', Msg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+procedure Show(const Form: string; X, Y: Integer; const Msg: string);
+begin
+  WriteLn(CallNumber, ' show ', Form, ' ', X, ' ', Y, ' ', Hex(Msg));
+end;
+
+procedure ShowMessage(const Msg: string);
+begin
+  Show('plain', 0, 0, Msg);
+end;
+
+procedure ShowMessageFmt(const Msg: string; Params: array of const);
+begin
+  Show('fmt', 0, 0, Format(Msg, Params));
+end;
+
+procedure ShowMessagePos(const Msg: string; X, Y: Integer);
+begin
+  Show('pos', X, Y, Msg);
 end;
 
 procedure Reached(const Where: string);

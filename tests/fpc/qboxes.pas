@@ -44,6 +44,12 @@ const
   MB_RIGHT = $00080000;
   MB_RTLREADING = $00100000;
 
+  { The flags that no control of the page sets. }
+  MB_USERICON = $00000080;
+  MB_NOFOCUS = $00008000;
+  MB_DEFAULT_DESKTOP_ONLY = $00020000;
+  MB_SERVICE_NOTIFICATION = $00200000;
+
   IDOK = 1;
   IDCANCEL = 2;
   IDABORT = 3;
@@ -53,6 +59,8 @@ const
   IDNO = 7;
   IDTRYAGAIN = 10;
   IDCONTINUE = 11;
+  ID_YES = IDYES;
+  ID_NO = IDNO;
 
 type
   HWND = PtrUInt;

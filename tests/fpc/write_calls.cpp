@@ -20,6 +20,7 @@
 #include "core/dialogfunction.h"
 #include "core/generator.h"
 #include "core/messagebox.h"
+#include "core/showmessage.h"
 
 #ifdef QUORVEL_WITH_EDIT_FILTER
 #include "app/editfilter.h"
@@ -42,6 +43,8 @@ using quorvel::CallShape;
 using quorvel::Comparison;
 using quorvel::DialogRequest;
 using quorvel::MessageBoxRequest;
+using quorvel::ShowFunction;
+using quorvel::ShowMessageRequest;
 
 constexpr CallShape kShapes[] = {CallShape::Message, CallShape::MessageThen,
                                  CallShape::MessageCase};
@@ -89,6 +92,14 @@ struct Call {
     // A message box call in place of the dialog's, and the value its handle code gives.
     std::optional<MessageBoxRequest> box;
     int handleValue = 0;
+    // A call of the ShowMessage family in place of the dialog's, the text it shows (a
+    // literal message's own where empty) and the position its code gives; and the change
+    // of an input that holds such a call.
+    std::optional<ShowMessageRequest> shown;
+    std::string shownText;
+    int x = 0;
+    int y = 0;
+    std::function<void(ShowMessageRequest&)> editShown;
 };
 
 struct Builder {
@@ -110,6 +121,11 @@ struct Builder {
                 calls.push_back(c);
             }
         }
+    }
+    Call& add(const ShowMessageRequest& request) {
+        calls.emplace_back();
+        calls.back().shown = request;
+        return calls.back();
     }
     Call& add(const MessageBoxRequest& request) {
         calls.emplace_back();
@@ -523,6 +539,17 @@ void boxes(Builder& b) {
         c.captionValue = "Sure?";
     }
 
+    // The flags that no control sets pass their value; the application object's form
+    // called bare inside 'with Application do' stays that form.
+    Call& carried = b.add(readBox("MessageBox(WindowHandle, 'a', 'b', MB_OK or MB_NOFOCUS or "
+                                  "MB_SERVICE_NOTIFICATION or MB_DEFAULT_DESKTOP_ONLY);"));
+    carried.answer = "IDOK";
+    carried.handleValue = 42;
+    Call& bare = b.add(readBox("if MessageBox('Go?', 'T', MB_YESNO or MB_USERICON) = IDYES then"));
+    bare.answer = "IDYES";
+    bare.around = "  with Application do\r\n    @ Reached('then');";
+    bare.reached = {{"then"}};
+
     // A call inside an expression is written without a ';' of its own.
     MessageBoxRequest inside = box("Inside", BoxFunction::Wide);
     inside.buttonSet = 1;
@@ -532,6 +559,48 @@ void boxes(Builder& b) {
     c.around = "  Flag := @ = IDOK;\r\n  if Flag then Reached('flag');";
     c.locals = "var\r\n  Flag: Boolean;\r\n";
     c.reached = {{"flag"}};
+}
+
+ShowMessageRequest shown(std::string message, ShowFunction function = ShowFunction::Plain) {
+    ShowMessageRequest r;
+    r.message = quorvel::normalizeLineBreaks(message);
+    r.function = function;
+    return r;
+}
+
+// The ShowMessage family: literal and code messages, the format arguments and the position
+// as code, a qualified call and one inside a statement.
+void showMessages(Builder& b) {
+    for (bool breakLines : {false, true}) {
+        ShowMessageRequest r = shown("It's 'done'\nand 100% sure");
+        r.breakLines = breakLines;
+        b.add(r);
+        r.lineBreakPiece = "sLineBreak";
+        // The platform's line break: LF where the check runs.
+        b.add(r).shownText = breakLines ? "It's 'done'\nand 100% sure" : "";
+    }
+    ShowMessageRequest code = shown("Format(SFmt, [Name])");
+    code.messageIsCode = true;
+    code.qualifier = "Dialogs.";
+    b.add(code).shownText = "File a.txt not found.";
+
+    ShowMessageRequest fmt = shown("%s: %d%%", ShowFunction::Fmt);
+    fmt.arguments = "[Name, 3 * 4]";
+    b.add(fmt).shownText = "a.txt: 12%";
+    b.add(shown("100%% sure", ShowFunction::Fmt)).shownText = "100% sure";
+
+    ShowMessageRequest pos = shown("Here", ShowFunction::Pos);
+    pos.x = "WindowHandle - 2";
+    pos.y = "Length(Name) * 10";
+    Call& p = b.add(pos);
+    p.x = 40;
+    p.y = 50;
+
+    ShowMessageRequest inside = shown("Inside");
+    inside.embedded = true;
+    Call& c = b.add(inside);
+    c.around = "  if Name <> '' then @ else Reached('no name');";
+    c.reached = std::vector<std::string>{};
 }
 
 #ifdef QUORVEL_WITH_EDIT_FILTER
@@ -619,6 +688,16 @@ void edits(Builder& b) {
         [](DialogRequest& r) { r.variant = quorvel::DialogVariant::MessageDlg; }, {"mrOk", {}},
         "Overwrite it?");
 
+    // A result compared with a number or a system result name stays as written.
+    edit(
+        "  if MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo], 0) = 6 then\n"
+        "    Reached('six');\n",
+        [](DialogRequest& r) { r.buttons[mbCancel] = true; }, {"mrYes", {"six"}}, "Clear?");
+    edit(
+        "  case MessageDlg('Clear?', mtConfirmation, mbYesNo, 0) of\n"
+        "    IDYES: Reached('yes');\n    ID_NO: Reached('no');\n  end;\n",
+        [](DialogRequest& r) { r.dialogTypeIndex = 0; }, {"mrNo", {"no"}}, "Clear?");
+
     // Message box calls edited in place: an icon that replaces its term and keeps the '+',
     // flags written as a number that become names, a default button added to the flags.
     const auto editBox = [&b](std::string input, std::function<void(MessageBoxRequest&)> change,
@@ -638,6 +717,37 @@ void edits(Builder& b) {
     editBox("  if Application.MessageBox('Quit?', 'T',\n    MB_YESNOCANCEL or MB_ICONWARNING) <> "
             "IDCANCEL then\n    Reached('not cancel');\n",
             [](MessageBoxRequest& r) { r.defaultButton = 2; }, {"IDCANCEL", {}});
+
+    // The ShowMessage family edited in place: the function changed with its arguments, the
+    // message changed in its line-break form, inside an if that goes on.
+    const auto editShown = [&b](std::string input, std::function<void(ShowMessageRequest&)> change,
+                                std::vector<std::string> marks) -> Call& {
+        Call& c = b.add(DialogRequest{});
+        c.editInput = std::move(input);
+        c.editShown = std::move(change);
+        c.reached = std::move(marks);
+        return c;
+    };
+    editShown("  if Name <> '' then\n    dialogs.showmessage('Hi' + LineEnding + 'there')\n"
+              "  else\n    Reached('no name');\n  Reached('after');\n",
+              [](ShowMessageRequest& r) {
+                  r.function = ShowFunction::Pos;
+                  r.x = "7";
+                  r.y = "Length(Name)";
+              },
+              {"after"})
+        .shownText = "Hi\nthere"; // LineEnding: LF where the check runs
+    b.calls.back().x = 7;
+    b.calls.back().y = 5;
+    editShown("  ShowMessageFmt(SFmt, [Name]) { the name };\n",
+              [](ShowMessageRequest& r) {
+                  r.message = "Gone: %s\r\nnow";
+                  r.messageIsCode = false;
+                  r.breakLines = true;
+                  r.arguments = "[UpperCase(Name)]";
+              },
+              {})
+        .shownText = "Gone: A.TXT\r\nnow";
 }
 #endif
 
@@ -647,6 +757,7 @@ std::vector<Call> table() {
     newForms(b);
     variants(b);
     boxes(b);
+    showMessages(b);
 #ifdef QUORVEL_WITH_EDIT_FILTER
     edits(b);
 #endif
@@ -666,6 +777,21 @@ std::string hex(const std::string& bytes) {
 // The procedure's statements: the generated text in its place, or the edited input.
 std::optional<std::string> body(Call& c) {
 #ifdef QUORVEL_WITH_EDIT_FILTER
+    if (!c.editInput.empty() && c.editShown) {
+        const quorvel::edit::CallText text(c.editInput);
+        const auto* call = quorvel::callIn<quorvel::LeadingShowMessageCall>(text.reading());
+        if (!call) {
+            std::fprintf(stderr, "cannot read %s as a ShowMessage call\n", c.editInput.c_str());
+            return std::nullopt;
+        }
+        c.shown = call->request;
+        c.editShown(*c.shown);
+        const auto generated = quorvel::generate(*c.shown);
+        if (!generated) {
+            return std::nullopt;
+        }
+        return text.handBack(generated);
+    }
     if (!c.editInput.empty() && c.editBox) {
         const quorvel::edit::CallText text(c.editInput);
         const auto* call = quorvel::callIn<quorvel::LeadingMessageBoxCall>(text.reading());
@@ -698,9 +824,14 @@ std::optional<std::string> body(Call& c) {
         return text.handBack(generated);
     }
 #endif
-    const auto generated = c.box ? quorvel::generate(*c.box) : quorvel::generate(c.request);
+    const auto generated = c.shown ? quorvel::generate(*c.shown)
+                           : c.box ? quorvel::generate(*c.box)
+                                   : quorvel::generate(c.request);
     if (!generated) {
         return std::nullopt;
+    }
+    if (c.shown && c.around.empty()) {
+        return *generated;
     }
     const CallShape shape = c.box ? c.box->shape : c.request.shape;
     const bool embedded = c.box ? c.box->embedded : c.request.embedded;
@@ -787,6 +918,19 @@ int main(int argc, char** argv) {
         program << "procedure Call" << i + 1 << ";\r\n"
                 << c.locals << "begin\r\n"
                 << *text << "\r\nend;\r\n\r\n";
+        if (c.shown) {
+            static constexpr const char* kForms[] = {"plain", "fmt", "pos"};
+            std::string text = c.shownText;
+            if (text.empty()) {
+                quorvel::appendMessageText(text, c.shown->message, c.shown->breakLines, true);
+            }
+            expected << i + 1 << " show " << kForms[static_cast<int>(c.shown->function)] << ' '
+                     << c.x << ' ' << c.y << ' ' << hex(text) << '\n';
+            for (const std::string& mark : c.reached.value_or(std::vector<std::string>{})) {
+                expected << i + 1 << " reached " << mark << '\n';
+            }
+            continue;
+        }
         if (c.box) {
             expectBox(expected, i + 1, c);
             for (const std::string& mark : reached(c)) {

@@ -38,7 +38,8 @@ expect() {
 expect 0 "Notice('It''s done');" --call notice -m "It's done"
 expect 1 "" --call notice
 "$gen" --help >"$tmp/help"
-grep -q 'messagedlg | messagebox | notice' "$tmp/help" || fail "--help does not list notice"
+tr -s ' \n' ' ' <"$tmp/help" | grep -qE 'messagedlg \| messagebox( \| [a-z]+)* \| notice' ||
+    fail "--help does not list notice"
 grep -q 'Notice (--call notice) takes -m' "$tmp/help" || fail "--help lacks Notice's part"
 # The other functions are untouched by the row.
 expect 0 'MessageDlg(\x27Hi\x27,\r\n  mtInformation, [mbOk], 0);' -s message -m Hi

@@ -26,22 +26,26 @@ class TestNoticePage : public testing::MainFormTest {
     Q_OBJECT
 
     QTabWidget* pages() const { return window->control<QTabWidget>("PageControl1"); }
+    // The test build's row comes after the table's.
+    int noticeIndex() const { return pages()->count() - 1; }
 
 private slots:
     void tabAfterTheOthers() {
-        QCOMPARE(testing::shownTexts(pages()),
-                 QStringList({"MessageDlg", "MessageBox", "Notice", "Variants"}));
+        // The table's rows first, the test build's own row last.
+        const QStringList tabs = testing::shownTexts(pages());
+        QCOMPARE(tabs.mid(0, 2), QStringList({"MessageDlg", "MessageBox"}));
+        QCOMPARE(tabs.last(), QStringLiteral("Notice"));
         auto* page = form->findChild<notice::TNoticePage*>();
         QVERIFY(page != nullptr);
         QVERIFY(!page->isBuilt());
-        pages()->setCurrentIndex(2);
+        pages()->setCurrentIndex(noticeIndex());
         QVERIFY(page->isBuilt());
         QVERIFY(window->control<QLineEdit>("Edit_Notice_Message")->isVisible());
     }
 
     // Built after the first page, the page's controls come after it and before the pane.
     void tabOrder() {
-        pages()->setCurrentIndex(2);
+        pages()->setCurrentIndex(noticeIndex());
         form->activateWindow();
         window->pane()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->pane()));
@@ -54,7 +58,7 @@ private slots:
     void editsItsCall() {
         const edit::CallText text("  Notice('a');\n  Done;\n");
         form->setCall(text.text(), std::get<AnyLeadingCall>(text.reading()));
-        QCOMPARE(pages()->currentIndex(), 2);
+        QCOMPARE(pages()->currentIndex(), noticeIndex());
         auto* field = window->control<QLineEdit>("Edit_Notice_Message");
         QCOMPARE(field->text(), QStringLiteral("a"));
         field->setText(QStringLiteral("b"));

@@ -61,6 +61,12 @@ metainfo)
     # validate-tree also checks that the launchable desktop entry is installed beside it.
     appstreamcli validate-tree --no-net --explain "$prefix" ||
         fail "appstreamcli rejects the installed metainfo"
+    # Pedantic too, where every remark fails (the exit status stays 0 for them), except the
+    # one a validator older than AppStream 1.0 makes of the <developer> element it predates.
+    remarks=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 |
+        grep -E '^[EWIP]: ' | grep -vE '^I: [^ ]+ unknown-tag developer$' || true)
+    [ -z "$remarks" ] || fail "appstreamcli validate --pedantic remarks on the metainfo:
+$remarks"
     for element in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
                    '<project_license>GPL-3.0-or-later</project_license>' \
                    '<content_rating type="oars-1.1"' '<screenshot type="default">' \
@@ -109,7 +115,8 @@ window)
         fail "the window's class '$class' is not the entry's StartupWMClass '$(entry StartupWMClass)'"
     # The icon may follow the window's first showing.
     for _ in $(seq 100); do
-        xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (' && exit 0
+        # Read whole first: grep -q would stop xprop mid-way, failing the pipeline.
+        grep -q 'Icon (' <<<"$(xprop -id "$win" _NET_WM_ICON)" && exit 0
         sleep 0.1
     done
     fail "the window has no icon"

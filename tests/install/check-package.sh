@@ -1,25 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
-# Builds the Debian package from a build tree with CPack and checks its control fields
-# and file list. Usage: check-package.sh CPACK BUILD_DIR SCRATCH_DIR VERSION APP_ID
+# Checks the binary package that dpkg-buildpackage made from debian/ (scripts/check-deb):
+# its control fields, what it depends on and its file list.
+# Usage: check-package.sh DEB VERSION APP_ID
 set -euo pipefail
-cpack=$1
-build=$2
-out=$3
-version=$4
-id=$5
+deb=$1
+version=$2
+id=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-rm -rf "$out"
-mkdir -p "$out"
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log" >&2; fail "cpack failed"; }
-
+[ -f "$deb" ] || fail "no package $deb"
 arch=$(dpkg --print-architecture)
-deb=$out/quorvel_${version}_${arch}.deb
-[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(cd "$out" && ls ./*.deb 2>/dev/null)"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quorvel ] || fail "Package is '$(field Package)'"
@@ -46,9 +39,10 @@ needed+=("$owner")
 for package in "${needed[@]}"; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
-# The pictures are rendered at build time: nothing of Qt's SVG support is needed.
-if grep -qE '^libqt6svg' <<<"$depends"; then
-    fail "Depends names Qt's SVG support: $(field Depends)"
+# The pictures are rendered at build time: nothing of Qt's SVG support is needed; and the
+# programs draw nothing with OpenGL, which Qt's CMake targets link unless --as-needed.
+if grep -qE '^(libqt6svg|libglx|libopengl|libgl1)' <<<"$depends"; then
+    fail "Depends names a library the programs do not use: $(field Depends)"
 fi
 for package in fonts-wine fonts-liberation2; do
     grep -qx "$package" <<<"$depends"$'\n'"$recommends" ||
@@ -62,6 +56,7 @@ expected=$(sort <<EOT
 ./usr/share/applications/$id.desktop
 ./usr/share/bash-completion/completions/quorvel
 ./usr/share/bash-completion/completions/quorvel-gen
+./usr/share/doc/quorvel/changelog.gz
 ./usr/share/doc/quorvel/copyright
 ./usr/share/fish/vendor_completions.d/quorvel-gen.fish
 ./usr/share/fish/vendor_completions.d/quorvel.fish
@@ -87,3 +82,25 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {
     want = ($6 ~ /^\.\/usr\/bin\//) ? "-rwxr-xr-x" : "-rw-r--r--"
     if ($1 != want || $2 != "root/root") { print "bad mode or owner: " $0; bad = 1 }
 } END { exit bad }' || fail "files with the wrong mode or owner"
+
+# Hardened as Debian builds programs (dpkg-buildflags with hardening=+all): position
+# independent, relocations read-only and bound at start-up, fortified library calls; and
+# no library linked that the programs do not use.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+for program in "$unpacked"/usr/bin/*; do
+    name=${program##*/}
+    # Read whole before grep looks: grep -q stops reading at its first match.
+    header=$(readelf -hW "$program")
+    segments=$(readelf -lW "$program")
+    dynamic=$(readelf -dW "$program")
+    symbols=$(readelf --dyn-syms -W "$program")
+    grep -qE 'Type:[[:space:]]+DYN' <<<"$header" || fail "$name is not position independent"
+    grep -q GNU_RELRO <<<"$segments" || fail "$name has no read-only relocations"
+    grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "$name is not bound at start-up (BIND_NOW)"
+    grep -qE '__[a-z_]+_chk' <<<"$symbols" || fail "$name calls no fortified function (_FORTIFY_SOURCE)"
+    if grep -qE 'NEEDED.*lib(GLX|OpenGL|GL)\.' <<<"$dynamic"; then
+        fail "$name links OpenGL, which it never calls: $(grep NEEDED <<<"$dynamic")"
+    fi
+done

@@ -5,6 +5,7 @@
 
 #include "platform/look/fonts.h"
 #include "platform/look/pictures.h"
+#include "platform/look/scaling.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,9 +84,20 @@ private:
 // tool bars are read when first drawn. Qt's menu bar asks for its overflow button's
 // picture when it is built, and reading it then probes every image plug-in installed
 // (SVG support among them), though the button shows only when the menu does not fit.
+// In a window fitted to the screen below the screen's scale, the sizes the style gives
+// for the screen's dots per inch are scaled with the window.
 class ApplicationStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (const auto scale = fittedScale(widget)) {
+            return mulDiv(size, scale->first, scale->second);
+        }
+        return size;
+    }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {

@@ -4,6 +4,7 @@
 #include "platform/look/scaling.h"
 
 #include "platform/look/fonts.h"
+#include "platform/look/placement.h"
 
 #include <QAbstractButton>
 #include <QDynamicPropertyChangeEvent>
@@ -11,11 +12,13 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QList>
+#include <QMainWindow>
 #include <QPair>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 
 namespace quorvel::platform {
 
@@ -135,6 +138,72 @@ QFont windowFont(const QWidget& window) {
     return font;
 }
 
+// The window's scale and the screen's where scaleToScreen fitted it below the screen's.
+constexpr char kFittedScaleProperty[] = "quorvelFittedScale";
+
+// The layout scale's numerator for a window font: its text height.
+int scaleOf(const QFont& font) {
+    const int measured = textHeight(font);
+    return measured > 0 ? measured : kDesignTextHeight;
+}
+
+// What the window's own parts take beyond its client area when the window has the font: a
+// main window's menu bar; nothing for a window that is its own client area. The menu bar
+// is given the font for the measure, and its own font again after it.
+QSize nonClientSize(QWidget* window, const QWidget* clientArea, const QFont& font) {
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    QWidget* menu = main && main->centralWidget() == clientArea ? main->menuWidget() : nullptr;
+    if (!menu || menu->isHidden()) {
+        return {};
+    }
+    if (menu->font() == font) {
+        return {0, menu->sizeHint().height()};
+    }
+    const bool ownFont = menu->testAttribute(Qt::WA_SetFont);
+    const QFont before = menu->font();
+    menu->setFont(font);
+    const int height = menu->sizeHint().height();
+    menu->setFont(ownFont ? before : QFont());
+    return {0, height};
+}
+
+// The window font at which the window, its layout scaled to that font's text height, fits
+// with its frame in its screen's available area: the font at the screen's dots per inch
+// (windowFont) where it fits, else the largest smaller pixel size at which it does, down to
+// half the stored height (where nothing fits, that). A window owned by a window with a
+// stored layout takes no larger a scale than its owner has.
+QFont fittedWindowFont(QWidget* window, const QWidget* clientArea) {
+    const QFont font = windowFont(*window);
+    const int height = designFontHeight(*window);
+    const QRect area = availableArea(*window);
+    if (!height || area.isEmpty()) {
+        return font;
+    }
+    int largest = INT_MAX;
+    if (const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        owner && designFontHeight(*owner)) {
+        largest = scaleOf(owner->font());
+    }
+    const QMargins frame = expectedFrameMargins(window);
+    const QSize client = clientArea->size();
+    const int smallest = std::max(1, (height + 1) / 2);
+    QFont candidate = font;
+    for (int pixels = font.pixelSize(); pixels >= smallest; --pixels) {
+        candidate.setPixelSize(pixels);
+        const int m = scaleOf(candidate);
+        if (m > largest) {
+            continue;
+        }
+        const QSize outer =
+            (scaled(client, m, kDesignTextHeight) + nonClientSize(window, clientArea, candidate))
+                .grownBy(frame);
+        if (outer.width() <= area.width() && outer.height() <= area.height()) {
+            break;
+        }
+    }
+    return candidate;
+}
+
 } // namespace
 
 void scaleWidgetTree(QWidget* root, int numerator, int denominator) {
@@ -180,19 +249,24 @@ void scaleToScreen(QWidget* window, QWidget* clientArea) {
     // The fonts' pixel sizes: the window's from the screen's dots per inch, those of the
     // controls with a height of their own from the window font's text height. Only those
     // not in place yet are set.
-    const QFont font = windowFont(*window);
-    const int measured = textHeight(font);
-    const int m = measured > 0 ? measured : kDesignTextHeight;
+    const QFont font = fittedWindowFont(window, clientArea);
+    const int m = scaleOf(font);
     const int d = kDesignTextHeight;
+    if (const int screenScale = scaleOf(windowFont(*window)); m < screenScale) {
+        window->setProperty(kFittedScaleProperty, QSize(m, screenScale));
+    }
     QList<QPair<QWidget*, int>> fontChanges;
-    if (designFontHeight(*window) && !hasPixelSize(*window, font.pixelSize())) {
+    const bool windowFontChanges =
+        designFontHeight(*window) && !hasPixelSize(*window, font.pixelSize());
+    if (windowFontChanges) {
         fontChanges.append({window, font.pixelSize()});
     }
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         if (const int height = designFontHeight(*widget)) {
             const int pixels = std::max(1, mulDiv(height, m, d));
-            if (!hasPixelSize(*widget, pixels)) {
+            // A size that is in place only as the window font's goes with the window font.
+            if (windowFontChanges || !hasPixelSize(*widget, pixels)) {
                 fontChanges.append({widget, pixels});
             }
         }
@@ -232,6 +306,25 @@ void scaleToScreen(QWidget* window, QWidget* clientArea) {
     for (const auto& [widget, sheet] : sheets) {
         widget->setStyleSheet(m == d ? sheet : scaledStyleSheet(sheet, m, d));
     }
+}
+
+std::optional<std::pair<int, int>> fittedScale(const QWidget* widget) {
+    // A popup (a list's drop-down, a menu) belongs to the window of the control it opens
+    // from; another window is a window of its own.
+    while (widget) {
+        if (widget->isWindow()) {
+            const QVariant scale = widget->property(kFittedScaleProperty);
+            if (scale.isValid()) {
+                const QSize ratio = scale.toSize();
+                return std::pair(ratio.width(), ratio.height());
+            }
+            if (widget->windowType() != Qt::Popup) {
+                break;
+            }
+        }
+        widget = widget->parentWidget();
+    }
+    return std::nullopt;
 }
 
 void scaleAddedPart(QWidget* window, QWidget* part) {

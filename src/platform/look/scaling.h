@@ -5,6 +5,9 @@
 // is shown on.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 class QWidget;
 
 namespace quorvel::platform {
@@ -52,13 +55,24 @@ void takeFontHeightAsBuilt(QWidget* window);
 
 // Fits a window built from its stored layout to the screen, in two steps:
 // 1. the window font's height (the window's fontHeight) is scaled by the screen's dots per
-//    inch over 96;
+//    inch over 96; where the window, scaled as step 2 scales it, would not fit with its
+//    frame (expectedFrameMargins) in the screen's available area, the font takes the
+//    largest smaller pixel size at which it does fit. A window owned by another window
+//    of a stored layout takes no larger a scale than that window has;
 // 2. if that font's text height is not 13 pixels, clientArea and everything in it are
 //    scaled by the text height over 13 (scaleWidgetTree), the font heights of the
 //    controls with a font of their own included.
 // clientArea is the widget whose size is the window's client size: the window itself, or
-// the central widget of a main window. Call it once the window's controls exist.
+// the central widget of a main window, whose menu bar is counted with the client area.
+// Call it once the window's controls exist and its window flags are set (on X the window
+// manager is asked for the frame, which makes the native window).
 void scaleToScreen(QWidget* window, QWidget* clientArea);
+
+// Where scaleToScreen fitted the window of widget (or of the control that opened widget's
+// popup) below the screen's scale: that window's scale, its font's text height, as the
+// numerator and the screen's as the denominator; the style's pixel metrics, drawn for the
+// screen's dots per inch, are scaled by it. Empty for a window at the screen's scale.
+std::optional<std::pair<int, int>> fittedScale(const QWidget* widget);
 
 // Fits a part of a window built after scaleToScreen fitted the window (a page built when
 // first shown) as scaleToScreen fitted the rest: the controls inside part, not part's own

@@ -198,9 +198,15 @@ void TMessageForm::build(const QString& title, std::optional<QStyle::StandardPix
     body->addStretch();
     root->addLayout(body);
 
+    // What the dialog may take of the screen's width inside its frame and its margins.
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QMargins frame = expectedFrameMargins(this);
+    const QMargins margins = root->contentsMargins();
+    const int roomAcross = area.isEmpty() ? QWIDGETSIZE_MAX
+                                          : area.width() - frame.left() - frame.right() -
+                                                margins.left() - margins.right();
+
     if (!buttons.isEmpty()) {
-        auto* row = new QHBoxLayout;
-        row->addStretch();
         int width = mulDiv(kMinButtonWidth, screenPixelsPerInch(), kDesignPixelsPerInch);
         for (const FormButton& b : buttons) {
             auto* button = new QPushButton(b.caption, this);
@@ -215,14 +221,35 @@ void TMessageForm::build(const QString& title, std::optional<QStyle::StandardPix
             }
             width = std::max(width, button->sizeHint().width());
             buttons_.append(button);
-            row->addWidget(button);
         }
         for (QPushButton* button : std::as_const(buttons_)) {
             button->setFixedWidth(width);
         }
-        row->addStretch();
         root->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
-        root->addLayout(row);
+        auto* rows = new QVBoxLayout;
+        root->addLayout(rows);
+        // One row, centred; where that would not fit the screen, as few rows as do fit, of
+        // lengths as near equal as may be (the longer ones first).
+        auto* row = new QHBoxLayout;
+        rows->addLayout(row);
+        const int spacing = std::max(0, row->spacing());
+        const qsizetype count = buttons_.size();
+        const qsizetype fitting =
+            std::max<qsizetype>(1, (roomAcross + spacing) / (width + spacing));
+        const qsizetype rowCount = (count + fitting - 1) / fitting;
+        const qsizetype perRow = (count + rowCount - 1) / rowCount;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0 && i % perRow == 0) {
+                row->addStretch();
+                row = new QHBoxLayout;
+                rows->addLayout(row);
+            }
+            if (i % perRow == 0) {
+                row->addStretch();
+            }
+            row->addWidget(buttons_[i]);
+        }
+        row->addStretch();
 
         const auto at = [this](int i) {
             return i >= 0 && i < buttons_.size() ? buttons_[i] : nullptr;
@@ -238,14 +265,15 @@ void TMessageForm::build(const QString& title, std::optional<QStyle::StandardPix
     }
 
     // Never narrower than the title bar needs to show the whole title and the close box,
-    // the only way to close a dialog without buttons.
-    const QMargins margins = root->contentsMargins();
-    root->addStrut(titleBarWidth(*this, windowTitle()) - margins.left() - margins.right());
+    // the only way to close a dialog without buttons; nor wider than the screen for it.
+    root->addStrut(std::min(titleBarWidth(*this, windowTitle()) - margins.left() - margins.right(),
+                            roomAcross));
 
-    // What the text may take of the height once the rest of the dialog and its title bar
-    // have theirs.
-    const int overflow = root->totalSizeHint().height() +
-                         style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) - maxHeight;
+    // What the text may take of the height once the rest of the dialog and its frame have
+    // theirs (the frame counted as a title bar's height at least).
+    const int frameHeight = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                                     frame.top() + frame.bottom());
+    const int overflow = root->totalSizeHint().height() + frameHeight - maxHeight;
     if (overflow > 0) {
         text_->setMaxHeight(std::max(0, text_->sizeHint().height() - overflow));
     }
