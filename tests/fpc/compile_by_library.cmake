@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 # Each form of MessageDlg's family that quorvel-gen writes, compiled by Free Pascal against
-# the Dialogs unit as Lazarus declares it (lazarus/dialogs.pas): the forms Lazarus has must
+# the Dialogs unit as Lazarus declares it (lazarus-forms/dialogs.pas): the forms Lazarus has must
 # compile, the forms of Delphi alone must not.
 # -D GEN=... -D FPC=... -D UNIT_DIR=... -D WORK_DIR=...
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -32,7 +32,7 @@ foreach(form IN LISTS forms)
     file(WRITE ${WORK_DIR}/${name}.pas
          "program Form;\n{$mode delphi}{$H+}\nuses Dialogs;\nvar Top: Integer = 0;\nbegin\n"
          "${call}\nend.\n")
-    execute_process(COMMAND ${FPC} -Mdelphi -vewn -Sew -Fu${UNIT_DIR}/lazarus
+    execute_process(COMMAND ${FPC} -Mdelphi -vewn -Sew -Fu${UNIT_DIR}/lazarus-forms
                             -FU${WORK_DIR}/units -FE${WORK_DIR} ${WORK_DIR}/${name}.pas
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(library STREQUAL "lazarus" AND NOT result EQUAL 0)
