@@ -29,4 +29,5 @@
     ROW(messagedlg)                                                                                \
     ROW(messagebox)                                                                                \
     ROW(showmessage)                                                                               \
+    ROW(questiondlg)                                                                               \
     QUORVEL_EXTRA_FUNCTIONS(ROW)

@@ -49,7 +49,7 @@ inline EditSitesRead editSites(const std::filesystem::path& callSitesFolder) {
     for (SampledSite& site : std::get<std::vector<SampledSite>>(sample)) {
         // The sites of other functions are calls of none of these.
         if (site.function == "MessageDlg" || site.function == "MessageBox" ||
-            site.function.starts_with("ShowMessage")) {
+            site.function.starts_with("ShowMessage") || site.function == "QuestionDlg") {
             sites.push_back({"Sample_" + site.name, std::move(site.text), std::nullopt});
         }
     }

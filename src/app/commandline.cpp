@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 
+#include "core/dialogfunction.h"
 #include "core/helptext.h"
 #include "core/messagelimit.h"
 
@@ -112,7 +113,7 @@ std::string_view withoutDashes(std::string_view arg) {
 // The usage, a paragraph each (helptext.h).
 constexpr std::string_view kUsage =
     "quorvel [--edit [FILE]] [--encoding NAME] [QT-OPTION]...\n"
-    "Composes MessageDlg and MessageBox calls (a page each) for Object Pascal.\n"
+    "Composes Object Pascal dialog calls, a page for each function: {functions}.\n"
     "      --edit [FILE]\tedit the call in FILE; - or no FILE reads standard input; when the "
     "window is closed, the text goes to standard output with the last generated call in the "
     "call's place; at most {limit}; after --, FILE may start with -\n"
@@ -281,10 +282,18 @@ completion::Program completionProgram() {
 
 std::string usage() {
     std::string out(kUsage);
-    constexpr std::string_view place = "{limit}";
-    for (std::size_t at = out.find(place); at != std::string::npos; at = out.find(place, at)) {
-        out.replace(at, place.size(), kMaxMessageSizeText);
+    const auto fill = [&out](std::string_view place, std::string_view text) {
+        for (std::size_t at = out.find(place); at != std::string::npos;
+             at = out.find(place, at + text.size())) {
+            out.replace(at, place.size(), text);
+        }
+    };
+    std::string functions;
+    for (const DialogFunction* function : dialogFunctions()) {
+        functions += (functions.empty() ? "" : ", ") + std::string(function->identifier);
     }
+    fill("{functions}", functions);
+    fill("{limit}", kMaxMessageSizeText);
     return laidOutHelp(out);
 }
 

@@ -865,7 +865,7 @@ protected:
                 part.labels.push_back(Span{at, consumedEnd_});
                 self().checkReturnValue(request, value, at);
                 if (request.returnValues[value]) {
-                    fail(at, quoted(Derived::returnValueName(value)) +
+                    fail(at, quoted(self().returnValueName(value)) +
                                  " labels an earlier branch of the case too");
                 }
                 branch.labels[value] = request.returnValues[value] = true;

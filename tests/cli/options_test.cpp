@@ -598,6 +598,9 @@ TEST(Warnings, AComparisonThatCanNeverHold) {
              {{"-m", "Hi", "-b", "yes,no", "-s", "message"}, ""},
              {{"-m", "Hi", "-b", "yes", "-r", "cancel,yes", "-s", "case"}, ""},
              {{"--call", "messagebox", "-m", "Hi"}, ""},
+             {{"--call", "questiondlg", "-m", "Hi", "--answer", "mrYes", "-r", "mrAll"},
+              "quorvel-gen: warning: mrAll cannot come back: no button gives it\n"},
+             {{"--call", "questiondlg", "-m", "Hi", "--answer", "mrYes", "-r", "mrYes"}, ""},
          }) {
         const Outcome r = run(row.args);
         EXPECT_EQ(r.status, 0) << r.err;
@@ -621,9 +624,9 @@ TEST(Usage, HelpPrintsTheUsage) {
     const std::string usage =
         "quorvel-gen [OPTION]...\n"
         "Writes the dialog call that quorvel's window writes.\n"
-        "      --call FUNCTION       messagedlg | messagebox | showmessage: the function\n"
-        "                            called; without it the call of --from-call decides\n"
-        "                            (default messagedlg)\n"
+        "      --call FUNCTION       messagedlg | messagebox | showmessage |\n"
+        "                            questiondlg: the function called; without it the\n"
+        "                            call of --from-call decides (default messagedlg)\n"
         "      --from-call FILE      start from the call in FILE, not the start-up\n"
         "                            state; the other options change it; - reads\n"
         "                            standard input; at most 256 MiB; the call is\n"
@@ -709,6 +712,20 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            Name]'); alone it selects fmt (default [])\n"
         "      --x EXPR, --y EXPR    ShowMessagePos's position as code; alone they\n"
         "                            select pos (default 0, 0)\n"
+        "QuestionDlg (--call questiondlg, Lazarus) takes -s, -m, -f, --message-code, -l,\n"
+        "--caption, --caption-code and --compare as above, and these:\n"
+        "      --answer SPEC         a button, once for each, in their order:\n"
+        "                            RESULT[=CAPTION|:CODE][,default][,cancel], RESULT\n"
+        "                            an mr name (mrNone mrOk mrCancel mrAbort mrRetry\n"
+        "                            mrIgnore mrYes mrNo mrAll mrNoToAll mrYesToAll\n"
+        "                            mrClose), a number or a constant (default --answer\n"
+        "                            mrYes,default --answer mrNo,cancel)\n"
+        "  -r, --returns LIST        results compared with, comma-separated (default the\n"
+        "                            default button's)\n"
+        "      --dialog-type TYPE    warning | error | confirmation | information |\n"
+        "                            custom (default confirmation)\n"
+        "      --context EXPR        the help context (default 0)\n"
+        "      --keyword TEXT        a help keyword in its place\n"
         "  -h, --help                print this usage and exit\n"
         "      --version             print the version and exit\n"
         "Long options may be shortened to a prefix that names one option alone. After\n"

@@ -10,6 +10,7 @@
 #include "core/boxreader.h"
 #include "core/callreader.h"
 #include "core/dialogfunction.h"
+#include "core/questiondlgfunction.h"
 #include "core/showmessage.h"
 #include "editsites.h"
 #include "forms/reMainForm.h"
@@ -71,6 +72,10 @@ private slots:
         } else if (quorvel::callIn<LeadingShowMessageCall>(call.reading())) {
             testing::setCall(*form, call.text(), call.reading());
             start = "Button_ShowMsg_Start";
+        } else if (const auto* question =
+                       quorvel::callIn<questiondlg::LeadingQuestionCall>(call.reading())) {
+            form->setRequest(AnyRequest(questiondlg::callFunction(), question->request));
+            start = "Button_QDlg_Start";
         }
         QVERIFY2(start, "the call no longer reads");
         QPushButton* button = window->button(start);

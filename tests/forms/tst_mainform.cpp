@@ -428,8 +428,8 @@ private slots:
         };
         row("MenuClose", {"Close"}, "MainMenu1", {}, "Alt+C");
         row("MenuAbout", {"About"}, "MainMenu1", {}, "Alt+A");
-        row("PageControl1", {"MessageDlg", "MessageBox", "ShowMessage", "Variants"}, "ClientArea",
-            {0, 0, 416, 337});
+        row("PageControl1", {"MessageDlg", "MessageBox", "ShowMessage", "QuestionDlg", "Variants"},
+            "ClientArea", {0, 0, 416, 337});
         row("TBMessageDlg", {"MessageDlg"}, "PageControl1", {});
         row("TBMessageBox", {"MessageBox"}, "PageControl1", {});
         row("TBShowMessage", {"ShowMessage"}, "PageControl1", {});

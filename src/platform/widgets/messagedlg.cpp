@@ -28,4 +28,22 @@ int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t but
     return result;
 }
 
+int QuestionDlg(std::string_view message, std::uint8_t dlgType, std::string_view caption,
+                const std::vector<QuestionButtonLook>& buttons, int defaultIndex, int cancelIndex) {
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                       : QApplication::activeWindow();
+    const auto [typeTitle, icon] = TMessageForm::dialogTypeLook(dlgType);
+    QList<TMessageForm::FormButton> row;
+    for (const QuestionButtonLook& button : buttons) {
+        row.append({toUnicode(button.caption), button.result});
+    }
+    QPointer<TMessageForm> form =
+        new TMessageForm(toUnicode(message), caption.empty() ? typeTitle : toUnicode(caption), icon,
+                         row, defaultIndex, cancelIndex, owner);
+    form->setWindowModality(Qt::ApplicationModal);
+    const int result = form->exec();
+    delete form.data();
+    return result;
+}
+
 } // namespace quorvel::platform

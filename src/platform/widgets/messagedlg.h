@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::platform {
 
@@ -21,5 +23,16 @@ namespace quorvel::platform {
 int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
                std::int32_t helpContext, std::optional<std::string_view> caption = std::nullopt,
                int defaultButton = -1);
+
+// The question dialog: the dialog-type code's icon, the caption as its title (empty: the
+// dialog type's title, as the library shows it), and the buttons as given, each with its
+// caption (an ampersand marks the accelerator) and result; defaultIndex the focused default
+// button, cancelIndex the one Escape and the close box press (-1: none, and no close box).
+struct QuestionButtonLook {
+    std::string caption;
+    int result;
+};
+int QuestionDlg(std::string_view message, std::uint8_t dlgType, std::string_view caption,
+                const std::vector<QuestionButtonLook>& buttons, int defaultIndex, int cancelIndex);
 
 } // namespace quorvel::platform

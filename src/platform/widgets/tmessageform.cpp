@@ -152,6 +152,12 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
           firstInSet(kCancelPreference), CaptionText::Ampersands::MarkAccelerators);
 }
 
+std::pair<QString, std::optional<QStyle::StandardPixmap>>
+TMessageForm::dialogTypeLook(std::uint8_t dlgType) {
+    const DialogTypeLook& look = lookFor(dlgType);
+    return {look.title ? QString::fromUtf8(look.title) : applicationTitle(), look.icon};
+}
+
 TMessageForm::TMessageForm(const QString& message, const QString& title,
                            std::optional<QStyle::StandardPixmap> icon,
                            const QList<FormButton>& buttons, int defaultIndex, int cancelIndex,

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -43,6 +44,10 @@ public:
     TMessageForm(const QString& message, const QString& title,
                  std::optional<QStyle::StandardPixmap> icon, const QList<FormButton>& buttons,
                  int defaultIndex, int cancelIndex, QWidget* parent = nullptr);
+
+    // The title (a null string: the application's) and the icon a dialog-type code shows.
+    static std::pair<QString, std::optional<QStyle::StandardPixmap>>
+    dialogTypeLook(std::uint8_t dlgType);
 
     // The buttons in row order, left to right.
     const QList<QPushButton*>& buttons() const { return buttons_; }
