@@ -3,6 +3,7 @@
 
 #include "functionpage.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quorvel {
@@ -11,7 +12,9 @@ FunctionList pageFunctions() {
     static const std::vector<const DialogFunction*> functions = [] {
         std::vector<const DialogFunction*> out;
         for (const FunctionPage* page : functionPages()) {
-            out.push_back(&page->call);
+            if (std::ranges::find(out, &page->call) == out.end()) {
+                out.push_back(&page->call);
+            }
         }
         return out;
     }();

@@ -94,6 +94,10 @@ struct FunctionPage {
     const char* caption; // the tab's caption
     // The page, its controls not built yet.
     TFunctionPage* (*make)(QWidget* parent, const PageHost& host);
+    // A further page of the same function (MessageDlg's variants), whose tab follows those
+    // of the table's own rows, before the rows a build adds; none for none. The window gives calls read to the function's
+    // first page.
+    const FunctionPage& (*next)() = nullptr;
 };
 
 // A row's make for a page class built from its parent and host.
@@ -101,9 +105,10 @@ template <typename Page> TFunctionPage* makePage(QWidget* parent, const PageHost
     return new Page(parent, host);
 }
 
-// Every row, in the functions' order: the program's table (forms/functiontable.cpp).
+// Every row, in the functions' order, then the rows' further pages: the program's table
+// (forms/functiontable.cpp).
 [[nodiscard]] std::span<const FunctionPage* const> functionPages();
-// The functions of those rows, in their order.
+// The functions of those rows, in their order, each once.
 [[nodiscard]] FunctionList pageFunctions();
 
 } // namespace quorvel

@@ -52,6 +52,14 @@ const char* lockedPartName(DialogPart part) {
         return "Help context";
     case DialogPart::DefaultButton:
         return "Default button";
+    case DialogPart::PositionX:
+        return "Position X";
+    case DialogPart::PositionY:
+        return "Position Y";
+    case DialogPart::HelpFile:
+        return "Help file";
+    case DialogPart::CustomCaptions:
+        return "Button captions";
     }
     return "";
 }
@@ -235,6 +243,8 @@ void TMessageDlgPage::MsgDlg_CarriedLinkClick(const QString& link) {
     if (link == QLatin1String("caption")) {
         carried_.caption.reset();
         carried_.captionIsCode = false;
+    } else if (link == QLatin1String("variant")) {
+        clearVariant(carried_);
     } else if (link == QLatin1String(kComparisonLink)) {
         carried_.comparison = Comparison::Equal;
     }
@@ -302,7 +312,22 @@ void TMessageDlgPage::showCarriedNote() {
                                QString::fromStdString(locked.directive)),
                       QString()});
     }
-    if (carried_.caption) {
+    // A variant of MessageDlg: its parts, the title among them, and a link that makes the
+    // call plain MessageDlg. Cut short to what the note's width leaves it.
+    if (const std::string variant = variantNoteText(carried_); !variant.empty()) {
+        QString text = QString::fromStdString(variant).left(512);
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        const bool fixed = std::ranges::any_of(locked_, [](const LockedPart& l) {
+            return l.part != DialogPart::Message && l.part != DialogPart::DialogType &&
+                   l.part != DialogPart::Buttons && l.part != DialogPart::HelpContext &&
+                   l.part != DialogPart::DefaultButton;
+        });
+        parts.prepend({QString(), fixed ? QString() : QStringLiteral("variant")});
+        const QFontMetrics metrics(note->font());
+        const int room = note->width() - metrics.horizontalAdvance(noteText(parts));
+        parts[0].text = metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
+    }
+    if (carried_.caption && !variantInfo(carried_.variant).title) {
         // Cut short to what the note's width leaves it (the note measured whole, as drawn).
         // Beyond a few hundred characters no caption can show anyway.
         constexpr qsizetype kLongestShown = 512;
@@ -504,9 +529,13 @@ std::uint16_t TMessageDlgPage::MsgDlg_GetPreviewButtons() const {
 
 namespace messagedlg {
 
+// The page of its variants, whose tab follows (reMessageDlgVariantsPage.cpp).
+const FunctionPage& variantsPage();
+
 namespace {
 
-const FunctionPage kPage{callFunction(), "TBMessageDlg", "MessageDlg", makePage<TMessageDlgPage>};
+const FunctionPage kPage{callFunction(), "TBMessageDlg", "MessageDlg", makePage<TMessageDlgPage>,
+                         variantsPage};
 
 } // namespace
 
