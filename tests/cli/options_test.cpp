@@ -715,7 +715,7 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            select pos (default 0, 0)\n"
         "QuestionDlg (--call questiondlg, Lazarus) takes -s, -m, -f, --message-code, -l,\n"
         "--caption, --caption-code and --compare as above, and these:\n"
-        "      --answer SPEC         a button, once for each, in their order:\n"
+        "      --answer BUTTON       a button, once for each, in their order:\n"
         "                            RESULT[=CAPTION|:CODE][,default][,cancel], RESULT\n"
         "                            an mr name (mrNone mrOk mrCancel mrAbort mrRetry\n"
         "                            mrIgnore mrYes mrNo mrAll mrNoToAll mrYesToAll\n"
