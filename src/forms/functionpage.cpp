@@ -3,10 +3,31 @@
 
 #include "functionpage.h"
 
+#include "core/texts.h"
+#include "core/vocabulary.h"
+#include "platform/widgets/messagedlg.h"
+#include "platform/widgets/tsynedit.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace quorvel {
+
+bool PageHost::write(const std::optional<std::string>& text, const std::string& why) const {
+    pane->clearLines();
+    if (!text) {
+        platform::MessageDlg(why.empty() ? std::string(kNotReadyMessage) : why,
+                             dialogTypeFor(kFallbackDialogType).code,
+                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
+        return false;
+    }
+    if (!mayWrite(*text)) {
+        return false;
+    }
+    pane->setWholeText(*text);
+    generated(*text);
+    return true;
+}
 
 FunctionList pageFunctions() {
     static const std::vector<const DialogFunction*> functions = [] {

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ struct PageHost {
     std::function<bool(const std::string&)> mayWrite;
     // Told each text written.
     std::function<void(const std::string&)> generated;
+
+    // What Start does with the text a page generated: the pane emptied, then, where there is
+    // no text, the not-ready box (saying why, where given), else the text written into the
+    // pane if it may be. Whether it was written.
+    bool write(const std::optional<std::string>& text, const std::string& why = {}) const;
 };
 
 class TFunctionPage : public QWidget {
@@ -95,8 +101,8 @@ struct FunctionPage {
     // The page, its controls not built yet.
     TFunctionPage* (*make)(QWidget* parent, const PageHost& host);
     // A further page of the same function (MessageDlg's variants), whose tab follows those
-    // of the table's own rows, before the rows a build adds; none for none. The window gives calls read to the function's
-    // first page.
+    // of the table's own rows, before the rows a build adds; none for none. The window gives calls
+    // read to the function's first page.
     const FunctionPage& (*next)() = nullptr;
 };
 

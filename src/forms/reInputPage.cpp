@@ -267,19 +267,7 @@ void TInputPage::setRequest(const InputRequest& request) {
 // ---- The commands --------------------------------------------------------------------
 
 bool TInputPage::Input_Start() {
-    host_.pane->clearLines();
-    std::optional<std::string> text = input::generate(Request());
-    if (!text) {
-        platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
-    }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(input::generate(Request()));
 }
 
 bool TInputPage::Input_Preview() {

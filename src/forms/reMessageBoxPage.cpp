@@ -313,19 +313,7 @@ ShapeButtons TMessageBoxPage::shapeButtons() const {
 // ---- The commands --------------------------------------------------------------------
 
 bool TMessageBoxPage::MsgBox_Start() {
-    host_.pane->clearLines();
-    std::optional<std::string> text = generate(Request());
-    if (!text) {
-        platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
-    }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(generate(Request()));
 }
 
 bool TMessageBoxPage::MsgBox_Preview() {

@@ -207,24 +207,16 @@ DialogRequest TMessageDlgVariantsPage::Request() const {
 }
 
 bool TMessageDlgVariantsPage::Var_Start() {
-    host_.pane->clearLines();
     const DialogRequest request = Request();
     const std::optional<std::string> text = generate(request);
+    std::string why;
     if (!text) {
-        std::string why = kNotReadyMessage;
+        why = kNotReadyMessage;
         if (const std::optional<std::string> problem = variantProblem(request)) {
             why += "\r\n" + *problem + ".";
         }
-        platform::MessageDlg(why, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
     }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(text, why);
 }
 
 void TMessageDlgVariantsPage::Var_CopyToClipboard() {

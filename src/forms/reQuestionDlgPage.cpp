@@ -308,19 +308,7 @@ QuestionRequest TQuestionDlgPage::Request() const {
 }
 
 bool TQuestionDlgPage::QDlg_Start() {
-    host_.pane->clearLines();
-    const std::optional<std::string> text = questiondlg::generate(Request());
-    if (!text) {
-        platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
-    }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(questiondlg::generate(Request()));
 }
 
 bool TQuestionDlgPage::QDlg_Preview() {

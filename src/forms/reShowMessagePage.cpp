@@ -183,19 +183,7 @@ void TShowMessagePage::setRequest(const ShowMessageRequest& request) {
 // ---- The commands --------------------------------------------------------------------
 
 bool TShowMessagePage::ShowMsg_Start() {
-    host_.pane->clearLines();
-    std::optional<std::string> text = generate(Request());
-    if (!text) {
-        platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
-    }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(generate(Request()));
 }
 
 bool TShowMessagePage::ShowMsg_Preview() {
