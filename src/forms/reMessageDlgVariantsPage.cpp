@@ -9,7 +9,6 @@
 #include "core/texts.h"
 #include "core/vocabulary.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
 #include "platform/widgets/tsynedit.h"
 #include "ui_reMessageDlgVariantsPage.h"
@@ -64,7 +63,7 @@ CustomCaption captionOfLine(const QString& line) {
 } // namespace
 
 TMessageDlgVariantsPage::TMessageDlgVariantsPage(QWidget* parent, const PageHost& host)
-    : TRequestPage(parent), host_(host) {}
+    : TRequestPage(parent, host) {}
 
 TMessageDlgVariantsPage::~TMessageDlgVariantsPage() = default;
 
@@ -99,7 +98,7 @@ void TMessageDlgVariantsPage::buildControls() {
     connect(ui->Button_Var_Start, &QPushButton::clicked, this,
             [this] { platform::guard([this] { Var_Start(); }); });
     connect(ui->Button_Var_CopyToClipboard, &QPushButton::clicked, this,
-            [this] { platform::guard([this] { Var_CopyToClipboard(); }); });
+            [this] { platform::guard([this] { copyPane(); }); });
     connect(ui->CB_Var_Function, &QComboBox::currentIndexChanged, this,
             [this] { platform::guard([this] { showVariantParts(); }); });
 
@@ -217,10 +216,6 @@ bool TMessageDlgVariantsPage::Var_Start() {
         }
     }
     return host_.write(text, why);
-}
-
-void TMessageDlgVariantsPage::Var_CopyToClipboard() {
-    platform::setClipboardText(host_.pane->wholeText());
 }
 
 // ---- The page's row: a further page of MessageDlg's ----------------------------------
