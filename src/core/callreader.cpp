@@ -357,59 +357,15 @@ private:
     }
 
     CustomCaption readCustomCaption() {
-        const std::size_t from = consumedEnd_; // just after the '[' or ','
-        const auto atEnd = [this] { return isSymbol(",") || isSymbol("]"); };
-        if (atEnd()) {
+        if (isSymbol(",") || isSymbol("]")) {
             unexpected("a button caption");
         }
-        TextArgument argument;
-        undecodable_.reset();
-        if (atPiece()) {
-            readPiece(argument);
-            while (isSymbol("+") && nextIsPiece()) {
-                advance();
-                readPiece(argument);
-            }
-            while (atPiece()) {
-                readPiece(argument);
-            }
-            if (atEnd()) {
-                if (undecodable_) {
-                    throw *undecodable_;
-                }
-                argument.from = from;
-                argument.lastEnd = consumedEnd_;
-                argument.end = token_.begin;
-                keepExactly(argument, false, false);
-                return CustomCaption{std::move(argument.text), argument.isCode};
-            }
+        TextArgument argument = readElementText("']' to close the button captions",
+                                                "the button caption is not one expression: ");
+        if (!argument.isCode) {
+            keepExactly(argument, false, false);
         }
-        // Any expression up to the ',' or ']' that ends it.
-        std::size_t lastEnd = consumedEnd_;
-        std::size_t parentheses = 0;
-        std::size_t brackets = 0;
-        while (parentheses > 0 || brackets > 0 || !atEnd()) {
-            if (token_.kind == TokenKind::End || token_.kind == TokenKind::Unclosed ||
-                (isSymbol(")") && parentheses == 0)) {
-                unexpected("']' to close the button captions");
-            }
-            if (isSymbol("(")) {
-                ++parentheses;
-            } else if (isSymbol(")")) {
-                --parentheses;
-            } else if (isSymbol("[")) {
-                ++brackets;
-            } else if (isSymbol("]")) {
-                --brackets;
-            }
-            lastEnd = token_.end;
-            advance();
-        }
-        CustomCaption caption{codeOfArgument(from, lastEnd, token_.begin), true};
-        if (const auto problem = expressionProblem(caption.text)) {
-            fail(from, "the button caption is not one expression: " + *problem);
-        }
-        return caption;
+        return CustomCaption{std::move(argument.text), argument.isCode};
     }
 
     // A dialog type by its name. A type held in a variable or computed (Kind,

@@ -132,15 +132,7 @@ public:
             request.shape = InputShape::Assign;
             readCall(request);
         }
-        const bool semicolon = isSymbol(";");
-        if (semicolon) {
-            advance();
-        }
-        end_ = consumedEnd_;
-        if (token_.kind != TokenKind::End && !(semicolon && textMayFollow)) {
-            unexpected(textMayFollow ? "';' or the end of the text after the call"
-                                     : "the end of the text after the call");
-        }
+        endStatement(textMayFollow);
         return request;
     }
 

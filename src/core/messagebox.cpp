@@ -7,6 +7,7 @@
 #include "casetext.h"
 #include "pascalcode.h"
 #include "shapereader.h"
+#include "shapetext.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -212,32 +213,25 @@ std::optional<std::string> generate(const MessageBoxRequest& r) {
     }
     const std::array<bool, kBoxResultCount> given = givenResults(r);
     std::string out;
-    switch (writtenShape(r)) {
-    case CallShape::Message:
-        appendCall(out, r, "", "  ");
-        if (!r.embedded) {
-            out += ';';
-        }
-        break;
-    case CallShape::MessageThen: {
-        appendCall(out, r, "if ", "   ");
-        out += r.comparison == Comparison::NotEqual ? " <> " : " = ";
-        int last = 0;
-        for (int i = 0; i < kBoxResultCount; ++i) {
-            last = given[i] ? i : last;
-        }
-        out += kBoxResults[last].identifier;
-        out += "\r\n   then";
-        break;
-    }
-    case CallShape::MessageCase:
-        appendCall(out, r, "case ", "     ");
-        out += " of\r\n";
-        casetext::appendBranches(out, r.branches, r.elsePart, given, kBoxResultNames);
-        out += "end;";
-        casetext::appendUntickedBranches(out, r.branches, given, kBoxResultNames);
-        break;
-    }
+    shapetext::appendShaped(
+        out, writtenShape(r), r.embedded, r.comparison,
+        [&](std::string& o, std::string_view before, std::string_view indentation) {
+            appendCall(o, r, before, indentation);
+        },
+        [&] {
+            // The last result the box gives.
+            int last = 0;
+            for (int i = 0; i < kBoxResultCount; ++i) {
+                last = given[i] ? i : last;
+            }
+            return kBoxResults[last].identifier;
+        },
+        "\r\n   ",
+        [&](std::string& o) {
+            casetext::appendBranches(o, r.branches, r.elsePart, given, kBoxResultNames);
+            o += "end;";
+            casetext::appendUntickedBranches(o, r.branches, given, kBoxResultNames);
+        });
     return out;
 }
 

@@ -486,6 +486,67 @@ protected:
         return readExpression(what, from);
     }
 
+    // An element of a list in brackets that is text: the pieces of a literal text, with or
+    // without '+' between them, or else any expression up to the ',' or ']' that ends it
+    // outside parentheses and brackets, kept as its code text. unclosed is what a list
+    // that does not end wants ("']' to close the buttons"); notOneExpression begins the
+    // refusal of code that is not one expression.
+    TextArgument readElementText(std::string_view unclosed, std::string_view notOneExpression) {
+        const std::size_t from = consumedEnd_; // just after the '[' or ','
+        const auto atEnd = [this] { return isSymbol(",") || isSymbol("]"); };
+        TextArgument argument;
+        undecodable_.reset();
+        if (atPiece()) {
+            readPiece(argument);
+            while (true) {
+                if (isSymbol("+") && nextIsPiece()) {
+                    advance();
+                    readPiece(argument);
+                } else if (atPiece()) {
+                    readPiece(argument);
+                } else {
+                    break;
+                }
+            }
+            if (atEnd()) {
+                if (undecodable_) {
+                    throw *undecodable_;
+                }
+                argument.from = from;
+                argument.lastEnd = consumedEnd_;
+                argument.end = token_.begin;
+                return argument;
+            }
+        }
+        std::size_t parentheses = 0;
+        std::size_t brackets = 0;
+        std::size_t lastEnd = consumedEnd_;
+        while (parentheses > 0 || brackets > 0 || !atEnd()) {
+            if (token_.kind == TokenKind::End || token_.kind == TokenKind::Unclosed ||
+                (isSymbol(")") && parentheses == 0)) {
+                unexpected(unclosed);
+            }
+            if (isSymbol("(")) {
+                ++parentheses;
+            } else if (isSymbol(")")) {
+                --parentheses;
+            } else if (isSymbol("[")) {
+                ++brackets;
+            } else if (isSymbol("]")) {
+                --brackets;
+            }
+            lastEnd = token_.end;
+            advance();
+        }
+        argument = TextArgument{};
+        argument.text = codeOfArgument(from, lastEnd, token_.begin);
+        argument.isCode = true;
+        if (const auto problem = expressionProblem(argument.text)) {
+            fail(from, std::string(notOneExpression) + *problem);
+        }
+        return argument;
+    }
+
     // The code text of an argument from `from` (just after the '(' or ',') up to the comma
     // or parenthesis that ends it at argumentEnd; lastEnd is where its last token ends.
     std::string codeOfArgument(std::size_t from, std::size_t lastEnd,
@@ -633,6 +694,20 @@ protected:
         return codeText(trimmedRight(raw), indentation_);
     }
 
+    // Ends a call's statement: its ';', where it has one, is the statement's, and nothing
+    // may follow but, with textMayFollow, text after the ';'.
+    void endStatement(bool textMayFollow) {
+        const bool semicolon = isSymbol(";");
+        if (semicolon) {
+            advance();
+        }
+        end_ = consumedEnd_;
+        if (token_.kind != TokenKind::End && !(semicolon && textMayFollow)) {
+            unexpected(textMayFollow ? "';' or the end of the text after the call"
+                                     : "the end of the text after the call");
+        }
+    }
+
     // Passes over a statement up to the ';', 'end', 'else' or 'otherwise' that ends it.
     // Blocks (begin, case, try, asm ... end; repeat ... until) are passed whole; an 'else'
     // that completes an 'if' of the statement belongs to that 'if'.
@@ -735,15 +810,7 @@ public:
             self().readCall(request);
             request.returnValues = Derived::returnValuesOfCall(request);
         }
-        const bool semicolon = isSymbol(";");
-        if (semicolon) {
-            advance();
-        }
-        end_ = consumedEnd_;
-        if (token_.kind != TokenKind::End && !(semicolon && textMayFollow)) {
-            unexpected(textMayFollow ? "';' or the end of the text after the call"
-                                     : "the end of the text after the call");
-        }
+        endStatement(textMayFollow);
         return request;
     }
 
