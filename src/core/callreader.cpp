@@ -128,16 +128,12 @@ private:
 
     // MessageDlg(<arguments>), or a variant's call
     void readCall(DialogRequest& request) {
-        const std::string expectation = "a " + std::string(kDialogFunction) + " call";
-        if (token_.kind != TokenKind::Name) {
-            unexpected(expectation);
-        }
-        const QualifiedName name = readName();
-        const std::optional<DialogVariant> variant = variantNamed(name.identifier);
-        if (!variant) {
-            unexpected(name, expectation);
-        }
-        expectSymbol("(", "after " + quoted(variantInfo(*variant).identifier));
+        const QualifiedName name = readCallName(
+            "a " + std::string(kDialogFunction) + " call",
+            [](std::string_view identifier) { return variantNamed(identifier).has_value(); },
+            [](const QualifiedName& read) {
+                return variantInfo(*variantNamed(read.identifier)).identifier;
+            });
         readArguments(request, name);
     }
 
@@ -214,12 +210,7 @@ private:
             readVariantArguments(request, name);
             return;
         }
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        // The qualifiers as written, up to the function's own name.
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
-        parts_.arguments.clear();
+        request.qualifier = std::string(beginArguments(name));
         const ArgumentCount arguments = countArguments();
         argumentBegins();
         // Six arguments whose second is a dialog type: Delphi's form with the buttons' own
@@ -276,11 +267,7 @@ private:
     // then the closing parenthesis.
     void readVariantArguments(DialogRequest& request, const QualifiedName& name) {
         const DialogVariantInfo& variant = variantInfo(request.variant);
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
-        parts_.arguments.clear();
+        request.qualifier = std::string(beginArguments(name));
         argumentBegins();
         if (variant.title) {
             TextArgument title = readText("title");

@@ -199,15 +199,7 @@ private:
     }
 
     void readCall(InputRequest& request) {
-        if (token_.kind != TokenKind::Name) {
-            unexpected(kExpectation);
-        }
-        const QualifiedName name = readName();
-        if (!isFunctionName(name.identifier)) {
-            unexpected(name, kExpectation);
-        }
-        expectSymbol("(", "after " + quoted(name.identifier));
-        readArguments(request, name);
+        readArguments(request, readCallName(kExpectation, &isFunctionName));
     }
 
     // A caption, prompt or default: literal text as the field holds it, or code. A literal
@@ -254,11 +246,7 @@ private:
     }
 
     void readArguments(InputRequest& request, const QualifiedName& name) {
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        parts_.arguments.clear();
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
+        request.qualifier = std::string(beginArguments(name));
         const bool box = sameName(name.identifier, "InputBox");
         const bool password = sameName(name.identifier, "PasswordBox");
         request.function = box        ? InputFunction::InputBox

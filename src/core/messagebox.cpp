@@ -273,16 +273,8 @@ private:
     }
 
     void readCall(MessageBoxRequest& request) {
-        const std::string expectation = "a " + std::string(kBoxFunctionName) + " call";
-        if (token_.kind != TokenKind::Name) {
-            unexpected(expectation);
-        }
-        const QualifiedName name = readName();
-        if (!isFunctionName(name.identifier)) {
-            unexpected(name, expectation);
-        }
-        expectSymbol("(", "after " + quoted(name.identifier));
-        readArguments(request, name);
+        readArguments(request,
+                      readCallName("a " + std::string(kBoxFunctionName) + " call", &isFunctionName));
     }
 
     static BoxFunction functionOf(const QualifiedName& name) {
@@ -300,20 +292,15 @@ private:
 
     // [<handle>,] <text>, <caption> [, <flags>], then the closing parenthesis.
     void readArguments(MessageBoxRequest& request, const QualifiedName& name) {
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        parts_.arguments.clear();
+        request.function = functionOf(name);
+        // The qualifiers before the function's own name: before "Application" for the
+        // application object's.
+        request.qualifier = std::string(beginArguments(
+            name, request.function == BoxFunction::Application ? name.qualifier : name.identifier));
         parts_.flags.clear();
         parts_.messageInside.reset();
         parts_.captionInside.reset();
         argumentBegins();
-        request.function = functionOf(name);
-        // The qualifiers before the function's own name: before "Application" for the
-        // application object's.
-        const std::string_view own =
-            request.function == BoxFunction::Application ? name.qualifier : name.identifier;
-        request.qualifier =
-            std::string(spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data())));
         request.qualified = request.function;
         // MessageBox with the application object's three arguments, bare or through another
         // object: that form under the name it was called by. A number first is a window

@@ -386,24 +386,15 @@ private:
     }
 
     void readCall(QuestionRequest& request) {
-        const std::string expectation = "a " + std::string(kFunctionName) + " call";
-        if (token_.kind != TokenKind::Name) {
-            unexpected(expectation);
-        }
-        const QualifiedName name = readName();
-        if (!sameName(name.identifier, kFunctionName)) {
-            unexpected(name, expectation);
-        }
-        expectSymbol("(", "after " + quoted(kFunctionName));
+        const QualifiedName name = readCallName(
+            "a " + std::string(kFunctionName) + " call",
+            [](std::string_view identifier) { return sameName(identifier, kFunctionName); },
+            [](const QualifiedName&) { return kFunctionName; });
         readArguments(request, name);
     }
 
     void readArguments(QuestionRequest& request, const QualifiedName& name) {
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
-        parts_.arguments.clear();
+        request.qualifier = std::string(beginArguments(name));
         argumentBegins();
         TextArgument caption = readText("caption");
         keepExactly(caption, false, false);

@@ -694,6 +694,41 @@ protected:
         return codeText(trimmedRight(raw), indentation_);
     }
 
+    // The function's name with its qualifiers and the '(' after it. isFunction(identifier)
+    // says whether the name is one the reader reads; if not, or where no name stands, the
+    // refusal says what was wanted (expectation). shownName(name) is the name's spelling
+    // in the refusal that wants the '(' after it.
+    template <typename IsFunction, typename ShownName>
+    QualifiedName readCallName(std::string_view expectation, IsFunction isFunction,
+                               ShownName shownName) {
+        if (token_.kind != TokenKind::Name) {
+            unexpected(expectation);
+        }
+        const QualifiedName name = readName();
+        if (!isFunction(name.identifier)) {
+            unexpected(name, expectation);
+        }
+        expectSymbol("(", "after " + quoted(shownName(name)));
+        return name;
+    }
+    template <typename IsFunction>
+    QualifiedName readCallName(std::string_view expectation, IsFunction isFunction) {
+        return readCallName(expectation, isFunction,
+                            [](const QualifiedName& name) { return name.identifier; });
+    }
+
+    // Begins reading the arguments of the call named name: from now a failure refuses the
+    // text. The qualifiers as written, up to own (the function's own name by default).
+    std::string_view beginArguments(const QualifiedName& name) {
+        return beginArguments(name, name.identifier);
+    }
+    std::string_view beginArguments(const QualifiedName& name, std::string_view own) {
+        committed_ = true;
+        parts_.name = Span{name.begin, name.end};
+        parts_.arguments.clear();
+        return spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data()));
+    }
+
     // Ends a call's statement: its ';', where it has one, is the statement's, and nothing
     // may follow but, with textMayFollow, text after the ';'.
     void endStatement(bool textMayFollow) {
