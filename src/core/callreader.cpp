@@ -230,18 +230,7 @@ private:
             request.captionIsCode = caption.isCode;
             nextArgument("after the caption");
         }
-        takeMessage(request, readText("message"));
-        nextArgument("after the message");
-        request.dialogTypeIndex = readDialogType();
-        nextArgument("after the dialog type");
-        readButtons(request);
-        if (!isSymbol(",")) {
-            unexpected("',' after the buttons");
-        }
-        argumentRead();
-        const std::size_t afterComma = token_.end;
-        advance();
-        readHelpContext(request, afterComma);
+        readMessageToHelpContext(request);
         if (isSymbol(",")) {
             advance();
             argumentBegins();
@@ -261,6 +250,23 @@ private:
         committed_ = false;
     }
 
+    // <message>, <dialog type>, <buttons>, <help context>: the arguments every form of
+    // MessageDlg has, in this order.
+    void readMessageToHelpContext(DialogRequest& request) {
+        takeMessage(request, readText("message"));
+        nextArgument("after the message");
+        request.dialogTypeIndex = readDialogType();
+        nextArgument("after the dialog type");
+        readButtons(request);
+        if (!isSymbol(",")) {
+            unexpected("',' after the buttons");
+        }
+        argumentRead();
+        const std::size_t afterComma = token_.end;
+        advance();
+        readHelpContext(request, afterComma);
+    }
+
     // The arguments of a variant of MessageDlg (dialogvariants.h), each in its place:
     //   [<title>,] <message>, <dialog type>, <buttons>, <help context> [, <X>, <Y>]
     //   [, <help file>] [, <default button> [, <custom captions>]]
@@ -276,18 +282,7 @@ private:
             request.captionIsCode = title.isCode;
             nextArgument("after the title");
         }
-        takeMessage(request, readText("message"));
-        nextArgument("after the message");
-        request.dialogTypeIndex = readDialogType();
-        nextArgument("after the dialog type");
-        readButtons(request);
-        if (!isSymbol(",")) {
-            unexpected("',' after the buttons");
-        }
-        argumentRead();
-        const std::size_t afterComma = token_.end;
-        advance();
-        readHelpContext(request, afterComma);
+        readMessageToHelpContext(request);
         if (variant.position) {
             expectSymbol(",", "and the position X after the help context");
             argumentBegins();

@@ -451,6 +451,38 @@ protected:
 
     bool atArgumentEnd() const { return isSymbol(",") || isSymbol(")"); }
 
+    // The pieces of a literal text that stand here, with or without '+' between them, into
+    // argument; whether any stood here.
+    bool readPieces(TextArgument& argument) {
+        undecodable_.reset();
+        if (!atPiece()) {
+            return false;
+        }
+        readPiece(argument);
+        while (true) {
+            if (isSymbol("+") && nextIsPiece()) {
+                advance();
+                readPiece(argument);
+            } else if (atPiece()) {
+                readPiece(argument);
+            } else {
+                return true;
+            }
+        }
+    }
+
+    // The literal text of those pieces, read from `from` up to here, where its argument
+    // ends; a character code in it that stands for no character refuses it.
+    TextArgument literalRead(TextArgument argument, std::size_t from) {
+        if (undecodable_) {
+            throw *undecodable_;
+        }
+        argument.from = from;
+        argument.lastEnd = consumedEnd_;
+        argument.end = token_.begin;
+        return argument;
+    }
+
     // A message or caption: the pieces of a literal text, with or without '+' between them,
     // or else any expression, kept as its code text.
     TextArgument readText(std::string_view what) {
@@ -459,28 +491,12 @@ protected:
             unexpected("a " + std::string(what));
         }
         TextArgument argument;
-        undecodable_.reset();
-        if (atPiece()) {
-            readPiece(argument);
-            while (true) {
-                if (isSymbol("+") && nextIsPiece()) {
-                    advance();
-                    readPiece(argument);
-                } else if (atPiece()) {
-                    readPiece(argument);
-                } else if (atArgumentEnd()) {
-                    if (undecodable_) {
-                        throw *undecodable_;
-                    }
-                    argument.from = from;
-                    argument.lastEnd = consumedEnd_;
-                    argument.end = token_.begin;
-                    return argument;
-                } else if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
-                    unexpected("',' after the " + std::string(what));
-                } else {
-                    break;
-                }
+        if (readPieces(argument)) {
+            if (atArgumentEnd()) {
+                return literalRead(std::move(argument), from);
+            }
+            if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
+                unexpected("',' after the " + std::string(what));
             }
         }
         return readExpression(what, from);
@@ -495,28 +511,8 @@ protected:
         const std::size_t from = consumedEnd_; // just after the '[' or ','
         const auto atEnd = [this] { return isSymbol(",") || isSymbol("]"); };
         TextArgument argument;
-        undecodable_.reset();
-        if (atPiece()) {
-            readPiece(argument);
-            while (true) {
-                if (isSymbol("+") && nextIsPiece()) {
-                    advance();
-                    readPiece(argument);
-                } else if (atPiece()) {
-                    readPiece(argument);
-                } else {
-                    break;
-                }
-            }
-            if (atEnd()) {
-                if (undecodable_) {
-                    throw *undecodable_;
-                }
-                argument.from = from;
-                argument.lastEnd = consumedEnd_;
-                argument.end = token_.begin;
-                return argument;
-            }
+        if (readPieces(argument) && atEnd()) {
+            return literalRead(std::move(argument), from);
         }
         std::size_t parentheses = 0;
         std::size_t brackets = 0;
