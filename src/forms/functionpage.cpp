@@ -33,21 +33,23 @@ TFunctionPage::TFunctionPage(QWidget* parent, const PageHost& host)
 
 TFunctionPage::~TFunctionPage() = default;
 
-void TFunctionPage::setUpCommands(platform::TBitBtn* start, std::function<void()> onStart,
-                                  platform::TBitBtn* preview, std::function<void()> onPreview,
-                                  platform::TBitBtn* copy, std::function<void()> onCopy) {
+void TFunctionPage::setUpCommands(QPushButton* start, std::function<void()> onStart,
+                                  QPushButton* preview, std::function<void()> onPreview,
+                                  QPushButton* copy, std::function<void()> onCopy) {
     if (!onCopy) {
         onCopy = [this] { copyPane(); };
     }
-    const std::array<std::tuple<platform::TBitBtn*, const char*, std::function<void()>>, 3>
-        commands{{{start, "start", std::move(onStart)},
-                  {preview, "preview", std::move(onPreview)},
-                  {copy, "copy", std::move(onCopy)}}};
+    const std::array<std::tuple<QPushButton*, const char*, std::function<void()>>, 3> commands{
+        {{start, "start", std::move(onStart)},
+         {preview, "preview", std::move(onPreview)},
+         {copy, "copy", std::move(onCopy)}}};
     for (const auto& [button, picture, handler] : commands) {
         if (button == nullptr) {
             continue;
         }
-        button->setPicture(buttonPictureFiles(QString::fromLatin1(picture)));
+        if (auto* bitButton = dynamic_cast<platform::TBitBtn*>(button)) {
+            bitButton->setPicture(buttonPictureFiles(QString::fromLatin1(picture)));
+        }
         connect(button, &QPushButton::clicked, this,
                 [handler = handler] { platform::guard(handler); });
     }

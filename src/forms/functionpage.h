@@ -22,11 +22,11 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 
 namespace quorvel {
 
 namespace platform {
-class TBitBtn;
 class TSynEdit;
 } // namespace platform
 
@@ -76,12 +76,13 @@ protected:
     virtual void buildControls() = 0;
 
     // What every page's controls have alike, set up by its buildControls:
-    // The commands' buttons: their pictures, and clicks that run start, preview (a page
+    // The commands' buttons: their pictures (where they are TBitBtns), and clicks that run
+    // start, preview (a page
     // without Preview passes none for both) and Copy, which puts the pane's text on the
     // clipboard (or runs onCopy, where given). Each runs through the guard.
-    void setUpCommands(platform::TBitBtn* start, std::function<void()> onStart,
-                       platform::TBitBtn* preview, std::function<void()> onPreview,
-                       platform::TBitBtn* copy, std::function<void()> onCopy = {});
+    void setUpCommands(QPushButton* start, std::function<void()> onStart, QPushButton* preview,
+                       std::function<void()> onPreview, QPushButton* copy,
+                       std::function<void()> onCopy = {});
     // What Copy does unless the page says otherwise.
     void copyPane() const;
     // Takes as the page's tab stops its controls in the order its layout gives Tab, from

@@ -39,6 +39,9 @@ public:
     // The commands: Start writes the call into the pane (false where the request is not
     // ready), Copy puts the pane's text on the clipboard.
     bool Var_Start();
+    // Start, then the dialog as the call shows it: its title, its buttons' own captions and,
+    // where the coordinates are numbers, at its position. False where Start wrote nothing.
+    bool Var_Preview();
 
 protected:
     void buildControls() override;
