@@ -113,19 +113,14 @@ private slots:
                                               "Button_Input_CopyToClipboard",
                                               "Button_Input_Preview"};
         QTest::newRow("Variants") << "TBMessageDlgVariants"
-                                  << QStringList{"CB_Var_Function",
-                                                 "Memo_Var_Message",
-                                                 "CB_Var_MessageIsCode",
-                                                 "CB_Var_Type",
-                                                 "Edit_Var_HelpContext",
-                                                 "Edit_Var_X",
-                                                 "Edit_Var_Y",
-                                                 "CB_Var_DefaultButton",
-                                                 "CB_Var_Shape",
-                                                 "LB_Var_Buttons",
-                                                 "LB_Var_Returns",
-                                                 "Button_Var_Start",
-                                                 "Button_Var_CopyToClipboard"};
+                                  << QStringList{
+                                         "CB_Var_Function",      "Memo_Var_Message",
+                                         "CB_Var_MessageIsCode", "CB_Var_Type",
+                                         "Edit_Var_HelpContext", "Edit_Var_X",
+                                         "Edit_Var_Y",           "CB_Var_DefaultButton",
+                                         "CB_Var_Shape",         "LB_Var_Buttons",
+                                         "LB_Var_Returns",       "Button_Var_Start",
+                                         "Button_Var_Preview",   "Button_Var_CopyToClipboard"};
     }
     void tabOrderOfEachPage() {
         QFETCH(QString, page);
