@@ -714,7 +714,9 @@ protected:
     }
 
     // Begins reading the arguments of the call named name: from now a failure refuses the
-    // text. The qualifiers as written, up to own (the function's own name by default).
+    // text. The qualifiers as written, up to own (the function's own name by default);
+    // none where a byte order mark stands in them: such qualifiers name no unit, and written
+    // at the start of a text the mark would be read as the text's own.
     std::string_view beginArguments(const QualifiedName& name) {
         return beginArguments(name, name.identifier);
     }
@@ -722,7 +724,10 @@ protected:
         committed_ = true;
         parts_.name = Span{name.begin, name.end};
         parts_.arguments.clear();
-        return spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data()));
+        const std::string_view qualifier =
+            spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data()));
+        return qualifier.find(kByteOrderMark) == std::string_view::npos ? qualifier
+                                                                         : std::string_view();
     }
 
     // Ends a call's statement: its ';', where it has one, is the statement's, and nothing

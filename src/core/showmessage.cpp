@@ -132,13 +132,8 @@ private:
 
     // The arguments after the name's '(', up to the closing parenthesis.
     void readArguments(ShowReading& request, const QualifiedName& name) {
-        const std::string_view qualifier = beginArguments(name);
+        request.qualifier = std::string(beginArguments(name));
         request.function = functionOf(name.identifier);
-        // Qualifiers with a byte order mark in them name no unit, and written at the start
-        // of a text the mark would be read as the text's own: they are not kept.
-        request.qualifier = qualifier.find(kByteOrderMark) == std::string_view::npos
-                                ? std::string(qualifier)
-                                : std::string();
         argumentBegins();
         takeMessage(request, readText("message"));
         switch (request.function) {

@@ -209,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
           "Vcl.Dialogs.MessageDlg('Hi',\r\n  mtCustom, [mbYes,mbNo], 0);"},
         H{"ByteOrderMark", "\xEF\xBB\xBFMessageDlg('Hi', mtWarning, [], 0);",
           "MessageDlg('Hi',\r\n  mtWarning, [], 0);"},
+        // After a comment the mark is no file's but stands in the qualifier, which then names
+        // no unit: it is not kept, so that the text written does not begin with a mark.
+        H{"ByteOrderMarkInAQualifier",
+          "{unit}\xEF\xBB\xBF"
+          "Dialogs.MessageDlg('Hi', mtWarning, [], 0);",
+          "MessageDlg('Hi',\r\n  mtWarning, [], 0);"},
         H{"Utf8Text", "MessageDlg('Grüße', mtInformation, [mbOK], 0)",
           "MessageDlg('Grüße',\r\n  mtInformation, [mbOk], 0);"}),
     [](const auto& info) { return info.param.name; });
