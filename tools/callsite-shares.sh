@@ -32,45 +32,14 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
-# Split the files into one file per site, as tests/callsites.h reads them: the lines after
-# a marker up to the next one, without the empty lines at the end and without the last
-# line break. index holds: number, name, function.
+# One file per site, and the index: number, name, function, origin.
 LC_ALL=C
 export LC_ALL
-for file in "$sample"/*.pas; do
-    start=0
-    [ -f "$work/index" ] && start=$(wc -l < "$work/index")
-    awk -v out="$work" -v start="$start" '
-        function flush(   i, last, f) {
-            if (n == 0 && count == 0) return
-            last = n
-            while (last > 0 && lines[last] == "") last--
-            f = sprintf("%s/%05d.pas", out, start + count)
-            printf "" > f
-            for (i = 1; i <= last; i++)
-                printf "%s%s", lines[i], (i < last ? "\n" : "") > f
-            close(f)
-            n = 0
-        }
-        /^\/\/@ site / {
-            if (count > 0) flush()
-            count++
-            name = $3
-            fn = ""
-            for (i = 4; i <= NF; i++)
-                if ($i ~ /^function=/) fn = substr($i, 10)
-            printf "%05d\t%s\t%s\n", start + count, name, fn >> (out "/index")
-            n = 0
-            next
-        }
-        count > 0 { lines[++n] = $0 }
-        END { if (count > 0) flush() }
-    ' "$file"
-done
+"$here/tools/callsite-split.sh" "$sample" "$work"
 
 # Each site through quorvel-gen: number, function, status, reason, name.
 : > "$work/results"
-while IFS="$(printf '\t')" read -r number name function; do
+while IFS="$(printf '\t')" read -r number name function _; do
     if "$gen" --from-call "$work/$number.pas" > /dev/null 2> "$work/err"; then
         status=0
     else

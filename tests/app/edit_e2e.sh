@@ -8,7 +8,8 @@
 # and a call inside an assignment changes alone, the text around it kept byte for byte.
 # Closed without Start, the input comes back unchanged. A call that cannot be read, or no
 # display, opens nothing and gives the input back; a closed standard output is an error
-# status, and so is an input without end. A message box call opens the window on its page.
+# status, and so is an input without end. A message box, ShowMessage or QuestionDlg call
+# opens the window on its page.
 # A file that is not UTF-8 is read and written back in its code page, Windows-1252 unless
 # --encoding or QUORVEL_ENCODING names another; a character the page cannot hold is refused.
 # Usage: edit_e2e.sh PATH/TO/quorvel
@@ -289,4 +290,36 @@ wait_end "Alt+F4"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 same_bytes "$tmp/out" "$tmp/show-expected.pas" "a ShowMessage call after Start"
 echo "ok - a ShowMessage call opens its page and is written back in place"
-echo "14 passed, 0 failed"
+
+# 15. A QuestionDlg call over two lines, with CR LF and a comment, opens the window on the
+# QuestionDlg page. Start with nothing changed gives it back byte for byte; with the message
+# changed, only the message's literal is rewritten; Copy shows that Start wrote. Tab walks from the message field over the
+# caption, the buttons' table (one stop), Add, Remove, the dialog type, the help kind, the
+# help, Break Lines and the shape to Start.
+printf "  if QuestionDlg('Save', 'Save the file?', mtConfirmation, { the answers }\r\n    [mrYes, 'Save', 'IsDefault', mrNo, 'Discard', 'IsCancel'], 0) = mrYes then\r\n    Save;\r\n" \
+    >"$tmp/question.pas"
+printf "  if QuestionDlg('Save', 'Save the file now?', mtConfirmation, { the answers }\r\n    [mrYes, 'Save', 'IsDefault', mrNo, 'Discard', 'IsCancel'], 0) = mrYes then\r\n    Save;\r\n" \
+    >"$tmp/question-expected.pas"
+# Presses Start, then Copy, so that the clipboard shows Start wrote the pane, and closes.
+question_start() {
+    tabs 10                                 # caption to shape, then Start
+    keys space
+    tabs 2                                  # Preview, then Copy
+    keys space
+    pane() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -qF "QuestionDlg('Save'"; }
+    wait_for pane || fail "Start wrote no QuestionDlg call into the pane"
+    keys alt+F4
+    wait_end "Alt+F4"
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+open_window "$tmp/question.pas"
+keys Tab Tab                                # the page's message field
+question_start
+same_bytes "$tmp/out" "$tmp/question.pas" "a QuestionDlg call after Start, nothing changed"
+open_window "$tmp/question.pas"
+keys Tab Tab ctrl+End BackSpace             # the message field, its '?' taken away
+xdotool type --delay 30 " now?"
+question_start
+same_bytes "$tmp/out" "$tmp/question-expected.pas" "a QuestionDlg call after Start"
+echo "ok - a QuestionDlg call opens its page, comes back unchanged or with its message rewritten in place"
+echo "15 passed, 0 failed"

@@ -1,0 +1,48 @@
+{ SPDX-License-Identifier: GPL-3.0-or-later
+  SPDX-FileCopyrightText: 2026 The Quorvel developers }
+
+{ The application object of Delphi's Forms (Vcl.Forms), with its message box and the
+  members the sample's sites pass to it (compile_sites.sh). It shows nothing. }
+unit Forms;
+
+{$mode delphi}{$H+}
+
+interface
+
+uses Windows;
+
+type
+  TForm = class
+  public
+    Caption: string;
+    Handle: HWND;
+    Left, Top, Width, Height: Integer;
+  end;
+
+  TApplication = class
+  public
+    Title: string;
+    ExeName: string;
+    HelpFile: string;
+    MainForm: TForm;
+    Handle: HWND;
+    function MessageBox(const Text, Caption: PChar; Flags: Longint = MB_OK): Integer;
+  end;
+
+var
+  Application: TApplication;
+
+implementation
+
+function TApplication.MessageBox(const Text, Caption: PChar; Flags: Longint): Integer;
+begin
+  Result := IDOK;
+end;
+
+initialization
+  Application := TApplication.Create;
+
+finalization
+  Application.Free;
+
+end.
