@@ -362,8 +362,10 @@ private slots:
     void buttonResults() {
         QFETCH(int, bit);
         QFETCH(int, result);
-        const int got = runDialog("Press", 0, 0xFFF, 0,
-                                  [&](TMessageForm& form) { form.buttons()[bit]->click(); });
+        const int got = runDialog("Press", 0, 0xFFF, 0, [&](TMessageForm& form) {
+            QVERIFY(bit < form.buttons().size());
+            form.buttons()[bit]->click();
+        });
         QCOMPARE(got, result);
     }
 
