@@ -128,16 +128,12 @@ private:
 
     // MessageDlg(<arguments>), or a variant's call
     void readCall(DialogRequest& request) {
-        const std::string expectation = "a " + std::string(kDialogFunction) + " call";
-        if (token_.kind != TokenKind::Name) {
-            unexpected(expectation);
-        }
-        const QualifiedName name = readName();
-        const std::optional<DialogVariant> variant = variantNamed(name.identifier);
-        if (!variant) {
-            unexpected(name, expectation);
-        }
-        expectSymbol("(", "after " + quoted(variantInfo(*variant).identifier));
+        const QualifiedName name = readCallName(
+            "a " + std::string(kDialogFunction) + " call",
+            [](std::string_view identifier) { return variantNamed(identifier).has_value(); },
+            [](const QualifiedName& read) {
+                return variantInfo(*variantNamed(read.identifier)).identifier;
+            });
         readArguments(request, name);
     }
 
@@ -214,12 +210,7 @@ private:
             readVariantArguments(request, name);
             return;
         }
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        // The qualifiers as written, up to the function's own name.
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
-        parts_.arguments.clear();
+        request.qualifier = std::string(beginArguments(name));
         const ArgumentCount arguments = countArguments();
         argumentBegins();
         // Six arguments whose second is a dialog type: Delphi's form with the buttons' own
@@ -239,18 +230,7 @@ private:
             request.captionIsCode = caption.isCode;
             nextArgument("after the caption");
         }
-        takeMessage(request, readText("message"));
-        nextArgument("after the message");
-        request.dialogTypeIndex = readDialogType();
-        nextArgument("after the dialog type");
-        readButtons(request);
-        if (!isSymbol(",")) {
-            unexpected("',' after the buttons");
-        }
-        argumentRead();
-        const std::size_t afterComma = token_.end;
-        advance();
-        readHelpContext(request, afterComma);
+        readMessageToHelpContext(request);
         if (isSymbol(",")) {
             advance();
             argumentBegins();
@@ -270,25 +250,9 @@ private:
         committed_ = false;
     }
 
-    // The arguments of a variant of MessageDlg (dialogvariants.h), each in its place:
-    //   [<title>,] <message>, <dialog type>, <buttons>, <help context> [, <X>, <Y>]
-    //   [, <help file>] [, <default button> [, <custom captions>]]
-    // then the closing parenthesis.
-    void readVariantArguments(DialogRequest& request, const QualifiedName& name) {
-        const DialogVariantInfo& variant = variantInfo(request.variant);
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
-        parts_.arguments.clear();
-        argumentBegins();
-        if (variant.title) {
-            TextArgument title = readText("title");
-            keepExactly(title, false, false);
-            request.caption = std::move(title.text);
-            request.captionIsCode = title.isCode;
-            nextArgument("after the title");
-        }
+    // <message>, <dialog type>, <buttons>, <help context>: the arguments every form of
+    // MessageDlg has, in this order.
+    void readMessageToHelpContext(DialogRequest& request) {
         takeMessage(request, readText("message"));
         nextArgument("after the message");
         request.dialogTypeIndex = readDialogType();
@@ -301,6 +265,24 @@ private:
         const std::size_t afterComma = token_.end;
         advance();
         readHelpContext(request, afterComma);
+    }
+
+    // The arguments of a variant of MessageDlg (dialogvariants.h), each in its place:
+    //   [<title>,] <message>, <dialog type>, <buttons>, <help context> [, <X>, <Y>]
+    //   [, <help file>] [, <default button> [, <custom captions>]]
+    // then the closing parenthesis.
+    void readVariantArguments(DialogRequest& request, const QualifiedName& name) {
+        const DialogVariantInfo& variant = variantInfo(request.variant);
+        request.qualifier = std::string(beginArguments(name));
+        argumentBegins();
+        if (variant.title) {
+            TextArgument title = readText("title");
+            keepExactly(title, false, false);
+            request.caption = std::move(title.text);
+            request.captionIsCode = title.isCode;
+            nextArgument("after the title");
+        }
+        readMessageToHelpContext(request);
         if (variant.position) {
             expectSymbol(",", "and the position X after the help context");
             argumentBegins();
@@ -357,59 +339,15 @@ private:
     }
 
     CustomCaption readCustomCaption() {
-        const std::size_t from = consumedEnd_; // just after the '[' or ','
-        const auto atEnd = [this] { return isSymbol(",") || isSymbol("]"); };
-        if (atEnd()) {
+        if (isSymbol(",") || isSymbol("]")) {
             unexpected("a button caption");
         }
-        TextArgument argument;
-        undecodable_.reset();
-        if (atPiece()) {
-            readPiece(argument);
-            while (isSymbol("+") && nextIsPiece()) {
-                advance();
-                readPiece(argument);
-            }
-            while (atPiece()) {
-                readPiece(argument);
-            }
-            if (atEnd()) {
-                if (undecodable_) {
-                    throw *undecodable_;
-                }
-                argument.from = from;
-                argument.lastEnd = consumedEnd_;
-                argument.end = token_.begin;
-                keepExactly(argument, false, false);
-                return CustomCaption{std::move(argument.text), argument.isCode};
-            }
+        TextArgument argument = readElementText("']' to close the button captions",
+                                                "the button caption is not one expression: ");
+        if (!argument.isCode) {
+            keepExactly(argument, false, false);
         }
-        // Any expression up to the ',' or ']' that ends it.
-        std::size_t lastEnd = consumedEnd_;
-        std::size_t parentheses = 0;
-        std::size_t brackets = 0;
-        while (parentheses > 0 || brackets > 0 || !atEnd()) {
-            if (token_.kind == TokenKind::End || token_.kind == TokenKind::Unclosed ||
-                (isSymbol(")") && parentheses == 0)) {
-                unexpected("']' to close the button captions");
-            }
-            if (isSymbol("(")) {
-                ++parentheses;
-            } else if (isSymbol(")")) {
-                --parentheses;
-            } else if (isSymbol("[")) {
-                ++brackets;
-            } else if (isSymbol("]")) {
-                --brackets;
-            }
-            lastEnd = token_.end;
-            advance();
-        }
-        CustomCaption caption{codeOfArgument(from, lastEnd, token_.begin), true};
-        if (const auto problem = expressionProblem(caption.text)) {
-            fail(from, "the button caption is not one expression: " + *problem);
-        }
-        return caption;
+        return CustomCaption{std::move(argument.text), argument.isCode};
     }
 
     // A dialog type by its name. A type held in a variable or computed (Kind,

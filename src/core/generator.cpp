@@ -5,6 +5,7 @@
 
 #include "casetext.h"
 #include "pascalcode.h"
+#include "shapetext.h"
 #include "textscan.h"
 
 #include <algorithm>
@@ -360,29 +361,19 @@ std::optional<std::string> generate(const DialogRequest& request) {
         return std::nullopt;
     }
     std::string out;
-    switch (writtenShape(request)) {
-    case CallShape::Message:
-        appendCall(out, request, "", "  ");
-        if (!request.embedded) {
-            out += ';';
-        }
-        break;
-    case CallShape::MessageThen:
-        appendCall(out, request, "if ", "   ");
-        out += request.comparison == Comparison::NotEqual ? " <> " : " = ";
-        out += returnValueFragment(request);
-        out += " \r\n   then";
-        break;
-    case CallShape::MessageCase:
-        appendCall(out, request, "case ", "     ");
-        out += " of\r\n";
-        casetext::appendBranches(out, request.branches, request.elsePart, request.returnValues,
-                                 kReturnValueNames, closeLabel(request));
-        out += "end;";
-        casetext::appendUntickedBranches(out, request.branches, request.returnValues,
-                                         kReturnValueNames, closeLabel(request));
-        break;
-    }
+    shapetext::appendShaped(
+        out, writtenShape(request), request.embedded, request.comparison,
+        [&](std::string& o, std::string_view before, std::string_view indentation) {
+            appendCall(o, request, before, indentation);
+        },
+        [&] { return returnValueFragment(request); }, shapetext::kDialogThenEnd,
+        [&](std::string& o) {
+            casetext::appendBranches(o, request.branches, request.elsePart, request.returnValues,
+                                     kReturnValueNames, closeLabel(request));
+            o += "end;";
+            casetext::appendUntickedBranches(o, request.branches, request.returnValues,
+                                             kReturnValueNames, closeLabel(request));
+        });
     return out;
 }
 

@@ -146,11 +146,10 @@ std::optional<std::string> designatorProblem(std::string_view code) {
         return t.kind == TokenKind::Symbol && code.substr(t.begin, t.end - t.begin) == s;
     };
     const std::string notAVariable = "the variable assigned is not a variable";
-    if (trimmedText(code).starts_with(kByteOrderMark)) {
-        return notAVariable;
-    }
     Token t = lexer.next();
-    if (t.kind != TokenKind::Name || isReservedWord(code.substr(t.begin, t.end - t.begin))) {
+    // A name that begins with a byte order mark (after blanks or comments too) is none.
+    if (t.kind != TokenKind::Name || isReservedWord(code.substr(t.begin, t.end - t.begin)) ||
+        code.substr(t.begin).starts_with(kByteOrderMark)) {
         return notAVariable;
     }
     // The name with its qualifiers, up to the first index or dereference: one of the

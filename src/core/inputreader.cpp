@@ -132,15 +132,7 @@ public:
             request.shape = InputShape::Assign;
             readCall(request);
         }
-        const bool semicolon = isSymbol(";");
-        if (semicolon) {
-            advance();
-        }
-        end_ = consumedEnd_;
-        if (token_.kind != TokenKind::End && !(semicolon && textMayFollow)) {
-            unexpected(textMayFollow ? "';' or the end of the text after the call"
-                                     : "the end of the text after the call");
-        }
+        endStatement(textMayFollow);
         return request;
     }
 
@@ -207,15 +199,7 @@ private:
     }
 
     void readCall(InputRequest& request) {
-        if (token_.kind != TokenKind::Name) {
-            unexpected(kExpectation);
-        }
-        const QualifiedName name = readName();
-        if (!isFunctionName(name.identifier)) {
-            unexpected(name, kExpectation);
-        }
-        expectSymbol("(", "after " + quoted(name.identifier));
-        readArguments(request, name);
+        readArguments(request, readCallName(kExpectation, &isFunctionName));
     }
 
     // A caption, prompt or default: literal text as the field holds it, or code. A literal
@@ -262,11 +246,7 @@ private:
     }
 
     void readArguments(InputRequest& request, const QualifiedName& name) {
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        parts_.arguments.clear();
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
+        request.qualifier = std::string(beginArguments(name));
         const bool box = sameName(name.identifier, "InputBox");
         const bool password = sameName(name.identifier, "PasswordBox");
         request.function = box        ? InputFunction::InputBox

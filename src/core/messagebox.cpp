@@ -7,6 +7,7 @@
 #include "casetext.h"
 #include "pascalcode.h"
 #include "shapereader.h"
+#include "shapetext.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -212,32 +213,25 @@ std::optional<std::string> generate(const MessageBoxRequest& r) {
     }
     const std::array<bool, kBoxResultCount> given = givenResults(r);
     std::string out;
-    switch (writtenShape(r)) {
-    case CallShape::Message:
-        appendCall(out, r, "", "  ");
-        if (!r.embedded) {
-            out += ';';
-        }
-        break;
-    case CallShape::MessageThen: {
-        appendCall(out, r, "if ", "   ");
-        out += r.comparison == Comparison::NotEqual ? " <> " : " = ";
-        int last = 0;
-        for (int i = 0; i < kBoxResultCount; ++i) {
-            last = given[i] ? i : last;
-        }
-        out += kBoxResults[last].identifier;
-        out += "\r\n   then";
-        break;
-    }
-    case CallShape::MessageCase:
-        appendCall(out, r, "case ", "     ");
-        out += " of\r\n";
-        casetext::appendBranches(out, r.branches, r.elsePart, given, kBoxResultNames);
-        out += "end;";
-        casetext::appendUntickedBranches(out, r.branches, given, kBoxResultNames);
-        break;
-    }
+    shapetext::appendShaped(
+        out, writtenShape(r), r.embedded, r.comparison,
+        [&](std::string& o, std::string_view before, std::string_view indentation) {
+            appendCall(o, r, before, indentation);
+        },
+        [&] {
+            // The last result the box gives.
+            int last = 0;
+            for (int i = 0; i < kBoxResultCount; ++i) {
+                last = given[i] ? i : last;
+            }
+            return kBoxResults[last].identifier;
+        },
+        "\r\n   ",
+        [&](std::string& o) {
+            casetext::appendBranches(o, r.branches, r.elsePart, given, kBoxResultNames);
+            o += "end;";
+            casetext::appendUntickedBranches(o, r.branches, given, kBoxResultNames);
+        });
     return out;
 }
 
@@ -279,16 +273,8 @@ private:
     }
 
     void readCall(MessageBoxRequest& request) {
-        const std::string expectation = "a " + std::string(kBoxFunctionName) + " call";
-        if (token_.kind != TokenKind::Name) {
-            unexpected(expectation);
-        }
-        const QualifiedName name = readName();
-        if (!isFunctionName(name.identifier)) {
-            unexpected(name, expectation);
-        }
-        expectSymbol("(", "after " + quoted(name.identifier));
-        readArguments(request, name);
+        readArguments(request,
+                      readCallName("a " + std::string(kBoxFunctionName) + " call", &isFunctionName));
     }
 
     static BoxFunction functionOf(const QualifiedName& name) {
@@ -306,20 +292,15 @@ private:
 
     // [<handle>,] <text>, <caption> [, <flags>], then the closing parenthesis.
     void readArguments(MessageBoxRequest& request, const QualifiedName& name) {
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        parts_.arguments.clear();
+        request.function = functionOf(name);
+        // The qualifiers before the function's own name: before "Application" for the
+        // application object's.
+        request.qualifier = std::string(beginArguments(
+            name, request.function == BoxFunction::Application ? name.qualifier : name.identifier));
         parts_.flags.clear();
         parts_.messageInside.reset();
         parts_.captionInside.reset();
         argumentBegins();
-        request.function = functionOf(name);
-        // The qualifiers before the function's own name: before "Application" for the
-        // application object's.
-        const std::string_view own =
-            request.function == BoxFunction::Application ? name.qualifier : name.identifier;
-        request.qualifier =
-            std::string(spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data())));
         request.qualified = request.function;
         // MessageBox with the application object's three arguments, bare or through another
         // object: that form under the name it was called by. A number first is a window

@@ -8,6 +8,7 @@
 #include "literal.h"
 #include "pascalcode.h"
 #include "shapereader.h"
+#include "shapetext.h"
 #include "text.h"
 
 #include <algorithm>
@@ -338,25 +339,13 @@ std::optional<std::string> generate(const QuestionRequest& request) {
         return std::nullopt;
     }
     std::string out;
-    switch (writtenShape(request)) {
-    case CallShape::Message:
-        appendCall(out, request, "", "  ");
-        if (!request.embedded) {
-            out += ';';
-        }
-        break;
-    case CallShape::MessageThen:
-        appendCall(out, request, "if ", "   ");
-        out += request.comparison == Comparison::NotEqual ? " <> " : " = ";
-        out += *thenResult(request);
-        out += " \r\n   then";
-        break;
-    case CallShape::MessageCase:
-        appendCall(out, request, "case ", "     ");
-        out += " of\r\n";
-        appendCase(out, request);
-        break;
-    }
+    shapetext::appendShaped(
+        out, writtenShape(request), request.embedded, request.comparison,
+        [&](std::string& o, std::string_view before, std::string_view indentation) {
+            appendCall(o, request, before, indentation);
+        },
+        [&] { return *thenResult(request); }, shapetext::kDialogThenEnd,
+        [&](std::string& o) { appendCase(o, request); });
     return out;
 }
 
@@ -397,24 +386,15 @@ private:
     }
 
     void readCall(QuestionRequest& request) {
-        const std::string expectation = "a " + std::string(kFunctionName) + " call";
-        if (token_.kind != TokenKind::Name) {
-            unexpected(expectation);
-        }
-        const QualifiedName name = readName();
-        if (!sameName(name.identifier, kFunctionName)) {
-            unexpected(name, expectation);
-        }
-        expectSymbol("(", "after " + quoted(kFunctionName));
+        const QualifiedName name = readCallName(
+            "a " + std::string(kFunctionName) + " call",
+            [](std::string_view identifier) { return sameName(identifier, kFunctionName); },
+            [](const QualifiedName&) { return kFunctionName; });
         readArguments(request, name);
     }
 
     void readArguments(QuestionRequest& request, const QualifiedName& name) {
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        request.qualifier = std::string(
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
-        parts_.arguments.clear();
+        request.qualifier = std::string(beginArguments(name));
         argumentBegins();
         TextArgument caption = readText("caption");
         keepExactly(caption, false, false);
@@ -472,63 +452,9 @@ private:
         return t.kind == TokenKind::Symbol && (spelling(t) == "," || spelling(t) == "]");
     }
 
-    // An element that is text: literal pieces, or else code up to the ',' or ']' that ends
-    // it, outside parentheses and brackets.
     TextArgument readElementText() {
-        const std::size_t from = consumedEnd_;
-        TextArgument argument;
-        undecodable_.reset();
-        if (atPiece()) {
-            readPiece(argument);
-            while (true) {
-                if (isSymbol("+") && nextIsPiece()) {
-                    advance();
-                    readPiece(argument);
-                } else if (atPiece()) {
-                    readPiece(argument);
-                } else {
-                    break;
-                }
-            }
-            if (atElementEnd()) {
-                if (undecodable_) {
-                    throw *undecodable_;
-                }
-                argument.from = from;
-                argument.lastEnd = consumedEnd_;
-                argument.end = token_.begin;
-                return argument;
-            }
-        }
-        std::size_t parentheses = 0;
-        std::size_t brackets = 0;
-        std::size_t lastEnd = consumedEnd_;
-        while (parentheses > 0 || brackets > 0 || !atElementEnd()) {
-            if (token_.kind == TokenKind::End || token_.kind == TokenKind::Unclosed) {
-                unexpected("']' to close the buttons");
-            }
-            if (isSymbol("(")) {
-                ++parentheses;
-            } else if (isSymbol(")")) {
-                if (parentheses == 0) {
-                    unexpected("']' to close the buttons");
-                }
-                --parentheses;
-            } else if (isSymbol("[")) {
-                ++brackets;
-            } else if (isSymbol("]")) {
-                --brackets;
-            }
-            lastEnd = token_.end;
-            advance();
-        }
-        argument = TextArgument{};
-        argument.text = codeOfArgument(from, lastEnd, token_.begin);
-        argument.isCode = true;
-        if (const auto problem = expressionProblem(argument.text)) {
-            fail(from, "a button's caption is not one expression: " + *problem);
-        }
-        return argument;
+        return ShapeReader::readElementText("']' to close the buttons",
+                                            "a button's caption is not one expression: ");
     }
 
     void readButtons(QuestionRequest& request) {

@@ -451,6 +451,38 @@ protected:
 
     bool atArgumentEnd() const { return isSymbol(",") || isSymbol(")"); }
 
+    // The pieces of a literal text that stand here, with or without '+' between them, into
+    // argument; whether any stood here.
+    bool readPieces(TextArgument& argument) {
+        undecodable_.reset();
+        if (!atPiece()) {
+            return false;
+        }
+        readPiece(argument);
+        while (true) {
+            if (isSymbol("+") && nextIsPiece()) {
+                advance();
+                readPiece(argument);
+            } else if (atPiece()) {
+                readPiece(argument);
+            } else {
+                return true;
+            }
+        }
+    }
+
+    // The literal text of those pieces, read from `from` up to here, where its argument
+    // ends; a character code in it that stands for no character refuses it.
+    TextArgument literalRead(TextArgument argument, std::size_t from) {
+        if (undecodable_) {
+            throw *undecodable_;
+        }
+        argument.from = from;
+        argument.lastEnd = consumedEnd_;
+        argument.end = token_.begin;
+        return argument;
+    }
+
     // A message or caption: the pieces of a literal text, with or without '+' between them,
     // or else any expression, kept as its code text.
     TextArgument readText(std::string_view what) {
@@ -459,31 +491,56 @@ protected:
             unexpected("a " + std::string(what));
         }
         TextArgument argument;
-        undecodable_.reset();
-        if (atPiece()) {
-            readPiece(argument);
-            while (true) {
-                if (isSymbol("+") && nextIsPiece()) {
-                    advance();
-                    readPiece(argument);
-                } else if (atPiece()) {
-                    readPiece(argument);
-                } else if (atArgumentEnd()) {
-                    if (undecodable_) {
-                        throw *undecodable_;
-                    }
-                    argument.from = from;
-                    argument.lastEnd = consumedEnd_;
-                    argument.end = token_.begin;
-                    return argument;
-                } else if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
-                    unexpected("',' after the " + std::string(what));
-                } else {
-                    break;
-                }
+        if (readPieces(argument)) {
+            if (atArgumentEnd()) {
+                return literalRead(std::move(argument), from);
+            }
+            if (token_.kind == TokenKind::Name || token_.kind == TokenKind::Number) {
+                unexpected("',' after the " + std::string(what));
             }
         }
         return readExpression(what, from);
+    }
+
+    // An element of a list in brackets that is text: the pieces of a literal text, with or
+    // without '+' between them, or else any expression up to the ',' or ']' that ends it
+    // outside parentheses and brackets, kept as its code text. unclosed is what a list
+    // that does not end wants ("']' to close the buttons"); notOneExpression begins the
+    // refusal of code that is not one expression.
+    TextArgument readElementText(std::string_view unclosed, std::string_view notOneExpression) {
+        const std::size_t from = consumedEnd_; // just after the '[' or ','
+        const auto atEnd = [this] { return isSymbol(",") || isSymbol("]"); };
+        TextArgument argument;
+        if (readPieces(argument) && atEnd()) {
+            return literalRead(std::move(argument), from);
+        }
+        std::size_t parentheses = 0;
+        std::size_t brackets = 0;
+        std::size_t lastEnd = consumedEnd_;
+        while (parentheses > 0 || brackets > 0 || !atEnd()) {
+            if (token_.kind == TokenKind::End || token_.kind == TokenKind::Unclosed ||
+                (isSymbol(")") && parentheses == 0)) {
+                unexpected(unclosed);
+            }
+            if (isSymbol("(")) {
+                ++parentheses;
+            } else if (isSymbol(")")) {
+                --parentheses;
+            } else if (isSymbol("[")) {
+                ++brackets;
+            } else if (isSymbol("]")) {
+                --brackets;
+            }
+            lastEnd = token_.end;
+            advance();
+        }
+        argument = TextArgument{};
+        argument.text = codeOfArgument(from, lastEnd, token_.begin);
+        argument.isCode = true;
+        if (const auto problem = expressionProblem(argument.text)) {
+            fail(from, std::string(notOneExpression) + *problem);
+        }
+        return argument;
     }
 
     // The code text of an argument from `from` (just after the '(' or ',') up to the comma
@@ -633,6 +690,55 @@ protected:
         return codeText(trimmedRight(raw), indentation_);
     }
 
+    // The function's name with its qualifiers and the '(' after it. isFunction(identifier)
+    // says whether the name is one the reader reads; if not, or where no name stands, the
+    // refusal says what was wanted (expectation). shownName(name) is the name's spelling
+    // in the refusal that wants the '(' after it.
+    template <typename IsFunction, typename ShownName>
+    QualifiedName readCallName(std::string_view expectation, IsFunction isFunction,
+                               ShownName shownName) {
+        if (token_.kind != TokenKind::Name) {
+            unexpected(expectation);
+        }
+        const QualifiedName name = readName();
+        if (!isFunction(name.identifier)) {
+            unexpected(name, expectation);
+        }
+        expectSymbol("(", "after " + quoted(shownName(name)));
+        return name;
+    }
+    template <typename IsFunction>
+    QualifiedName readCallName(std::string_view expectation, IsFunction isFunction) {
+        return readCallName(expectation, isFunction,
+                            [](const QualifiedName& name) { return name.identifier; });
+    }
+
+    // Begins reading the arguments of the call named name: from now a failure refuses the
+    // text. The qualifiers as written, up to own (the function's own name by default).
+    std::string_view beginArguments(const QualifiedName& name) {
+        return beginArguments(name, name.identifier);
+    }
+    std::string_view beginArguments(const QualifiedName& name, std::string_view own) {
+        committed_ = true;
+        parts_.name = Span{name.begin, name.end};
+        parts_.arguments.clear();
+        return spelling(name.begin, static_cast<std::size_t>(own.data() - text_.data()));
+    }
+
+    // Ends a call's statement: its ';', where it has one, is the statement's, and nothing
+    // may follow but, with textMayFollow, text after the ';'.
+    void endStatement(bool textMayFollow) {
+        const bool semicolon = isSymbol(";");
+        if (semicolon) {
+            advance();
+        }
+        end_ = consumedEnd_;
+        if (token_.kind != TokenKind::End && !(semicolon && textMayFollow)) {
+            unexpected(textMayFollow ? "';' or the end of the text after the call"
+                                     : "the end of the text after the call");
+        }
+    }
+
     // Passes over a statement up to the ';', 'end', 'else' or 'otherwise' that ends it.
     // Blocks (begin, case, try, asm ... end; repeat ... until) are passed whole; an 'else'
     // that completes an 'if' of the statement belongs to that 'if'.
@@ -735,15 +841,7 @@ public:
             self().readCall(request);
             request.returnValues = Derived::returnValuesOfCall(request);
         }
-        const bool semicolon = isSymbol(";");
-        if (semicolon) {
-            advance();
-        }
-        end_ = consumedEnd_;
-        if (token_.kind != TokenKind::End && !(semicolon && textMayFollow)) {
-            unexpected(textMayFollow ? "';' or the end of the text after the call"
-                                     : "the end of the text after the call");
-        }
+        endStatement(textMayFollow);
         return request;
     }
 

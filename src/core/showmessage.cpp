@@ -104,15 +104,7 @@ public:
     ShowReading readShape(bool textMayFollow) {
         ShowReading request;
         readCall(request);
-        const bool semicolon = isSymbol(";");
-        if (semicolon) {
-            advance();
-        }
-        end_ = consumedEnd_;
-        if (token_.kind != TokenKind::End && !(semicolon && textMayFollow)) {
-            unexpected(textMayFollow ? "';' or the end of the text after the call"
-                                     : "the end of the text after the call");
-        }
+        endStatement(textMayFollow);
         return request;
     }
 
@@ -124,16 +116,9 @@ private:
     }
 
     void readCall(ShowReading& request) {
-        const std::string expectation = "a " + std::string(kShowFunctions[0].identifier) + " call";
-        if (token_.kind != TokenKind::Name) {
-            unexpected(expectation);
-        }
-        const QualifiedName name = readName();
-        if (!isFunctionName(name.identifier)) {
-            unexpected(name, expectation);
-        }
-        expectSymbol("(", "after " + quoted(name.identifier));
-        readArguments(request, name);
+        readArguments(request,
+                      readCallName("a " + std::string(kShowFunctions[0].identifier) + " call",
+                                   &isFunctionName));
     }
 
     static ShowFunction functionOf(std::string_view identifier) {
@@ -147,12 +132,8 @@ private:
 
     // The arguments after the name's '(', up to the closing parenthesis.
     void readArguments(ShowReading& request, const QualifiedName& name) {
-        committed_ = true;
-        parts_.name = Span{name.begin, name.end};
-        parts_.arguments.clear();
+        const std::string_view qualifier = beginArguments(name);
         request.function = functionOf(name.identifier);
-        const std::string_view qualifier =
-            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data()));
         // Qualifiers with a byte order mark in them name no unit, and written at the start
         // of a text the mark would be read as the text's own: they are not kept.
         request.qualifier = qualifier.find(kByteOrderMark) == std::string_view::npos

@@ -11,6 +11,7 @@
 #include "core/dialogfunction.h"
 
 #include <QList>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -18,6 +19,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QAction;
+class QLabel;
+class QPushButton;
 
 namespace quorvel {
 
@@ -44,7 +49,8 @@ struct PageHost {
 class TFunctionPage : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    TFunctionPage(QWidget* parent, const PageHost& host);
+    ~TFunctionPage() override;
 
     // Builds the page's controls, once.
     void build() {
@@ -62,14 +68,54 @@ public:
     // compiler directive fixes fixed: their controls disabled, the note naming each.
     virtual void setCall(std::string_view text, const AnyLeadingCall& call) = 0;
     // The page's controls in tab order.
-    [[nodiscard]] virtual QList<QWidget*> tabStops() const = 0;
+    [[nodiscard]] virtual QList<QWidget*> tabStops() const { return tabStops_; }
 
 protected:
     // Builds the controls from the page's stored layout, whose top widget's name is the
     // tab's (FunctionPage::tabName).
     virtual void buildControls() = 0;
 
+    // What every page's controls have alike, set up by its buildControls:
+    // The commands' buttons: their pictures (where they are TBitBtns), and clicks that run
+    // start, preview (a page
+    // without Preview passes none for both) and Copy, which puts the pane's text on the
+    // clipboard (or runs onCopy, where given). Each runs through the guard.
+    void setUpCommands(QPushButton* start, std::function<void()> onStart, QPushButton* preview,
+                       std::function<void()> onPreview, QPushButton* copy,
+                       std::function<void()> onCopy = {});
+    // What Copy does unless the page says otherwise.
+    void copyPane() const;
+    // Takes as the page's tab stops its controls in the order its layout gives Tab, from
+    // first round to first again: each that Tab reaches, and the radio buttons all three
+    // (each is a stop while selected).
+    void takeTabStops(QWidget* first);
+    // Gives a text field (a TRichEdit or a TEdit) the switch, in its context menu, that
+    // says its text is code: the entry's text and object name, the request's flag it sets
+    // and the code that the field's literal text is as Start writes it. Ticking the switch
+    // puts that code into the field; either way the field then shows as the flag says.
+    QAction* addCodeSwitch(QWidget* field, const char* entry, const char* objectName,
+                           std::function<bool&()> isCode, std::function<std::string()> literal);
+    // Shows each code switch ticked where its flag is set, and its field in the pane's
+    // font while its text is code.
+    void showCodeLooks();
+    // Sets up the note on what the page holds without a control of its own: hidden until
+    // there is something to note, its "clear" links running linkClicked with their names
+    // (a page whose note has no link passes none).
+    void setUpNote(QLabel* note, std::function<void(const QString& link)> linkClicked = {});
+
+    const PageHost host_;
+    QList<QWidget*> tabStops_;
+
 private:
+    struct CodeSwitch {
+        QAction* action;
+        QWidget* field;
+        std::function<bool&()> isCode;
+        std::function<std::string()> literal;
+    };
+    void codeSwitchClicked(const CodeSwitch& codeSwitch, bool checked);
+
+    std::vector<CodeSwitch> codeSwitches_;
     bool built_ = false;
 };
 
@@ -92,6 +138,10 @@ public:
     // that set them are disabled, and the note names each with its directive.
     virtual void setLockedParts(std::vector<Locked> locked) = 0;
 };
+
+// A message as a preview's dialog shows it: literal text with its line breaks as Break
+// Lines has them, code as far as it can be shown.
+[[nodiscard]] std::string previewText(const std::string& text, bool isCode, bool breakLines);
 
 // A function's row of the window's pages.
 struct FunctionPage {

@@ -15,7 +15,9 @@
 #include "ui_reMainForm.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <memory>
 #include <stdexcept>
@@ -70,6 +72,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     };
     bind(ui->MenuClose, &QAction::triggered, &TMainForm::ButtonCloseClick);
     bind(ui->MenuAbout, &QAction::triggered, &TMainForm::MenuAboutClick);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is in the window: a
+    // list that holds its choices only would take them for a key to search its items by.
+    for (const auto& [keys, step] :
+         {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] {
+            const int count = ui->PageControl1->count();
+            ui->PageControl1->setCurrentIndex((ui->PageControl1->currentIndex() + step + count) %
+                                              count);
+        });
+    }
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && static_cast<std::size_t>(index) < pages_.size()) {
             platform::guard([&] { build(*pages_[index]); });

@@ -3,13 +3,15 @@
 
 #include "reMessageDlgVariantsPage.h"
 
+#include "core/convert.h"
 #include "core/dialogvariants.h"
 #include "core/literal.h"
 #include "core/messagedlgfunction.h"
+#include "core/pascalcode.h"
+#include "core/text.h"
 #include "core/texts.h"
 #include "core/vocabulary.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
 #include "platform/widgets/tsynedit.h"
 #include "ui_reMessageDlgVariantsPage.h"
@@ -21,6 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace quorvel {
 
@@ -64,7 +69,7 @@ CustomCaption captionOfLine(const QString& line) {
 } // namespace
 
 TMessageDlgVariantsPage::TMessageDlgVariantsPage(QWidget* parent, const PageHost& host)
-    : TRequestPage(parent), host_(host) {}
+    : TRequestPage(parent, host) {}
 
 TMessageDlgVariantsPage::~TMessageDlgVariantsPage() = default;
 
@@ -92,14 +97,14 @@ void TMessageDlgVariantsPage::buildControls() {
              ui->CB_Var_MessageIsCode, ui->CB_Var_Type, ui->Edit_Var_HelpContext, ui->Edit_Var_X,
              ui->Edit_Var_Y, ui->Edit_Var_HelpFile, ui->CB_Var_HelpFileIsCode,
              ui->CB_Var_DefaultButton, ui->Memo_Var_Captions, ui->CB_Var_Shape, ui->LB_Var_Buttons,
-             ui->LB_Var_Returns, ui->Button_Var_Start, ui->Button_Var_CopyToClipboard}) {
+             ui->LB_Var_Returns, ui->Button_Var_Start, ui->Button_Var_Preview,
+             ui->Button_Var_CopyToClipboard}) {
         tabStops_ << widget;
     }
 
-    connect(ui->Button_Var_Start, &QPushButton::clicked, this,
-            [this] { platform::guard([this] { Var_Start(); }); });
-    connect(ui->Button_Var_CopyToClipboard, &QPushButton::clicked, this,
-            [this] { platform::guard([this] { Var_CopyToClipboard(); }); });
+    setUpCommands(
+        ui->Button_Var_Start, [this] { Var_Start(); }, ui->Button_Var_Preview,
+        [this] { Var_Preview(); }, ui->Button_Var_CopyToClipboard);
     connect(ui->CB_Var_Function, &QComboBox::currentIndexChanged, this,
             [this] { platform::guard([this] { showVariantParts(); }); });
 
@@ -219,8 +224,51 @@ bool TMessageDlgVariantsPage::Var_Start() {
     return host_.write(text, why);
 }
 
-void TMessageDlgVariantsPage::Var_CopyToClipboard() {
-    platform::setClipboardText(host_.pane->wholeText());
+namespace {
+
+// A coordinate given as a whole number, as the preview can place the dialog by it; none
+// for code.
+std::optional<int> coordinateOf(const std::string& code) {
+    const std::string_view text = trimmedText(code);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+bool TMessageDlgVariantsPage::Var_Preview() {
+    if (!Var_Start()) {
+        return false;
+    }
+    const DialogRequest request = Request();
+    const DialogVariantInfo& info = variantInfo(request.variant);
+    // The title as the dialog's, the buttons' own captions, code as far as it can be shown,
+    // and where the function places the dialog.
+    std::optional<std::string> title;
+    if (request.caption) {
+        title = request.captionIsCode ? codePreviewText(*request.caption) : *request.caption;
+    }
+    platform::DialogVariantLook look;
+    if (request.customCaptions) {
+        for (const CustomCaption& caption : *request.customCaptions) {
+            look.captions.push_back(caption.isCode ? codePreviewText(caption.text) : caption.text);
+        }
+    }
+    if (info.position) {
+        look.x = coordinateOf(request.positionX);
+        look.y = coordinateOf(request.positionY);
+    }
+    const int defaultButton = request.defaultButton >= 0 && request.defaultButton < kButtonCount
+                                  ? kDialogButtons[request.defaultButton].bit
+                                  : -1;
+    platform::MessageDlg(previewText(request.message, request.messageIsCode, request.breakLines),
+                         previewDialogTypeCode(request.dialogTypeIndex), previewButtons(request),
+                         strToInt(request.helpContext), title, defaultButton, look);
+    return true;
 }
 
 // ---- The page's row: a further page of MessageDlg's ----------------------------------

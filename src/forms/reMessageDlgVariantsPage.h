@@ -28,7 +28,6 @@ public:
     ~TMessageDlgVariantsPage() override;
 
     using TRequestPage::setRequest;
-    QList<QWidget*> tabStops() const override { return tabStops_; }
 
     // Sets every control from request, the variant's parts among them.
     void setRequest(const DialogRequest& request) override;
@@ -40,7 +39,9 @@ public:
     // The commands: Start writes the call into the pane (false where the request is not
     // ready), Copy puts the pane's text on the clipboard.
     bool Var_Start();
-    void Var_CopyToClipboard();
+    // Start, then the dialog as the call shows it: its title, its buttons' own captions and,
+    // where the coordinates are numbers, at its position. False where Start wrote nothing.
+    bool Var_Preview();
 
 protected:
     void buildControls() override;
@@ -49,9 +50,7 @@ private:
     // Enables the controls of the parts the chosen function has.
     void showVariantParts();
 
-    PageHost host_;
     std::unique_ptr<Ui::TMessageDlgVariantsPage> ui;
-    QList<QWidget*> tabStops_;
     // What the controls do not hold of the request set last: a case's statements, the
     // qualifier, the comparison.
     DialogRequest carried_;

@@ -210,6 +210,14 @@ const GenerateCase kGenerated[] = {
          r.assignee = "A + B";
      },
      std::nullopt},
+    // A byte order mark is no part of a name, also after a comment (the reader takes the
+    // comment as standing before the statement, and the mark as the name's).
+    {"AssigneeAfterACommentBeginningWithAByteOrderMarkRefused",
+     [](InputRequest& r) {
+         r.shape = InputShape::Assign;
+         r.assignee = "{note}\xEF\xBB\xBFOk";
+     },
+     std::nullopt},
     {"AssigneeNamedAsTheFamilysFunctionRefused",
      [](InputRequest& r) {
          r.shape = InputShape::Assign;

@@ -184,9 +184,22 @@ inline Ink inkOf(const QWidget* w) {
         return ink;
     }
     if (auto* tabs = qobject_cast<const QTabWidget*>(w)) {
-        const int width = metrics.horizontalAdvance(tabs->tabText(0));
-        if (width > tabs->tabBar()->tabRect(0).width()) {
-            ink.clipped << describe(tabs, QStringLiteral("tab caption %1 px").arg(width));
+        // Each tab's caption within the room the style draws it in.
+        struct Access : QTabBar {
+            using QTabBar::initStyleOption;
+        };
+        const QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            QStyleOptionTab option;
+            (bar->*(&Access::initStyleOption))(&option, i);
+            const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+            const int width = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            if (width > room.width()) {
+                ink.clipped << describe(tabs, QStringLiteral("tab caption %1 %2 px in %3")
+                                                  .arg(bar->tabText(i))
+                                                  .arg(width)
+                                                  .arg(room.width()));
+            }
         }
     }
     return ink;

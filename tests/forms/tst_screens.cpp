@@ -13,6 +13,8 @@
 #include "core/messagebox.h"
 #include "core/messageboxfunction.h"
 #include "core/messagedlgfunction.h"
+#include "designgeometry.h"
+#include "forms/functionpage.h"
 #include "forms/reFormAbout.h"
 #include "forms/reMainForm.h"
 #include "layoutfaults.h"
@@ -38,6 +40,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 #include <Qsci/qsciscintilla.h>
 #include <memory>
 #include <string>
@@ -98,6 +101,123 @@ private slots:
         QCOMPARE(screen->devicePixelRatio(), ratio_);
         QCOMPARE(qRound(screen->logicalDotsPerInchY() * ratio_), dpi_);
         QCOMPARE(platform::screenPixelsPerInch(), qRound(dpi_ / ratio_));
+    }
+
+    // Every tab stands whole in the bar beside the others, with no scroll arrows, and each
+    // is reached by a click where the bar shows it (after the arrows, were there any) and by
+    // Ctrl+Tab and Ctrl+Shift+Tab from the page shown; the window keeps its size.
+    void everyTabShownAndReachable() {
+        auto form = std::make_unique<TMainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QSize size = form->size();
+        auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QVERIFY(tabs);
+        QTabBar* bar = tabs->tabBar();
+        auto* left = bar->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+        auto* right = bar->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+        QVERIFY(left && right);
+        // What the bar shows of its tabs: all of it, less the arrows where they show.
+        const auto shown = [&] {
+            QRect area = bar->rect();
+            if (left->isVisible()) {
+                area.setRight(std::min(left->x(), right->x()) - 1);
+            }
+            return area;
+        };
+        const int count = tabs->count();
+        QCOMPARE(count, int(functionPages().size()));
+        for (int k = 1; k <= count; ++k) {
+            const int i = k % count;
+            for (int presses = 0; presses < count && !shown().contains(bar->tabRect(i));
+                 ++presses) {
+                QTest::mouseClick(bar->tabRect(i).left() < shown().left() ? left : right,
+                                  Qt::LeftButton);
+            }
+            QVERIFY2(shown().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QCOMPARE(tabs->currentIndex(), i);
+            QVERIFY(tabs->currentWidget()->isVisible());
+            QCOMPARE(form->size(), size);
+        }
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // From the first control of the page shown.
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            auto* page = qobject_cast<TFunctionPage*>(tabs->currentWidget());
+            QWidget* first = page->tabStops().front();
+            first->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(first, key, modifiers);
+        };
+        for (int k = 1; k <= count; ++k) {
+            press(Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(tabs->currentIndex(), k % count);
+            QCOMPARE(form->size(), size);
+        }
+        for (int k = 1; k <= count; ++k) {
+            press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(tabs->currentIndex(), (count - k) % count);
+            QCOMPARE(form->size(), size);
+        }
+
+        // The captions fit the window's width: no arrows, every tab whole in the bar.
+        QVERIFY2(!left->isVisible() && !right->isVisible(), "the tab bar shows scroll arrows");
+        for (int i = 0; i < count; ++i) {
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+        }
+    }
+
+    // Each page, built when first shown, is scaled as the first page is: each control of its
+    // stored layout stands where the layout puts it at the window's scale (unless a layout
+    // of Qt's places it), has the window font or its own height scaled, shows all of its
+    // caption and draws over no other.
+    void everyPageScaledAsTheFirst_data() {
+        QTest::addColumn<int>("index");
+        int index = 0;
+        for (const FunctionPage* row : functionPages()) {
+            QTest::newRow(row->tabName) << index++;
+        }
+    }
+    void everyPageScaledAsTheFirst() {
+        QFETCH(int, index);
+        auto form = std::make_unique<TMainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        tabs->setCurrentIndex(index);
+        auto* page = qobject_cast<TFunctionPage*>(tabs->currentWidget());
+        QVERIFY(page && page->isBuilt() && page->isVisible());
+        const QStringList faults =
+            layoutFaults(form->findChild<QWidget*>(QStringLiteral("ClientArea")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+
+        // The page's stored layout: the same page built on its own, not scaled.
+        const PageHost host{};
+        const std::unique_ptr<TFunctionPage> stored(functionPages()[index]->make(nullptr, host));
+        stored->build();
+        const int scale = platform::textHeight(form->font());
+        for (const QWidget* design : stored->findChildren<QWidget*>()) {
+            const QString name = design->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) {
+                continue;
+            }
+            const auto* control = page->findChild<QWidget*>(name);
+            QVERIFY2(control, qPrintable(name));
+            const int height = design->property(platform::kFontHeightProperty).toInt();
+            const int pixels = height > 0
+                                   ? platform::mulDiv(height, scale, platform::kDesignTextHeight)
+                                   : expected_.windowFont;
+            QVERIFY2(fontPixels(control) == pixels,
+                     qPrintable(QStringLiteral("%1: font %2 px, not %3")
+                                    .arg(name)
+                                    .arg(fontPixels(control))
+                                    .arg(pixels)));
+            if (design->parentWidget()->layout() == nullptr) {
+                QVERIFY2(control->geometry() == testing::asLaidOut(*form, design->geometry()),
+                         qPrintable(name));
+            }
+        }
     }
 
     void mainWindow() {

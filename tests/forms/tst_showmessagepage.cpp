@@ -83,8 +83,8 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << texts << geometry
                                 << QString::fromLatin1(accessibleName);
         };
-        row("LabelShowMessageText", {"ShowMessage Text"}, {4, 0, 90, 13});
-        row("Label_ShowMsg_Carried", {""}, {94, 0, 307, 13});
+        row("LabelShowMessageText", {"ShowMessage Text"}, {4, 0, 94, 13});
+        row("Label_ShowMsg_Carried", {""}, {98, 0, 303, 13});
         row("ShowMsg_RichEdit1", {""}, {4, 13, 397, 37}, "ShowMessage Text");
         row("Label_ShowMsg_Function", {"Function"}, {4, 58, 110, 13});
         row("CB_ShowMsg_Function", {"ShowMessage", "ShowMessageFmt", "ShowMessagePos"},

@@ -127,6 +127,69 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
 
+    // Preview writes the call, then shows the dialog as the variant shows it: the title as
+    // its own, the buttons' own captions in their order (code as far as it can be shown), the
+    // default button, and the position where a coordinate is a number.
+    void previewShowsTheVariant() {
+        showPage();
+        // What the dialog that Preview shows has: its title, its buttons' captions, its
+        // default button and where it stands.
+        struct Shown {
+            QString title;
+            QStringList captions;
+            QString chosen;
+            QPoint at;
+        };
+        const auto preview = [&] {
+            Shown shown;
+            testing::answerModals(
+                [&] { window->control<QPushButton>("Button_Var_Preview")->click(); },
+                [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<platform::TMessageForm*>(modal);
+                    QVERIFY(dialog);
+                    shown.title = dialog->windowTitle();
+                    for (const QPushButton* button : dialog->buttons()) {
+                        shown.captions << button->text();
+                    }
+                    if (dialog->defaultButton()) {
+                        shown.chosen = dialog->defaultButton()->text();
+                    }
+                    shown.at = dialog->pos();
+                    testing::rejectModal(modal);
+                });
+            return shown;
+        };
+        window->control<QComboBox>("CB_Var_Function")->setCurrentIndex(3); // TaskMessageDlg
+        window->control<QComboBox>("CB_Var_Shape")->setCurrentIndex(0);
+        window->control<QLineEdit>("Edit_Var_Title")->setText("Close");
+        window->control<QPlainTextEdit>("Memo_Var_Message")->setPlainText("Save the file?");
+        auto* buttons = window->control<QListWidget>("LB_Var_Buttons");
+        buttons->item(0)->setCheckState(Qt::Checked);                           // OK
+        buttons->item(1)->setCheckState(Qt::Checked);                           // Cancel
+        window->control<QComboBox>("CB_Var_DefaultButton")->setCurrentIndex(2); // Cancel
+        window->control<QPlainTextEdit>("Memo_Var_Captions")->setPlainText("'&Save'\nSKeep");
+        Shown shown = preview();
+        QCOMPARE(pane(), QByteArray("TaskMessageDlg('Close', 'Save the file?',\r\n  "
+                                    "mtInformation, [mbOk,mbCancel], 0, mbCancel, ['&Save', "
+                                    "SKeep]);"));
+        QCOMPARE(shown.title, QStringLiteral("Close"));
+        QCOMPARE(shown.captions, (QStringList{"&Save", QStringLiteral("\u00abSKeep\u00bb")}));
+        QCOMPARE(shown.chosen, QStringLiteral("\u00abSKeep\u00bb"));
+
+        // MessageDlgPos at the position given in numbers; code leaves it where it was.
+        window->control<QComboBox>("CB_Var_Function")->setCurrentIndex(1);
+        window->control<QLineEdit>("Edit_Var_X")->setText("30");
+        window->control<QLineEdit>("Edit_Var_Y")->setText("40");
+        shown = preview();
+        QVERIFY(pane().startsWith("MessageDlgPos('Save the file?'"));
+        QCOMPARE(shown.captions, (QStringList{"OK", "Annuler"}));
+        QCOMPARE(shown.at, QPoint(30, 40));
+        window->control<QLineEdit>("Edit_Var_X")->setText("P.X");
+        window->control<QLineEdit>("Edit_Var_Y")->setText("P.Y");
+        QVERIFY(preview().at != QPoint(30, 40));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+
     // A variant without the parts it needs is refused with the reason, the pane left empty.
     void refusesWhatCannotBeWritten() {
         showPage();

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace quorvel::platform {
@@ -92,7 +93,10 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_TabBarTabHSpace && narrowed(option, widget)) {
+            size /= 2;
+        }
         if (const auto scale = fittedScale(widget)) {
             return mulDiv(size, scale->first, scale->second);
         }
@@ -106,6 +110,20 @@ public:
             return QIcon(new DeferredStandardIcon(baseStyle(), which, option, widget));
         }
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+private:
+    // Whether option is a tab after the first of a tab widget's bar that kNarrowTabsProperty
+    // narrows.
+    // The tab's size and the room its caption is drawn in both come from the same space.
+    static bool narrowed(const QStyleOption* option, const QWidget* widget) {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+        if (tab == nullptr || tab->position == QStyleOptionTab::Beginning ||
+            tab->position == QStyleOptionTab::OnlyOneTab || widget == nullptr) {
+            return false;
+        }
+        const auto* tabs = qobject_cast<const QTabWidget*>(widget->parentWidget());
+        return tabs != nullptr && tabs->property(kNarrowTabsProperty).toBool();
     }
 };
 

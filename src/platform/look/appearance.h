@@ -6,6 +6,12 @@
 
 namespace quorvel::platform {
 
+// The dynamic property that narrows the tabs of a tab widget that has it set: each tab
+// after the first has half the style's room beside its caption, the first all of it, so
+// that more captions fit a fixed width while the first tab looks and stands as it would
+// alone.
+inline constexpr char kNarrowTabsProperty[] = "narrowTabs";
+
 // Initialises the application object: everything that decides how the program's windows
 // look and which desktop entry they belong to: the style, the window icon, the desktop
 // file name and the font substitutes (installFontSubstitutes). Call it once, right after

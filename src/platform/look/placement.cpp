@@ -153,6 +153,12 @@ class DesktopCenter : public QObject {
 public:
     explicit DesktopCenter(QWidget* window) : QObject(window), window_(window) {}
 
+    // The frame's left edge at x and its top at y, where given, in place of the centred ones.
+    void fixEdges(std::optional<int> x, std::optional<int> y) {
+        x_ = x;
+        y_ = y;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_ || settled_) {
             return false;
@@ -194,6 +200,12 @@ private:
             frameTopLeft = QPoint(area.x() + std::max(0, (area.width() - frame.width()) / 2),
                                   area.y() + std::max(0, (area.height() - frame.height()) / 2));
         }
+        if (x_) {
+            frameTopLeft.setX(*x_);
+        }
+        if (y_) {
+            frameTopLeft.setY(*y_);
+        }
         // The client area's position, which every platform places alike (the widget's
         // and the platforms' ideas of a frame's position may lag behind the frame).
         const QPoint clientTopLeft = frameTopLeft + QPoint(margins.left(), margins.top());
@@ -201,6 +213,8 @@ private:
     }
 
     QWidget* window_;
+    std::optional<int> x_;
+    std::optional<int> y_;
     QMargins margins_;
     int paints_ = 0;
     bool placed_ = false;
@@ -240,6 +254,18 @@ QMargins expectedFrameMargins(QWidget* window) {
 
 void placeDesktopCenter(QWidget* window) {
     window->installEventFilter(new DesktopCenter(window));
+}
+
+void placeAt(QWidget* window, std::optional<int> x, std::optional<int> y) {
+    for (QObject* child : window->children()) {
+        if (auto* placement = dynamic_cast<DesktopCenter*>(child)) {
+            placement->fixEdges(x, y);
+            return;
+        }
+    }
+    auto* placement = new DesktopCenter(window);
+    placement->fixEdges(x, y);
+    window->installEventFilter(placement);
 }
 
 int titleBarWidth(const QWidget& window, const QString& title) {

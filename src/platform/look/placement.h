@@ -6,6 +6,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <optional>
 
 class QString;
 class QWidget;
@@ -31,6 +32,10 @@ QMargins expectedFrameMargins(QWidget* window);
 // the screen. The frame is the window's own once the window manager has given it, and
 // until then expectedFrameMargins. The user may move the window afterwards.
 void placeDesktopCenter(QWidget* window);
+
+// The same with the frame's left edge at x and its top at y, each where given: a window
+// that a program places by coordinates.
+void placeAt(QWidget* window, std::optional<int> x, std::optional<int> y);
 
 // The width a window needs for a window manager to show the whole of title in its title
 // bar beside the window's icon and buttons, as well as Qt can tell before the window is

@@ -140,6 +140,10 @@ QFont windowFont(const QWidget& window) {
 
 // The window's scale and the screen's where scaleToScreen fitted it below the screen's.
 constexpr char kFittedScaleProperty[] = "quorvelFittedScale";
+// Whether scaleToScreen has fitted a window below the screen's scale: until it has, no
+// window holds the property, and the style, which asks for every size it gives, need not
+// look for it.
+bool anyWindowFitted = false;
 
 // The layout scale's numerator for a window font: its text height.
 int scaleOf(const QFont& font) {
@@ -254,6 +258,7 @@ void scaleToScreen(QWidget* window, QWidget* clientArea) {
     const int d = kDesignTextHeight;
     if (const int screenScale = scaleOf(windowFont(*window)); m < screenScale) {
         window->setProperty(kFittedScaleProperty, QSize(m, screenScale));
+        anyWindowFitted = true;
     }
     QList<QPair<QWidget*, int>> fontChanges;
     const bool windowFontChanges =
@@ -311,6 +316,9 @@ void scaleToScreen(QWidget* window, QWidget* clientArea) {
 std::optional<std::pair<int, int>> fittedScale(const QWidget* widget) {
     // A popup (a list's drop-down, a menu) belongs to the window of the control it opens
     // from; another window is a window of its own.
+    if (!anyWindowFitted) {
+        return std::nullopt;
+    }
     while (widget) {
         if (widget->isWindow()) {
             const QVariant scale = widget->property(kFittedScaleProperty);

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/messagedlg.h"
 
+#include "platform/look/placement.h"
 #include "platform/runtime/textconv.h"
 #include "platform/widgets/tmessageform.h"
 
@@ -14,15 +15,30 @@ namespace quorvel::platform {
 int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
                std::int32_t helpContext, std::optional<std::string_view> caption,
                int defaultButton) {
+    return MessageDlg(message, dlgType, buttons, helpContext, caption, defaultButton, {});
+}
+
+int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
+               std::int32_t helpContext, std::optional<std::string_view> caption, int defaultButton,
+               const DialogVariantLook& variant) {
     QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                        : QApplication::activeWindow();
     std::optional<QString> title;
     if (caption) {
         title = toUnicode(*caption);
     }
-    QPointer<TMessageForm> form = new TMessageForm(toUnicode(message), dlgType, buttons,
-                                                   helpContext, owner, title, defaultButton);
+    QStringList captions;
+    for (const std::string& own : variant.captions) {
+        captions << toUnicode(own);
+    }
+    QPointer<TMessageForm> form = new TMessageForm(
+        toUnicode(message), dlgType, buttons, helpContext, owner, title, defaultButton, captions);
     form->setWindowModality(Qt::ApplicationModal);
+    // At the coordinates given, as the library places it; a negative one centres it.
+    const auto edge = [](std::optional<int> at) { return at && *at >= 0 ? at : std::nullopt; };
+    if (edge(variant.x) || edge(variant.y)) {
+        placeAt(form, edge(variant.x), edge(variant.y));
+    }
     const int result = form->exec();
     delete form.data();
     return result;

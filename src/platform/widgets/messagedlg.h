@@ -24,6 +24,19 @@ int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t but
                std::int32_t helpContext, std::optional<std::string_view> caption = std::nullopt,
                int defaultButton = -1);
 
+// What a variant of MessageDlg shows beyond it: the buttons' own captions in their order
+// (UTF-8, an ampersand marking the accelerator; an empty one keeps the library's), and the
+// screen position of the dialog's upper left corner, each coordinate where given (a negative
+// one, as none, centres the dialog that way).
+struct DialogVariantLook {
+    std::vector<std::string> captions;
+    std::optional<int> x;
+    std::optional<int> y;
+};
+int MessageDlg(std::string_view message, std::uint8_t dlgType, std::uint16_t buttons,
+               std::int32_t helpContext, std::optional<std::string_view> caption, int defaultButton,
+               const DialogVariantLook& variant);
+
 // The question dialog: the dialog-type code's icon, the caption as its title (empty: the
 // dialog type's title, as the library shows it), and the buttons as given, each with its
 // caption (an ampersand marks the accelerator) and result; defaultIndex the focused default

@@ -122,7 +122,8 @@ EHelpSystemException::EHelpSystemException() : Exception(kNoHelpMessage) {}
 
 TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::uint16_t buttons,
                            std::int32_t helpContext, QWidget* parent,
-                           const std::optional<QString>& title, int defaultButton)
+                           const std::optional<QString>& title, int defaultButton,
+                           const QStringList& captions)
     : QDialog(parent, kDialogFlags), message_(message), helpContext_(helpContext),
       closeResult_(mrCancel) {
     const DialogTypeLook& look = lookFor(dlgType);
@@ -137,7 +138,9 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
     QList<FormButton> row;
     for (const ButtonLook& b : kButtonLooks) {
         if (set & (1u << b.bit)) {
-            row.append({QString::fromUtf8(b.caption), b.result == mrNone ? -1 : int{b.result}});
+            const QString own = captions.value(row.size());
+            row.append({own.isEmpty() ? QString::fromUtf8(b.caption) : own,
+                        b.result == mrNone ? -1 : int{b.result}});
         }
     }
     auto firstInSet = [&](const auto& preference) -> int {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <cstdint>
 #include <optional>
@@ -25,10 +26,13 @@ class TMessageForm : public QDialog {
     Q_OBJECT
 public:
     // message: CR LF starts a new line. title: shown in place of the dialog type's, each
-    // line break as a space. See MessageDlg for the other arguments.
+    // line break as a space. captions: the buttons' own captions in row order, in place of
+    // the library's (an empty one, or none, keeps the library's). See MessageDlg for the
+    // other arguments.
     TMessageForm(const QString& message, std::uint8_t dlgType, std::uint16_t buttons,
                  std::int32_t helpContext, QWidget* parent = nullptr,
-                 const std::optional<QString>& title = std::nullopt, int defaultButton = -1);
+                 const std::optional<QString>& title = std::nullopt, int defaultButton = -1,
+                 const QStringList& captions = {});
 
     // A button of the row: its caption (an ampersand marks the accelerator) and the result
     // it closes the dialog with; a negative result asks for help instead.
