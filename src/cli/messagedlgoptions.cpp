@@ -193,6 +193,7 @@ Request dialogRequestFor(const Options& options, std::optional<Request> read) {
             request.defaultButton = -1;
         }
         request.buttons = *names.buttons;
+        request.closeButton = false; // the set given replaces the call's, mbClose and all
     }
     if (names.defaultButton) {
         const int button = *names.defaultButton;
@@ -205,6 +206,7 @@ Request dialogRequestFor(const Options& options, std::optional<Request> read) {
     }
     if (names.returnValues) {
         request.returnValues = *names.returnValues;
+        request.closeResult = false; // and mrClose compared or labelling a branch
     }
     if (const int* type = ownValue<int>(options, "type")) {
         request.dialogTypeIndex = *type;

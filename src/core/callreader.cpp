@@ -401,8 +401,14 @@ private:
         }
         while (true) {
             const std::size_t at = token_.begin;
-            request.buttons[readEntryOf(kDialogButtons, "a button such as 'mbOk'", "a button")] =
-                true;
+            if (atClose(kCloseButton)) {
+                readName();
+                request.closeButton = true;
+            } else {
+                request
+                    .buttons[readEntryOf(kDialogButtons, "a button such as 'mbOk'", "a button")] =
+                    true;
+            }
             part.elements.push_back(Span{at, consumedEnd_});
             if (isSymbol("]")) {
                 advance();
@@ -411,6 +417,35 @@ private:
             }
             expectSymbol(",", "or ']' after the button");
         }
+    }
+
+    // --- The Close button and result, which the window has no box for
+
+    // The index that readReturnValue gives mrClose, beyond the return values' table.
+    static constexpr int kCloseIndex = kReturnValueCount;
+
+    bool atClose(std::string_view name) const {
+        return token_.kind == TokenKind::Name && sameName(peekIdentifier(), name);
+    }
+
+    void compareWith(DialogRequest& request, int value) {
+        if (value == kCloseIndex) {
+            request.returnValues = {};
+            request.closeResult = true;
+            return;
+        }
+        ShapeReader::compareWith(request, value);
+    }
+
+    bool takeLabel(DialogRequest& request, CaseBranch& branch, int value) {
+        if (value == kCloseIndex) {
+            if (request.closeResult) {
+                return false;
+            }
+            branch.carriedLabel = request.closeResult = true;
+            return true;
+        }
+        return ShapeReader::takeLabel(request, branch, value);
     }
 
     // --- Help context
@@ -447,7 +482,7 @@ private:
             return true;
         }
         return token_.kind == TokenKind::Name && !isFunctionName(peekIdentifier()) &&
-               (indexOf(kReturnValues, peekIdentifier()) >= 0 ||
+               (indexOf(kReturnValues, peekIdentifier()) >= 0 || atClose(kCloseResult) ||
                 systemResultValue(peekIdentifier()));
     }
 
@@ -462,6 +497,10 @@ private:
             systemResultValue(peekIdentifier())) {
             const QualifiedName name = readName();
             return returnValueAt(at, spelling(name.begin, name.end), name.identifier);
+        }
+        if (atClose(kCloseResult)) {
+            readName();
+            return kCloseIndex;
         }
         return readEntryOf(kReturnValues, "a return value such as 'mrOk'", "a return value");
     }
@@ -488,7 +527,9 @@ private:
         fail(at, shown(written) + " is not a return value the window offers");
     }
 
-    static std::string_view returnValueName(int value) { return kReturnValues[value].identifier; }
+    static std::string_view returnValueName(int value) {
+        return value == kCloseIndex ? kCloseResult : kReturnValues[value].identifier;
+    }
 
     // Every return value may be compared with: the dialog's buttons need not return it.
     void checkReturnValue(const DialogRequest&, int, std::size_t) const {}

@@ -23,10 +23,19 @@ namespace quorvel::casetext {
 // labels.
 template <std::size_t N> using Names = std::array<std::string_view, N>;
 
+// A label that the function's table lacks, carried from the code read (MessageDlg's mrClose):
+// its name, and whether it is still taken. It comes after the table's labels; a branch read
+// with it has carriedLabel set. Empty: the function carries none.
+struct CarriedLabel {
+    std::string_view name;
+    bool ticked = false;
+};
+
 // The labels of a branch that are still ticked, in generation order: "mrYes, mrNo".
 template <std::size_t N>
 void appendLabels(std::string& out, const CaseBranchOf<N>& branch,
-                  const std::array<bool, N>& ticked, const Names<N>& names) {
+                  const std::array<bool, N>& ticked, const Names<N>& names,
+                  CarriedLabel carried = {}) {
     bool first = true;
     for (std::size_t i = 0; i < N; ++i) {
         if (branch.labels[i] && ticked[i]) {
@@ -35,13 +44,18 @@ void appendLabels(std::string& out, const CaseBranchOf<N>& branch,
             first = false;
         }
     }
+    if (branch.carriedLabel && carried.ticked) {
+        out += first ? "" : ", ";
+        out += carried.name;
+    }
 }
 
 // "<labels>: <statement>", or with the statement on the lines after the ':'.
 template <std::size_t N>
 void appendBranch(std::string& out, const CaseBranchOf<N>& branch,
-                  const std::array<bool, N>& ticked, const Names<N>& names) {
-    appendLabels(out, branch, ticked, names);
+                  const std::array<bool, N>& ticked, const Names<N>& names,
+                  CarriedLabel carried = {}) {
+    appendLabels(out, branch, ticked, names, carried);
     out += ':';
     if (!branch.statement.starts_with("\r\n")) {
         out += ' ';
@@ -50,21 +64,24 @@ void appendBranch(std::string& out, const CaseBranchOf<N>& branch,
 }
 
 // The case's lines between "of" and "end;": for each ticked return value in generation
-// order the branch read that holds it, once, or a new empty one; then the else part.
+// order the branch read that holds it, once, or a new empty one, the carried label last;
+// then the else part.
 template <std::size_t N>
 void appendBranches(std::string& out, const std::vector<CaseBranchOf<N>>& branches,
                     const std::optional<std::string>& elsePart, const std::array<bool, N>& ticked,
-                    const Names<N>& names) {
+                    const Names<N>& names, CarriedLabel carried = {}) {
     std::vector<bool> written(branches.size());
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!ticked[i]) {
+    for (std::size_t i = 0; i <= N; ++i) {
+        const bool isCarried = i == N;
+        if (isCarried ? !carried.ticked : !ticked[i]) {
             continue;
         }
-        const auto holder = std::ranges::find_if(
-            branches, [i](const CaseBranchOf<N>& branch) { return branch.labels[i]; });
+        const auto holder = std::ranges::find_if(branches, [&](const CaseBranchOf<N>& branch) {
+            return isCarried ? branch.carriedLabel : branch.labels[i];
+        });
         if (holder == branches.end()) {
             out += "  ";
-            out += names[i];
+            out += isCarried ? carried.name : names[i];
             out += ": ;\r\n";
             continue;
         }
@@ -72,7 +89,7 @@ void appendBranches(std::string& out, const std::vector<CaseBranchOf<N>>& branch
         if (!written[index]) {
             written[index] = true;
             out += "  ";
-            appendBranch(out, *holder, ticked, names);
+            appendBranch(out, *holder, ticked, names, carried);
             out += "\r\n";
         }
     }
@@ -87,14 +104,15 @@ void appendBranches(std::string& out, const std::vector<CaseBranchOf<N>>& branch
 // lines, labels and all: the code stays in the text, and the text still compiles.
 template <std::size_t N>
 void appendUntickedBranches(std::string& out, const std::vector<CaseBranchOf<N>>& branches,
-                            const std::array<bool, N>& ticked, const Names<N>& names) {
+                            const std::array<bool, N>& ticked, const Names<N>& names,
+                            CarriedLabel carried = {}) {
     const auto noneTicked = [&](const CaseBranchOf<N>& branch) {
         for (std::size_t i = 0; i < N; ++i) {
             if (branch.labels[i] && ticked[i]) {
                 return false;
             }
         }
-        return true;
+        return !(branch.carriedLabel && carried.ticked);
     };
     std::array<bool, N> all;
     all.fill(true);
@@ -103,7 +121,7 @@ void appendUntickedBranches(std::string& out, const std::vector<CaseBranchOf<N>>
             continue;
         }
         std::string text;
-        appendBranch(text, branch, all, names);
+        appendBranch(text, branch, all, names, CarriedLabel{carried.name, true});
         out += "\r\n// ";
         for (char c : text) {
             out += c;

@@ -26,6 +26,30 @@ bool sameMessage(const DialogRequest& a, const DialogRequest& b) {
            (a.messageIsCode || a.breakLines == b.breakLines);
 }
 
+// The buttons of the set, the Close button carried among them.
+bool sameButtons(const DialogRequest& a, const DialogRequest& b) {
+    return a.buttons == b.buttons && a.closeButton == b.closeButton;
+}
+
+// The return values compared with or labelling a case's branches, mrClose carried among them.
+bool sameResults(const DialogRequest& a, const DialogRequest& b) {
+    return a.returnValues == b.returnValues && a.closeResult == b.closeResult;
+}
+
+// The names of the buttons of a request's set in generation order, mbClose after mbHelp.
+std::vector<std::string_view> buttonNames(const DialogRequest& request) {
+    std::vector<std::string_view> names;
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (request.buttons[i]) {
+            names.push_back(kDialogButtons[i].identifier);
+        }
+        if (kDialogButtons[i].identifier == "mbHelp" && request.closeButton) {
+            names.push_back(kCloseButton);
+        }
+    }
+    return names;
+}
+
 bool sameCaption(const DialogRequest& a, const DialogRequest& b) {
     return a.caption == b.caption && (!a.caption || a.captionIsCode == b.captionIsCode);
 }
@@ -94,7 +118,8 @@ std::string comparedLike(std::string_view spelling, std::string_view name) {
     const std::string_view old = inplace::lastName(spelling);
     const auto result = std::ranges::find(kBoxResults, name, &BoxResult::modalResult);
     const bool number = !old.empty() && (pascal::isDigit(old.front()) || old.front() == '$');
-    if (result == kBoxResults.end() || name.empty() || pascal::indexOf(kReturnValues, old) >= 0) {
+    if (result == kBoxResults.end() || name.empty() || pascal::indexOf(kReturnValues, old) >= 0 ||
+        pascal::sameName(old, kCloseResult)) {
         return withQualifiers(spelling, name);
     }
     if (number) {
@@ -124,15 +149,20 @@ bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& ca
         before.elsePart != after.elsePart) {
         return false;
     }
-    const auto& ticked = after.returnValues;
+    // The values indexed as the return values' table, mrClose after them.
+    constexpr int close = kReturnValueCount;
+    const auto ticked = [&after](int v) {
+        return v == close ? after.closeResult : after.returnValues[v];
+    };
     bool anyGone = false;
-    std::array<bool, kReturnValueCount> labelled{};
+    std::array<bool, kReturnValueCount + 1> labelled{};
     for (std::size_t b = 0; b < before.branches.size(); ++b) {
         const BranchPart& part = parts.branches[b];
         // The labels in the order written, with the value each stands for.
         std::vector<int> values;
         for (const Span label : part.labels) {
-            values.push_back(returnValueOf(inplace::lastName(label.of(text))));
+            const std::string_view name = inplace::lastName(label.of(text));
+            values.push_back(pascal::sameName(name, kCloseResult) ? close : returnValueOf(name));
         }
         if (std::ranges::any_of(values, [](int v) { return v < 0; })) {
             return false;
@@ -140,7 +170,7 @@ bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& ca
         std::optional<std::size_t> lastKept;
         for (std::size_t l = 0; l < values.size(); ++l) {
             labelled[values[l]] = true;
-            if (ticked[values[l]]) {
+            if (ticked(values[l])) {
                 lastKept = l;
             }
         }
@@ -150,7 +180,7 @@ bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& ca
             continue;
         }
         for (std::size_t l = 0; l < values.size(); ++l) {
-            if (ticked[values[l]]) {
+            if (ticked(values[l])) {
                 continue;
             }
             edits.replace(l < *lastKept ? Span{part.labels[l].begin, part.labels[l + 1].begin}
@@ -167,15 +197,15 @@ bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& ca
     }
     const bool ownLine =
         lineStart == 0 || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r';
-    for (int v = 0; v < kReturnValueCount; ++v) {
-        if (ticked[v] && !labelled[v]) {
+    for (int v = 0; v <= close; ++v) {
+        if (ticked(v) && !labelled[v]) {
             if (ownLine) {
                 added += lineBreakOf(text);
                 added += text.substr(lineStart, last.whole.begin - lineStart);
             } else {
                 added += ' ';
             }
-            added += kReturnValueNames[v];
+            added += v == close ? kCloseResult : kReturnValueNames[v];
             added += ": ;";
         }
     }
@@ -195,7 +225,8 @@ bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& ca
     }
     if (anyGone) {
         std::string comments;
-        casetext::appendUntickedBranches(comments, before.branches, ticked, kReturnValueNames);
+        casetext::appendUntickedBranches(comments, before.branches, after.returnValues,
+                                         kReturnValueNames, {kCloseResult, after.closeResult});
         std::string placed = edits.placed(comments, call.begin);
         // Text after the case on its line goes on a line of its own, out of the comment.
         const std::string_view rest = text.substr(call.end);
@@ -369,13 +400,8 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     if (before.dialogTypeIndex != after.dialogTypeIndex) {
         edits.replace(type, withQualifiers(type.of(text), dialogTypeFragment(after)));
     }
-    if (before.buttons != after.buttons) {
-        std::vector<std::string_view> names;
-        for (int i = 0; i < kButtonCount; ++i) {
-            if (after.buttons[i]) {
-                names.push_back(kDialogButtons[i].identifier);
-            }
-        }
+    if (!sameButtons(before, after)) {
+        std::vector<std::string_view> names = buttonNames(after);
         const std::string_view separator = commaStyle(text, parts);
         if (parts.sets.size() == 1 && parts.sets[0].literal) {
             inplace::rewriteSetLiteral(edits, text, parts.sets[0], names, separator);
@@ -384,6 +410,13 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
             // the buttons they named that stay, in their order, then those added.
             std::vector<std::string_view> ordered;
             const auto take = [&](std::string_view name) {
+                if (pascal::sameName(name, kCloseButton)) {
+                    if (after.closeButton &&
+                        std::ranges::find(ordered, kCloseButton) == ordered.end()) {
+                        ordered.push_back(kCloseButton);
+                    }
+                    return;
+                }
                 const int index = pascal::indexOf(kDialogButtons, name);
                 if (index >= 0 && after.buttons[index] &&
                     std::ranges::find(ordered, kDialogButtons[index].identifier) == ordered.end()) {
@@ -479,7 +512,7 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
                                                  kDialogButtons[after.defaultButton].identifier));
         }
     }
-    if (before.shape == CallShape::MessageCase && before.returnValues != after.returnValues &&
+    if (before.shape == CallShape::MessageCase && !sameResults(before, after) &&
         !editBranches(edits, text, call, after)) {
         return std::nullopt;
     }
@@ -487,7 +520,7 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
         if (before.comparison != after.comparison && parts.comparison) {
             edits.replace(*parts.comparison, after.comparison == Comparison::NotEqual ? "<>" : "=");
         }
-        if (before.returnValues != after.returnValues && parts.compared) {
+        if (returnValueFragment(before) != returnValueFragment(after) && parts.compared) {
             edits.replace(*parts.compared,
                           comparedLike(parts.compared->of(text), returnValueFragment(after)));
         }
@@ -522,7 +555,7 @@ std::optional<std::string> lockedChange(std::string_view text, const LeadingCall
             case DialogPart::DialogType:
                 return {before.dialogTypeIndex == after.dialogTypeIndex, "the dialog type holds"};
             case DialogPart::Buttons:
-                return {before.buttons == after.buttons, "the buttons hold"};
+                return {sameButtons(before, after), "the buttons hold"};
             case DialogPart::HelpContext:
                 return {helpContextFragment(before) == helpContextFragment(after),
                         "the help context holds"};
@@ -580,7 +613,7 @@ std::optional<std::string> keepingArguments(std::string_view text, const Leading
     keep(old->caption, now->caption, sameCaption(before, after));
     keep(old->message, now->message, sameMessage(before, after));
     keep(old->type, now->type, before.dialogTypeIndex == after.dialogTypeIndex);
-    keep(old->buttons, now->buttons, before.buttons == after.buttons);
+    keep(old->buttons, now->buttons, sameButtons(before, after));
     keep(old->help, now->help, helpContextFragment(before) == helpContextFragment(after));
     keep(old->defaultButton, now->defaultButton, before.defaultButton == after.defaultButton);
     const bool sameVariant = before.variant == after.variant;

@@ -4,8 +4,8 @@
 #include "generator.h"
 
 #include "casetext.h"
-#include "shapetext.h"
 #include "pascalcode.h"
+#include "shapetext.h"
 #include "textscan.h"
 
 #include <algorithm>
@@ -19,6 +19,11 @@ namespace quorvel {
 namespace {
 
 constexpr auto kReturnValueNames = casetext::namesOf(kReturnValues);
+
+// mrClose as a case's label, where the request carries it.
+casetext::CarriedLabel closeLabel(const DialogRequest& request) {
+    return {kCloseResult, request.closeResult};
+}
 
 // What a call holds besides the message fragment, at most.
 std::size_t fixedPartsSize(const DialogRequest& request) {
@@ -216,6 +221,22 @@ std::string variantNoteText(const DialogRequest& request) {
     return out;
 }
 
+std::string closeNoteText(const DialogRequest& request) {
+    std::string out;
+    if (request.closeButton) {
+        out += kCloseButton;
+    }
+    if (request.closeResult) {
+        out += (out.empty() ? "" : ", ") + std::string(kCloseResult);
+    }
+    return out;
+}
+
+void clearClose(DialogRequest& request) {
+    request.closeButton = false;
+    request.closeResult = false;
+}
+
 void clearVariant(DialogRequest& request) {
     if (variantInfo(request.variant).title) {
         request.caption.reset();
@@ -248,8 +269,8 @@ std::string customCaptionsText(const std::vector<CustomCaption>& captions) {
 }
 
 std::uint8_t readinessLevel(const DialogRequest& request) {
-    const bool buttons = anyButtonChecked(request);
-    const bool returns = anyReturnValueChecked(request);
+    const bool buttons = anyButtonChecked(request) || request.closeButton;
+    const bool returns = anyReturnValueChecked(request) || request.closeResult;
     // Code that cannot stand in an argument's place counts as no message at all, and so do
     // parts that the variant cannot take.
     if (request.message.empty() || (request.messageIsCode && expressionProblem(request.message)) ||
@@ -293,6 +314,10 @@ std::string buttonsFragment(const DialogRequest& request) {
             out += kDialogButtons[i].identifier;
             out += ',';
         }
+        if (kDialogButtons[i].identifier == "mbHelp" && request.closeButton) {
+            out += kCloseButton;
+            out += ',';
+        }
     }
     if (!out.empty()) {
         out.pop_back();
@@ -307,7 +332,7 @@ std::string returnValueFragment(const DialogRequest& request) {
             out = kReturnValues[i].identifier;
         }
     }
-    return std::string(out);
+    return std::string(request.closeResult ? kCloseResult : out);
 }
 
 std::string dialogTypeFragment(const DialogRequest& request) {
@@ -343,11 +368,11 @@ std::optional<std::string> generate(const DialogRequest& request) {
         },
         [&] { return returnValueFragment(request); }, shapetext::kDialogThenEnd,
         [&](std::string& o) {
-            casetext::appendBranches(o, request.branches, request.elsePart,
-                                     request.returnValues, kReturnValueNames);
+            casetext::appendBranches(o, request.branches, request.elsePart, request.returnValues,
+                                     kReturnValueNames, closeLabel(request));
             o += "end;";
             casetext::appendUntickedBranches(o, request.branches, request.returnValues,
-                                             kReturnValueNames);
+                                             kReturnValueNames, closeLabel(request));
         });
     return out;
 }
@@ -362,6 +387,9 @@ std::uint16_t previewButtons(const DialogRequest& request) {
         if (request.buttons[i]) {
             set |= static_cast<std::uint16_t>(1u << kDialogButtons[i].bit);
         }
+    }
+    if (request.closeButton) {
+        set |= static_cast<std::uint16_t>(1u << kCloseButtonBit);
     }
     return set;
 }

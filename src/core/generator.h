@@ -79,6 +79,13 @@ struct DialogRequest {
     bool helpFileIsCode = false;
     std::optional<std::vector<CustomCaption>> customCaptions;
 
+    // The Close button in the set and mrClose compared with, which the window has no box
+    // for, as a call read holds them (vocabulary.h): the button is written after mbHelp, the
+    // result after the ticked ones: the if's value whatever else is ticked, and a case's
+    // label (of the branch read whose carriedLabel is set, or of a new one).
+    bool closeButton = false;
+    bool closeResult = false;
+
     DialogRequest() {
         buttons[0] = true;      // OK
         returnValues[0] = true; // OK
@@ -108,6 +115,12 @@ struct DialogRequest {
 [[nodiscard]] std::string variantNoteText(const DialogRequest& request);
 // The request as plain MessageDlg: the variant's parts taken away (a title with them).
 void clearVariant(DialogRequest& request);
+
+// What a window's note says of the Close button and result carried: "mbClose", "mrClose" or
+// "mbClose, mrClose"; empty for neither.
+[[nodiscard]] std::string closeNoteText(const DialogRequest& request);
+// The request without them.
+void clearClose(DialogRequest& request);
 
 // What stands in the help file's place and in a custom caption's: the code as it is, or the
 // literal in quotes.

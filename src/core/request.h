@@ -24,6 +24,9 @@ template <std::size_t ReturnValueCount> struct CaseBranchOf {
     // one space before it. Source text ("code text") always has CR LF line breaks, and its
     // continuation lines lack the indentation of the line on which the call starts.
     std::string statement;
+    // The branch is labelled too with a value that the function's table lacks, carried from
+    // the code read (MessageDlg's mrClose: see casetext::CarriedLabel).
+    bool carriedLabel = false;
 };
 
 } // namespace quorvel

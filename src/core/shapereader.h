@@ -933,9 +933,24 @@ protected:
         }
         self().checkReturnValue(request, value, at);
         committed_ = false;
+        self().compareWith(request, value);
+        closeParentheses(open);
+    }
+
+    // The if's value, read as readReturnValue gives it; Derived may read values beyond its
+    // table's and mark them its own way, here and as a branch's label.
+    void compareWith(Request& request, int value) {
         request.returnValues = {};
         request.returnValues[value] = true;
-        closeParentheses(open);
+    }
+
+    // False where the value labels an earlier branch.
+    template <typename Branch> bool takeLabel(Request& request, Branch& branch, int value) {
+        if (request.returnValues[value]) {
+            return false;
+        }
+        branch.labels[value] = request.returnValues[value] = true;
+        return true;
     }
 
     void readComparison(Request& request, std::string_view where) {
@@ -967,11 +982,10 @@ protected:
                 const int value = self().readReturnValue();
                 part.labels.push_back(Span{at, consumedEnd_});
                 self().checkReturnValue(request, value, at);
-                if (request.returnValues[value]) {
+                if (!self().takeLabel(request, branch, value)) {
                     fail(at, quoted(self().returnValueName(value)) +
                                  " labels an earlier branch of the case too");
                 }
-                branch.labels[value] = request.returnValues[value] = true;
                 if (!isSymbol(",")) {
                     break;
                 }

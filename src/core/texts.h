@@ -63,6 +63,7 @@ inline constexpr char kAllCaption[] = "&Tous";
 inline constexpr char kNoToAllCaption[] = "Non &pour tout";
 inline constexpr char kYesToAllCaption[] = "O&ui pour tout";
 inline constexpr char kHelpCaption[] = "&Aide";
+inline constexpr char kCloseCaption[] = "&Fermer"; // mbClose, carried from a call read
 // The message box's own buttons, beside those it shares with the message dialog.
 inline constexpr char kTryAgainCaption[] = "&Réessayer";
 inline constexpr char kContinueCaption[] = "&Continuer";

@@ -68,6 +68,14 @@ inline constexpr std::array<DialogButton, kButtonCount> kDialogButtons{{
     {"CB_MsgDlg_Btn_mbAll", "All", 10, "mbAll", 7},
 }};
 
+// The Close button and its result, which the window has no box for: a call read keeps them
+// (DialogRequest::closeButton, closeResult), and the generator writes them back, the button
+// after mbHelp as both libraries order their buttons, the result after the others. Its value
+// is 8 in Delphi and 11 in Lazarus, so only the name is read.
+inline constexpr std::string_view kCloseButton = "mbClose";
+inline constexpr std::string_view kCloseResult = "mrClose";
+inline constexpr int kCloseButtonBit = 11; // after Help's in the platform dialog's set
+
 // A button-set constant of the dialog library, which a call may name in place of a
 // bracketed set of buttons: "mbYesNo" stands for [mbYes, mbNo].
 struct ButtonSetConstant {

@@ -210,6 +210,8 @@ void TMessageDlgPage::MsgDlg_CarriedLinkClick(const QString& link) {
         clearVariant(carried_);
     } else if (link == QLatin1String(kComparisonLink)) {
         carried_.comparison = Comparison::Equal;
+    } else if (link == QLatin1String("close")) {
+        clearClose(carried_);
     }
     showCarriedNote();
 }
@@ -277,6 +279,15 @@ void TMessageDlgPage::showCarriedNote() {
         const QFontMetrics metrics(note->font());
         const int room = note->width() - metrics.horizontalAdvance(noteText(parts));
         parts[0].text = metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
+    }
+    // mbClose and mrClose, which have no box: named, and taken away by their link (not where
+    // a directive fixes the buttons that hold mbClose).
+    if (const std::string close = closeNoteText(carried_); !close.empty()) {
+        const bool fixed =
+            carried_.closeButton && std::ranges::any_of(locked_, [](const LockedPart& l) {
+                return l.part == DialogPart::Buttons;
+            });
+        parts.prepend({QString::fromStdString(close), fixed ? QString() : QStringLiteral("close")});
     }
     if (carried_.caption && !variantInfo(carried_.variant).title) {
         // Cut short to what the note's width leaves it (the note measured whole, as drawn).

@@ -120,6 +120,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "Closed := IDCLOSE = MessageDlg('Q', mtError, [mbOK], 0);",
                 "1:11: 'IDCLOSE' is mrClose in Delphi but mrAll in Lazarus: compare with the "
                 "return value's name"),
+        // mbClose and mrClose, which the window has no box for, are carried: until -b or -r
+        // gives the set or the results anew.
+        reads("CloseCarried",
+              "if MessageDlg(SLostLink, mtError, [mbClose, mbRetry], 0) = mrClose then\n"
+              "  Application.Terminate;",
+              "if MessageDlg(SLostLink,\r\n   mtError, [mbRetry,mbClose], 0) = mrClose \r\n"
+              "   then"),
+        reads("CloseButtonReplacedByTheSetGiven",
+              "if MessageDlg(SLostLink, mtError, [mbClose, mbRetry], 0) = mrClose then",
+              "if MessageDlg(SLostLink,\r\n   mtError, [mbRetry,mbHelp], 0) = mrClose \r\n"
+              "   then",
+              {"-b", "retry,help"}),
+        reads("CloseResultReplacedByTheResultsGiven",
+              "case MessageDlg(SLostLink, mtError, [mbClose, mbRetry], 0) of\n"
+              "  mrClose: Halt;\n  mrRetry: ;\nend;",
+              "case MessageDlg(SLostLink,\r\n     mtError, [mbRetry,mbClose], 0) of\r\n"
+              "  mrRetry: ;\r\nend;\r\n// mrClose: Halt;",
+              {"-r", "retry"}),
         // The reversed comparison comes back in the window's order.
         reads("ReversedUpperCaseNotEqual",
               "if MRNO <> MessageDlg('Q', mtError, mbYesNo, 0) then Exit;",

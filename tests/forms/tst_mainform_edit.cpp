@@ -439,6 +439,41 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
 
+    // mbClose and mrClose, which have no box: named by the note, kept by Start, shown by
+    // Preview after Help, and taken away by their link.
+    void closeCarried() {
+        QLabel* note = window->control<QLabel>("Label_MsgDlg_Carried");
+        QUORVEL_CHECK(setRequest("if MessageDlg(SLostLink, mtError, [mbClose, mbHelp, mbRetry], "
+                                 "0) = mrClose then"));
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith(QStringLiteral("mbClose, mrClose <a href=\"close\">")),
+                 qPrintable(note->text()));
+        window->box("CB_MsgDlg_Btn_mrRetry")->setChecked(true);
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("if MessageDlg(SLostLink,\r\n   mtError, [mbRetry,mbHelp,mbClose], 0) "
+                             "= mrClose \r\n   then"));
+        QStringList captions;
+        testing::answerModals([&] { window->button("Button_MsgDlg_Preview")->click(); },
+                              [&](QWidget* modal) {
+                                  auto* dialog = qobject_cast<platform::TMessageForm*>(modal);
+                                  QVERIFY(dialog);
+                                  for (const QPushButton* b : dialog->buttons()) {
+                                      captions << b->text();
+                                  }
+                                  testing::rejectModal(modal);
+                              });
+        QCOMPARE(captions, (QStringList{"&Retenter", "&Aide", "&Fermer"}));
+
+        emit note->linkActivated(QStringLiteral("close"));
+        QVERIFY(!note->isVisible());
+        QVERIFY(window->MsgDlg_Start());
+        QCOMPARE(window->pane()->wholeText(),
+                 std::string("if MessageDlg(SLostLink,\r\n   mtError, [mbRetry,mbHelp], 0) "
+                             "= mrRetry \r\n   then"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+
     // The parts of a call that a compiler directive fixes: their controls are disabled and
     // the note names them with the directive; the next call set frees them again.
     void partsFixedByADirective() {

@@ -8,8 +8,12 @@
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/units)
 
+# A call read with mbClose, which both libraries have after mbHelp and the window carries.
+file(WRITE ${WORK_DIR}/close-call.pas "MessageDlg('Hi', mtWarning, [mbClose, mbHelp], 0);")
+
 # NAME|LIBRARY|quorvel-gen's arguments, separated by blanks
 set(forms
+    "close|lazarus|--from-call ${WORK_DIR}/close-call.pas"
     "plain|lazarus|-m Hi"
     "caption|lazarus|-m Hi --caption Title --default-button ok"
     "pos|lazarus|-m Hi --function pos --x 10 --y Top"

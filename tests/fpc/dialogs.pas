@@ -16,7 +16,7 @@ interface
 type
   TMsgDlgType = (mtWarning, mtError, mtInformation, mtConfirmation, mtCustom);
   TMsgDlgBtn = (mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll,
-    mbNoToAll, mbYesToAll, mbHelp);
+    mbNoToAll, mbYesToAll, mbHelp, mbClose);
   TMsgDlgButtons = set of TMsgDlgBtn;
 
 const
@@ -38,6 +38,8 @@ const
   mrAll = 8;
   mrNoToAll = 9;
   mrYesToAll = 10;
+  { Lazarus's value; Delphi's mrClose is 8, its mrAll 12. }
+  mrClose = 11;
 
 var
   { Number of the generated text being run, written before each call's record. }

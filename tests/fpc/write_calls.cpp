@@ -327,6 +327,22 @@ void newForms(Builder& b) {
         c.messageValue = "File a.txt not found.";
     }
 
+    // mbClose and mrClose, which the window has no box for, carried from the code read: the
+    // button passed after Help, the result compared and labelling a branch.
+    for (const char* answer : {"mrClose", "mrRetry"}) {
+        b.add(read("if MessageDlg('Lost', mtError, [mbRetry, mbClose, mbHelp], 0) = mrClose "
+                   "then"))
+            .answer = answer;
+    }
+    for (const Way& way : std::initializer_list<Way>{
+             {"mrClose", {"closed"}}, {"mrRetry", {"again"}}, {"mrCancel", {}}}) {
+        Call& c = b.add(read("case MessageDlg('Lost', mtError, [mbClose, mbRetry], 0) of\r\n"
+                             "  mrClose: Reached('closed');\r\n  mrRetry: Reached('again');\r\n"
+                             "end;"));
+        c.answer = way.answer;
+        c.reached = way.reached;
+    }
+
     // A call inside an expression is written without a ';' of its own.
     for (const char* around : {"  Flag := @ = mrYes;\r\n  if Flag then Reached('flag');",
                                "  if not (@ in [mrNo, mrCancel]) then\r\n    Reached('flag');",

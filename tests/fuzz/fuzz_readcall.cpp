@@ -70,6 +70,7 @@ bool sameRequest(const DialogRequest& a, const DialogRequest& b, bool compareCod
         }
         for (std::size_t i = 0; i < a.branches.size(); ++i) {
             if (a.branches[i].labels != b.branches[i].labels ||
+                a.branches[i].carriedLabel != b.branches[i].carriedLabel ||
                 a.branches[i].statement != b.branches[i].statement) {
                 return false;
             }
@@ -81,7 +82,8 @@ bool sameRequest(const DialogRequest& a, const DialogRequest& b, bool compareCod
            a.breakLines == b.breakLines && a.shape == b.shape &&
            a.messageIsCode == b.messageIsCode && a.captionIsCode == b.captionIsCode &&
            a.caption.has_value() == b.caption.has_value() && a.defaultButton == b.defaultButton &&
-           a.comparison == b.comparison;
+           a.comparison == b.comparison && a.closeButton == b.closeButton &&
+           a.closeResult == b.closeResult;
 }
 
 // Whether the line on which offset stands has no indentation before it.

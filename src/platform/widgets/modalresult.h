@@ -22,6 +22,7 @@ enum ModalResult : int {
     mrAll = 8,
     mrNoToAll = 9,
     mrYesToAll = 10,
+    mrClose = 11, // Lazarus's value (Delphi's is 8)
 };
 
 // What a help request raises: no help facility is installed.

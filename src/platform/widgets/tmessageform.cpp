@@ -46,7 +46,8 @@ const std::array<DialogTypeLook, kDialogTypeCount> kDialogTypeLooks{{
     {4, nullptr, std::nullopt},
 }};
 
-// The dialog's buttons, indexed by button bit; the row shows them in this order.
+// The dialog's buttons, indexed by button bit; the row shows them in this order: Close, which
+// the window has no box for, after Help.
 struct ButtonLook {
     int bit;
     const char* caption; // UTF-8; an ampersand marks the accelerator
@@ -55,7 +56,10 @@ struct ButtonLook {
 
 constexpr int kHelpBit = 10;
 
-constexpr std::array<ButtonLook, kButtonCount> kButtonLooks{{
+constexpr int kButtonLookCount = kButtonCount + 1;
+static_assert(kCloseButtonBit == kButtonCount);
+
+constexpr std::array<ButtonLook, kButtonLookCount> kButtonLooks{{
     {0, kYesCaption, mrYes},
     {1, kNoCaption, mrNo},
     {2, kOkCaption, mrOk},
@@ -67,10 +71,11 @@ constexpr std::array<ButtonLook, kButtonCount> kButtonLooks{{
     {8, kNoToAllCaption, mrNoToAll},
     {9, kYesToAllCaption, mrYesToAll},
     {10, kHelpCaption, mrNone},
+    {kCloseButtonBit, kCloseCaption, mrClose},
 }};
 
 constexpr bool buttonLooksCoverEveryButton() {
-    for (int i = 0; i < kButtonCount; ++i) {
+    for (int i = 0; i < kButtonLookCount; ++i) {
         if (kButtonLooks[i].bit != i) {
             return false;
         }
@@ -89,7 +94,7 @@ static_assert(buttonLooksCoverEveryButton(), "one look per button bit, in bit or
 constexpr std::array<int, 3> kDefaultPreference{2, 0, 5}; // OK, Yes, Retry
 constexpr std::array<int, 3> kCancelPreference{3, 1, 2};  // Cancel, No, OK
 
-constexpr std::uint16_t kButtonMask = (1u << kButtonCount) - 1;
+constexpr std::uint16_t kButtonMask = (1u << kButtonLookCount) - 1;
 
 constexpr int kMinButtonWidth = 75;
 constexpr Qt::WindowFlags kDialogFlags =
@@ -148,7 +153,7 @@ TMessageForm::TMessageForm(const QString& message, std::uint8_t dlgType, std::ui
         return -1;
     };
     const bool defaultAsked =
-        defaultButton >= 0 && defaultButton < kButtonCount && (set & (1u << defaultButton));
+        defaultButton >= 0 && defaultButton < kButtonLookCount && (set & (1u << defaultButton));
     const int defaultIndex = defaultAsked ? firstInSet(std::array<int, 1>{defaultButton})
                                           : firstInSet(kDefaultPreference);
     build(shownTitle, look.icon, row, defaultIndex, defaultAsked ? defaultIndex : 0,

@@ -44,6 +44,7 @@ enum : std::uint16_t {
     NoToAll = 1 << 8,
     YesToAll = 1 << 9,
     Help = 1 << 10,
+    Close = 1 << 11, // mbClose, carried from a call read
 };
 
 const char* const kNotReady = "You have not entered all the necessary data.";
@@ -79,10 +80,12 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList all{"&Oui",           "&Non",           "OK",       "Annuler",
                               "&Abandonner",    "&Retenter",      "&Ignorer", "&Tous",
-                              "Non &pour tout", "O&ui pour tout", "&Aide"};
-        QTest::newRow("all eleven") << 0x7FF << all;
+                              "Non &pour tout", "O&ui pour tout", "&Aide",    "&Fermer"};
+        QTest::newRow("all twelve") << 0xFFF << all;
         QTest::newRow("upper bits ignored") << 0xFFFF << all;
         QTest::newRow("help and yes") << int(Help | Yes) << QStringList{"&Oui", "&Aide"};
+        QTest::newRow("close after help")
+            << int(Close | Help | Retry) << QStringList{"&Retenter", "&Aide", "&Fermer"};
         QTest::newRow("yes to all, ok, no")
             << int(YesToAll | Ok | No) << QStringList{"&Non", "OK", "O&ui pour tout"};
         QTest::newRow("abort retry ignore")
@@ -91,7 +94,7 @@ private slots:
             << int(NoToAll | All | Cancel) << QStringList{"Annuler", "&Tous", "Non &pour tout"};
         QTest::newRow("ok only") << int(Ok) << QStringList{"OK"};
         QTest::newRow("none") << 0 << QStringList{};
-        QTest::newRow("only upper bits") << 0xF800 << QStringList{};
+        QTest::newRow("only upper bits") << 0xF000 << QStringList{};
     }
     void buttonRow() {
         QFETCH(int, buttons);
@@ -353,12 +356,16 @@ private slots:
         for (int bit = 0; bit < 10; ++bit) {
             QTest::addRow("bit %d", bit) << bit << results[bit];
         }
+        // Close, after Help (bit 10, which returns none), in Lazarus's value.
+        QTest::addRow("bit 11") << 11 << 11;
     }
     void buttonResults() {
         QFETCH(int, bit);
         QFETCH(int, result);
-        const int got = runDialog("Press", 0, 0x7FF, 0,
-                                  [&](TMessageForm& form) { form.buttons()[bit]->click(); });
+        const int got = runDialog("Press", 0, 0xFFF, 0, [&](TMessageForm& form) {
+            QVERIFY(bit < form.buttons().size());
+            form.buttons()[bit]->click();
+        });
         QCOMPARE(got, result);
     }
 
