@@ -8,6 +8,8 @@
 #include "core/pascalcode.h"
 #include "core/texts.h"
 #include "core/vocabulary.h"
+#include "platform/look/fonts.h"
+#include "platform/look/scaling.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/tsynedit.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -53,6 +56,19 @@ void TFunctionPage::setUpCommands(QPushButton* start, std::function<void()> onSt
         connect(button, &QPushButton::clicked, this,
                 [handler = handler] { platform::guard(handler); });
     }
+}
+
+void TFunctionPage::frameGroupBoxes(int scale) {
+    static const QString sheet = QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }\n"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
+    const int design = platform::kDesignTextHeight;
+    for (QGroupBox* box : std::as_const(framed_)) {
+        box->ensurePolished();
+        box->setStyleSheet(scale == design ? sheet
+                                           : platform::scaledStyleSheet(sheet, scale, design));
+    }
+    framed_.clear();
 }
 
 void TFunctionPage::copyPane() const {

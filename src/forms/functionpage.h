@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -60,6 +62,13 @@ public:
         }
     }
     [[nodiscard]] bool isBuilt() const { return built_; }
+    // Draws the frames of the group boxes that buildControls named as thin rounded lines
+    // with the titles on them (a style sheet), its lengths scaled by scale over the design's
+    // text height; the window does it once the page is built and scaled. The sheet goes on
+    // once the boxes and their controls are polished: on controls not polished yet, the
+    // style works out their rules for the sheet and again when they are polished (and a
+    // sheet set again on polished controls would let go of their fonts).
+    void frameGroupBoxes(int scale);
 
     // Sets every input control from request, a request of the page's function; the output
     // pane stays as it is. Every part is free again.
@@ -85,6 +94,8 @@ protected:
                        std::function<void()> onCopy = {});
     // What Copy does unless the page says otherwise.
     void copyPane() const;
+    // Names the group boxes whose frames frameGroupBoxes draws.
+    void setFramedBoxes(std::initializer_list<QGroupBox*> boxes) { framed_ = boxes; }
     // Takes as the page's tab stops its controls in the order its layout gives Tab, from
     // first round to first again: each that Tab reaches, and the radio buttons all three
     // (each is a stop while selected).
@@ -116,6 +127,7 @@ private:
     void codeSwitchClicked(const CodeSwitch& codeSwitch, bool checked);
 
     std::vector<CodeSwitch> codeSwitches_;
+    QList<QGroupBox*> framed_;
     bool built_ = false;
 };
 

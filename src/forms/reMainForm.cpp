@@ -108,6 +108,7 @@ void TMainForm::build(TFunctionPage& page) {
     page.build();
     page.setGeometry(laidOut);
     platform::scaleAddedPart(this, &page);
+    page.frameGroupBoxes(platform::addedPartScale(this));
     if (shown) {
         page.show();
     }

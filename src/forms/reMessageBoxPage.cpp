@@ -39,6 +39,7 @@ TMessageBoxPage::~TMessageBoxPage() = default;
 void TMessageBoxPage::buildControls() {
     ui = std::make_unique<Ui::TMessageBoxPage>();
     ui->setupUi(this);
+    setFramedBoxes({ui->GB_MsgBox_ReturnValue});
     results_ = {
         ui->CB_MsgBox_Res_IDOK,    ui->CB_MsgBox_Res_IDCANCEL,   ui->CB_MsgBox_Res_IDABORT,
         ui->CB_MsgBox_Res_IDRETRY, ui->CB_MsgBox_Res_IDIGNORE,   ui->CB_MsgBox_Res_IDYES,

@@ -86,6 +86,7 @@ TMessageDlgPage::~TMessageDlgPage() = default;
 void TMessageDlgPage::buildControls() {
     ui = std::make_unique<Ui::TMessageDlgPage>();
     ui->setupUi(this);
+    setFramedBoxes({ui->GB_MsgDlg_ReturnValue, ui->GB_MsgDlg_Buttons});
     ButtonBoxes = boxesOf<kButtonCount>(this, kDialogButtons);
     ReturnValueBoxes = boxesOf<kReturnValueCount>(this, kReturnValues);
 

@@ -218,6 +218,13 @@ private slots:
                          qPrintable(name));
             }
         }
+        // Each group box draws its frame with the sheet's lengths at the window's scale.
+        const QString margin = QStringLiteral("margin-top: %1px")
+                                   .arg(platform::mulDiv(6, scale, platform::kDesignTextHeight));
+        for (const QGroupBox* box : page->findChildren<QGroupBox*>()) {
+            QVERIFY2(box->styleSheet().contains(margin),
+                     qPrintable(box->objectName() + QLatin1String(": ") + box->styleSheet()));
+        }
     }
 
     void mainWindow() {

@@ -62,22 +62,6 @@ QSize scaled(QSize size, int m, int d) {
     return {mulDiv(size.width(), m, d), mulDiv(size.height(), m, d)};
 }
 
-// The style sheet with every whole length in pixels scaled.
-QString scaledStyleSheet(const QString& sheet, int m, int d) {
-    static const QRegularExpression length(QStringLiteral("(?<![\\d.])(\\d+)px"));
-    QString out;
-    qsizetype done = 0;
-    for (auto it = length.globalMatch(sheet); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        out += QStringView(sheet).mid(done, match.capturedStart() - done);
-        out += QString::number(mulDiv(match.captured(1).toInt(), m, d));
-        out += QLatin1String("px");
-        done = match.capturedEnd();
-    }
-    out += QStringView(sheet).mid(done);
-    return out;
-}
-
 // What a control has to scale besides its geometry.
 void scaleControl(QWidget* control, int m, int d) {
     if (!control->styleSheet().isEmpty()) {
@@ -313,6 +297,21 @@ void scaleToScreen(QWidget* window, QWidget* clientArea) {
     }
 }
 
+QString scaledStyleSheet(const QString& sheet, int m, int d) {
+    static const QRegularExpression length(QStringLiteral("(?<![\\d.])(\\d+)px"));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = length.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += QStringView(sheet).mid(done, match.capturedStart() - done);
+        out += QString::number(mulDiv(match.captured(1).toInt(), m, d));
+        out += QLatin1String("px");
+        done = match.capturedEnd();
+    }
+    out += QStringView(sheet).mid(done);
+    return out;
+}
+
 std::optional<std::pair<int, int>> fittedScale(const QWidget* widget) {
     // A popup (a list's drop-down, a menu) belongs to the window of the control it opens
     // from; another window is a window of its own.
@@ -335,13 +334,17 @@ std::optional<std::pair<int, int>> fittedScale(const QWidget* widget) {
     return std::nullopt;
 }
 
+int addedPartScale(const QWidget* window) {
+    // The window font is in place: its text height is the scale the window was given.
+    const int measured = textHeight(window->font());
+    return measured > 0 ? measured : kDesignTextHeight;
+}
+
 void scaleAddedPart(QWidget* window, QWidget* part) {
     if (!window || !part) {
         return;
     }
-    // The window font is in place: its text height is the scale the window was given.
-    const int measured = textHeight(window->font());
-    const int m = measured > 0 ? measured : kDesignTextHeight;
+    const int m = addedPartScale(window);
     const int d = kDesignTextHeight;
     // The part's widgets take the window font, final already, as they are built; only
     // those with a height of their own take theirs. (Style sheets scale with the lengths.)

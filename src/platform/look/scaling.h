@@ -5,6 +5,7 @@
 // is shown on.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <utility>
 
@@ -79,5 +80,12 @@ std::optional<std::pair<int, int>> fittedScale(const QWidget* widget);
 // geometry, are scaled by the window font's text height over 13, their fonts and style
 // sheets with them.
 void scaleAddedPart(QWidget* window, QWidget* part);
+
+// The scale scaleAddedPart gives the controls of a part added to window: the window font's
+// text height, over kDesignTextHeight.
+int addedPartScale(const QWidget* window);
+
+// The style sheet with every whole length in pixels scaled by numerator / denominator.
+QString scaledStyleSheet(const QString& sheet, int numerator, int denominator);
 
 } // namespace quorvel::platform
