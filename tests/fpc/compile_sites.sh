@@ -156,7 +156,8 @@ compile_call() {
     for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
         write_program "$lib" "$call" "$site"
         if "$fpc" -M"$( [[ $lib == delphi ]] && echo delphi || echo objfpc)" -ve \
-            -Fu"$units/$lib" -Fu"$work/src/$lib" -FU"$work/units/$lib" -FE"$work/units/$lib" \
+            -Fu"$units/$lib" -Fu"$work/src/$lib" -Fi"$units/.." -FU"$work/units/$lib" \
+            -FE"$work/units/$lib" \
             "$work/src/site.pas" >"$work/fpc.out" 2>&1; then
             return 0
         fi
