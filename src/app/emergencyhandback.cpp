@@ -10,10 +10,17 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#ifdef _WIN32
+#include <algorithm>
+#include <climits>
+#include <io.h>
+#include <windows.h>
+#else
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
+#endif
 
 namespace quorvel::edit::emergency {
 
@@ -43,14 +50,26 @@ static_assert(std::atomic<const char*>::is_always_lock_free);
 static_assert(std::atomic<std::size_t>::is_always_lock_free);
 static_assert(std::atomic<std::terminate_handler>::is_always_lock_free);
 
+#ifdef _WIN32
+// Windows has no SIGHUP; Ctrl+Break is its SIGBREAK. The C runtime calls the handlers of the
+// console's Ctrl+C and Ctrl+Break on a thread of their own.
+constexpr int kSignals[] = {SIGTERM, SIGBREAK, SIGINT};
+using SignalHandler = void (*)(int);
+#else
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+#endif
 constexpr std::size_t kSignalCount = std::size(kSignals);
 
 // The main thread's record of what arm() replaced.
+#ifdef _WIN32
+SignalHandler previousAction[kSignalCount];
+#else
 struct sigaction previousAction[kSignalCount];
+#endif
 bool installed[kSignalCount] = {};
 bool exitHookRegistered = false;
 
+#ifndef _WIN32
 sigset_t ourSignals() noexcept {
     sigset_t set;
     sigemptyset(&set);
@@ -59,6 +78,7 @@ sigset_t ourSignals() noexcept {
     }
     return set;
 }
+#endif
 
 // Writes the whole input to standard output, over short writes, EINTR and an output that
 // does not block; gives up only where it cannot be written.
@@ -66,6 +86,16 @@ void writeInput() noexcept {
     const char* at = inputData.load();
     std::size_t left = inputSize.load();
     while (left > 0) {
+#ifdef _WIN32
+        const int written =
+            ::_write(1, at, static_cast<unsigned>(std::min<std::size_t>(left, INT_MAX)));
+        if (written > 0) {
+            at += written;
+            left -= static_cast<std::size_t>(written);
+        } else {
+            return;
+        }
+#else
         const ssize_t written = ::write(STDOUT_FILENO, at, left);
         if (written > 0) {
             at += written;
@@ -78,11 +108,17 @@ void writeInput() noexcept {
         } else {
             return;
         }
+#endif
     }
 }
 
 // Ends the program by signal, as if no handler had been there.
 [[noreturn]] void endBy(int signal) noexcept {
+#ifdef _WIN32
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal); // not reached: the default action of these signals ends the program
+#else
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -93,13 +129,18 @@ void writeInput() noexcept {
     ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     ::raise(signal);
     ::_exit(128 + signal); // not reached: the default action of these signals ends the program
+#endif
 }
 
 // Waits for the end of the program while another thread hands the input back; it ends the
 // program when done.
 void waitWhileHandingBack() noexcept {
     while (state.load() == kHandingBack) {
+#ifdef _WIN32
+        ::Sleep(10);
+#else
         ::pause();
+#endif
     }
 }
 
@@ -159,19 +200,28 @@ void onExit() {
     std::abort();
 }
 
-// Runs with our signals blocked on the calling thread.
+// Runs with our signals blocked on the calling thread (Windows cannot block them: its
+// handlers run on a thread of their own, which the states above keep apart).
 class SignalsHeld {
 public:
+#ifdef _WIN32
+    SignalsHeld() noexcept = default;
+#else
     SignalsHeld() noexcept {
         const sigset_t set = ourSignals();
         ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
     }
-    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    ~SignalsHeld() {
+        ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    }
+#endif
     SignalsHeld(const SignalsHeld&) = delete;
     SignalsHeld& operator=(const SignalsHeld&) = delete;
 
+#ifndef _WIN32
 private:
     sigset_t saved_;
+#endif
 };
 
 } // namespace
@@ -186,6 +236,16 @@ void arm(std::string_view input) noexcept {
     pendingSignal.store(0);
     state.store(kArmed);
 
+#ifdef _WIN32
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+        const SignalHandler previous = std::signal(kSignals[i], onSignal);
+        installed[i] = previous != SIG_ERR && previous != SIG_IGN;
+        if (previous == SIG_IGN) {
+            std::signal(kSignals[i], SIG_IGN);
+        }
+        previousAction[i] = previous;
+    }
+#else
     struct sigaction action {};
     action.sa_handler = onSignal;
     action.sa_mask = ourSignals();
@@ -196,6 +256,7 @@ void arm(std::string_view input) noexcept {
                        !(previous.sa_flags & SA_SIGINFO) && previous.sa_handler != SIG_IGN &&
                        ::sigaction(kSignals[i], &action, nullptr) == 0;
     }
+#endif
     previousTerminate.store(std::set_terminate(onTerminate));
     if (!exitHookRegistered) {
         exitHookRegistered = std::atexit(onExit) == 0;
@@ -223,7 +284,11 @@ void disarm() noexcept {
     }
     for (std::size_t i = 0; i < kSignalCount; ++i) {
         if (installed[i]) {
+#ifdef _WIN32
+            std::signal(kSignals[i], previousAction[i]);
+#else
             ::sigaction(kSignals[i], &previousAction[i], nullptr);
+#endif
             installed[i] = false;
         }
     }
