@@ -205,7 +205,7 @@ void onExit() {
 class SignalsHeld {
 public:
 #ifdef _WIN32
-    SignalsHeld() noexcept = default;
+    SignalsHeld() noexcept {} // NOLINT(modernize-use-equals-default): a guard's variable is used
 #else
     SignalsHeld() noexcept {
         const sigset_t set = ourSignals();

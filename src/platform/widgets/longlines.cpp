@@ -88,8 +88,8 @@ LongLines::LongLines(QsciScintillaBase* editor) : QObject(editor), editor_(edito
 
 void LongLines::followDefaultStyle() {
     char font[256] = {};
-    editor_->SendScintilla(Sci::SCI_STYLEGETFONT, static_cast<unsigned long>(kPlainStyle), font);
-    editor_->SendScintilla(Sci::SCI_STYLESETFONT, static_cast<unsigned long>(kAlternateStyle),
+    editor_->SendScintilla(Sci::SCI_STYLEGETFONT, static_cast<std::uintptr_t>(kPlainStyle), font);
+    editor_->SendScintilla(Sci::SCI_STYLESETFONT, static_cast<std::uintptr_t>(kAlternateStyle),
                            font);
     for (const auto& [get, set] :
          {std::pair{Sci::SCI_STYLEGETSIZEFRACTIONAL, Sci::SCI_STYLESETSIZEFRACTIONAL},
@@ -153,8 +153,8 @@ void LongLines::styleUpTo(long position) {
             }
             const char* data = rangePointer(*editor_, lineStart, lineEnd - lineStart);
             styleLongLine(data, lineEnd - lineStart, styles);
-            editor_->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<std::uintptr_t>(styles.size()),
-                                   styles.data());
+            editor_->SendScintilla(Sci::SCI_SETSTYLINGEX,
+                                   static_cast<std::uintptr_t>(styles.size()), styles.data());
             plainFrom = lineEnd;
         }
         if (nextLine <= lineStart || nextLine >= end) {
