@@ -6,13 +6,17 @@
 #include "cli/functions.h"
 #include "cli/names.h"
 #include "cli/sharedinputs.h"
+#include "core/dialogvariants.h"
+#include "core/helptext.h"
 #include "core/messagedlgfunction.h"
 #include "core/vocabulary.h"
 
+#include <any>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <variant>
+#include <vector>
 
 namespace quorvel::cli {
 
@@ -97,6 +101,82 @@ Names namesOf(const Options& options) {
 
 namespace {
 
+// --function: the variant called, by its name.
+std::string variantName(int i) {
+    return std::string(kDialogVariants[static_cast<std::size_t>(i)].name);
+}
+
+// The buttons' own captions given, in their order, or none (--no-custom-captions).
+struct CaptionList {
+    bool none = false;
+    std::vector<CustomCaption> captions;
+};
+
+CaptionList& captionList(Options& options) {
+    std::any& value = options.own["custom-captions"];
+    if (value.type() != typeid(CaptionList)) {
+        value = CaptionList{};
+    }
+    return *std::any_cast<CaptionList>(&value);
+}
+
+// The names of the variants that have a part, for a usage error: "pos, poshelp or taskpos".
+std::string variantsWith(bool DialogVariantInfo::*part) {
+    std::vector<std::string> names;
+    for (const DialogVariantInfo& info : kDialogVariants) {
+        if (info.*part) {
+            names.emplace_back(info.name);
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        out += i == 0 ? "" : i + 1 == names.size() ? " or " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+// The variant's options: --function, then the parts it has (each refused where it has not).
+void takeVariant(const Options& options, DialogRequest& request) {
+    if (const DialogVariant* variant = ownValue<DialogVariant>(options, "variant")) {
+        request.variant = *variant;
+    }
+    const DialogVariantInfo& info = variantInfo(request.variant);
+    const auto refuse = [&](std::string_view option, bool DialogVariantInfo::*part) {
+        throw UsageError{"--" + std::string(option) + " applies to --function " +
+                         variantsWith(part) + ", not to " + std::string(info.identifier)};
+    };
+    const std::string* x = ownValue<std::string>(options, "x");
+    const std::string* y = ownValue<std::string>(options, "y");
+    if ((x || y) && !info.position) {
+        refuse(x ? "x" : "y", &DialogVariantInfo::position);
+    }
+    if (x) {
+        request.positionX = *x;
+    }
+    if (y) {
+        request.positionY = *y;
+    }
+    const auto* file = ownValue<CaptionInput>(options, "help-file");
+    if (file && !info.helpFile) {
+        refuse("help-file", &DialogVariantInfo::helpFile);
+    }
+    if (file) {
+        request.helpFile = file->text.value_or("");
+        request.helpFileIsCode = file->isCode;
+    }
+    if (const auto* list = ownValue<CaptionList>(options, "custom-captions")) {
+        if (!list->none && !info.customCaptions) {
+            refuse("custom-caption", &DialogVariantInfo::customCaptions);
+        }
+        if (list->none) {
+            request.customCaptions.reset();
+        } else {
+            request.customCaptions = list->captions;
+        }
+    }
+}
+
 Request dialogRequestFor(const Options& options, std::optional<Request> read) {
     DialogRequest request = read ? std::move(*read->as<DialogRequest>()) : DialogRequest{};
     const Names names = namesOf(options);
@@ -133,6 +213,7 @@ Request dialogRequestFor(const Options& options, std::optional<Request> read) {
         request.helpContext = *helpContext;
     }
     takeComparison(options, request);
+    takeVariant(options, request);
     return AnyRequest(messagedlg::callFunction(), std::move(request));
 }
 
@@ -145,6 +226,10 @@ std::string dialogProblems(const Request& any) {
     }
     if (request.caption && request.captionIsCode) {
         out += codeProblem("caption", *request.caption);
+    }
+    if (const std::optional<std::string> problem = variantProblem(request);
+        problem && out.empty()) {
+        out += std::string(kProgram) + ": " + *problem + "\n";
     }
     return out;
 }
@@ -160,6 +245,36 @@ constexpr OptionRow kOwnRows[] = {
      [](Options& o, std::string_view v) { o.own["help-context"] = std::string(v); }},
     {"no-caption", 0, Value::None, Scope::Chosen, "caption",
      [](Options& o, std::string_view) { o.caption = CaptionInput{}; }},
+    // The variants' (dialogvariants.h).
+    // Kept as "variant": other functions' --function rows keep their own values by the name.
+    {"function", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) {
+         o.own["variant"] = kDialogVariants[static_cast<std::size_t>(parseOneOf(
+             "--function", v, static_cast<int>(kDialogVariants.size()), variantName))].variant; },
+     [] { return offeredNames(completion::Values::Kind::OneOf,
+                              static_cast<int>(kDialogVariants.size()), variantName); }},
+    {"x", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["x"] = normalizeLineBreaks(v); }},
+    {"y", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) { o.own["y"] = normalizeLineBreaks(v); }},
+    {"help-file", 0, Value::Required, Scope::Chosen, "help-file",
+     [](Options& o, std::string_view v) {
+         o.own["help-file"] = CaptionInput{normalizeLineBreaks(v), false}; }},
+    {"help-file-code", 0, Value::Required, Scope::Chosen, "help-file",
+     [](Options& o, std::string_view v) {
+         o.own["help-file"] = CaptionInput{normalizeLineBreaks(v), true}; }},
+    {"custom-caption", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) {
+         CaptionList& list = captionList(o);
+         list.none = false;
+         list.captions.push_back({normalizeLineBreaks(v), false}); }},
+    {"custom-caption-code", 0, Value::Required, Scope::Chosen, {},
+     [](Options& o, std::string_view v) {
+         CaptionList& list = captionList(o);
+         list.none = false;
+         list.captions.push_back({normalizeLineBreaks(v), true}); }},
+    {"no-custom-captions", 0, Value::None, Scope::Chosen, {},
+     [](Options& o, std::string_view) { captionList(o) = CaptionList{true, {}}; }},
 };
 // clang-format on
 constexpr std::string_view kShared[] = {"shape",   "buttons",      "returns",        "break-lines",
@@ -188,12 +303,30 @@ std::optional<completion::Values> offered(std::string_view option) {
     return std::nullopt;
 }
 
+// The usage's part of the variants, after the first function's options (helptext.h).
+std::string variantsUsage() {
+    std::string out =
+        "MessageDlg's variants take the options above (not --caption with pos and poshelp), "
+        "and these:\n"
+        "      --function FORM\t{forms}: MessageDlg, MessageDlgPos, MessageDlgPosHelp, "
+        "TaskMessageDlg, TaskMessageDlgPos (default messagedlg); the title of task and taskpos "
+        "is the caption (default empty)\n"
+        "      --x EXPR, --y EXPR\tthe position of pos, poshelp and taskpos, as code\n"
+        "      --help-file TEXT\tthe help file of poshelp; --help-file-code EXPR as code "
+        "(default empty)\n"
+        "      --custom-caption TEXT\ta button's own caption after the default button, one "
+        "each, in the buttons' order (messagedlg without a caption, and task); "
+        "--custom-caption-code EXPR as code; --no-custom-captions for none\n";
+    fill(out, "{forms}", joinedNames(static_cast<int>(kDialogVariants.size()), variantName, " | "));
+    return out;
+}
+
 const CommandLineFunction kRow{messagedlg::callFunction(),
                                kOwnRows,
                                kShared,
                                dialogRequestFor,
                                dialogProblems,
-                               nullptr,
+                               variantsUsage,
                                dialogWarnings,
                                offered};
 

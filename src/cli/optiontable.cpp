@@ -301,6 +301,17 @@ completion::Program completionProgram() {
         if (row.offer != nullptr) {
             option.values = row.offer();
         }
+        // An own option of several functions with one name is one option, whose names are
+        // those of the function that --call names (the first row's without it).
+        const auto same =
+            std::ranges::find(program.options, option.name, &completion::Option::name);
+        if (same != program.options.end()) {
+            if (entry.owner != nullptr && option.values != same->values) {
+                same->selected.emplace_back(std::string(entry.owner->call.name),
+                                            std::move(option.values));
+            }
+            continue;
+        }
         if (entry.owner == nullptr) {
             // A shared option's names may be those of each function.
             std::vector<std::pair<std::string, Values>> byFunction;

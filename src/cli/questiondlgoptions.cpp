@@ -54,15 +54,15 @@ std::string checkedResult(std::string_view text, std::string_view option) {
 }
 
 // --answer RESULT[=CAPTION|:CODE][,default][,cancel]
-QuestionButton parseAnswer(std::string_view spec) {
+QuestionButton parseAnswer(std::string_view text) {
     QuestionButton button;
     // The markers at the end, in any order and letter case.
     while (true) {
-        const std::size_t comma = spec.rfind(',');
+        const std::size_t comma = text.rfind(',');
         if (comma == std::string_view::npos) {
             break;
         }
-        const std::string marker = cli::lowered(trimmedText(spec.substr(comma + 1)));
+        const std::string marker = cli::lowered(trimmedText(text.substr(comma + 1)));
         if (marker == "default") {
             button.isDefault = true;
         } else if (marker == "cancel") {
@@ -70,15 +70,15 @@ QuestionButton parseAnswer(std::string_view spec) {
         } else {
             break;
         }
-        spec = spec.substr(0, comma);
+        text = text.substr(0, comma);
     }
-    const std::size_t split = spec.find_first_of("=:");
-    button.result = checkedResult(spec.substr(0, split), "--answer");
+    const std::size_t split = text.find_first_of("=:");
+    button.result = checkedResult(text.substr(0, split), "--answer");
     if (split != std::string_view::npos) {
-        std::string caption(spec.substr(split + 1));
-        const bool isCode = spec[split] == ':';
+        std::string caption(text.substr(split + 1));
+        const bool isCode = text[split] == ':';
         if (isCode && trimmedText(caption).empty()) {
-            throw UsageError{"--answer '" + std::string(spec) + "' has no caption code after ':'"};
+            throw UsageError{"--answer '" + std::string(text) + "' has no caption code after ':'"};
         }
         button.caption = QuestionText{std::move(caption), isCode};
     }
@@ -154,7 +154,7 @@ std::string problems(const cli::Request& any) {
 constexpr std::string_view kUsage =
     "QuestionDlg (--call questiondlg, Lazarus) takes -s, -m, -f, --message-code, -l, "
     "--caption, --caption-code and --compare as above, and these:\n"
-    "      --answer SPEC\ta button, once for each, in their order: "
+    "      --answer BUTTON\ta button, once for each, in their order: "
     "RESULT[=CAPTION|:CODE][,default][,cancel], RESULT an mr name ({results}), a number or a "
     "constant (default --answer mrYes,default --answer mrNo,cancel)\n"
     "  -r, --returns LIST\tresults compared with, comma-separated (default the default "

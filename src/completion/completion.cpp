@@ -217,22 +217,22 @@ std::string zshSpecs(const Program& program, std::string_view selected, std::str
             }
         }
         for (const std::string& form : forms) {
-            std::string spec = group + form;
+            std::string entry = group + form;
             const bool isLong = form.starts_with("--");
             switch (option.takes) {
             case Takes::Nothing:
                 break;
             case Takes::Value:
-                spec += (isLong           ? "="
-                         : option.oneDash ? ""
-                                          : "+") +
-                        (":" + option.name + ":" + zshAction(*values));
+                entry += (isLong           ? "="
+                          : option.oneDash ? ""
+                                           : "+") +
+                         (":" + option.name + ":" + zshAction(*values));
                 break;
             case Takes::OptionalFile:
-                spec += (isLong ? "=" : "") + std::string("::file:_files");
+                entry += (isLong ? "=" : "") + std::string("::file:_files");
                 break;
             }
-            out += std::string(indent) + "'" + spec + "'\n";
+            out += std::string(indent) + "'" + entry + "'\n";
         }
     }
     return out;

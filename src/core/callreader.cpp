@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -111,21 +112,32 @@ public:
 private:
     friend class ShapeReader<DialogReader, DialogRequest>;
 
-    static bool isFunctionName(std::string_view identifier) {
-        return sameName(identifier, kDialogFunction);
+    // The variant of MessageDlg's family that a name calls, or none.
+    static std::optional<DialogVariant> variantNamed(std::string_view identifier) {
+        for (const DialogVariantInfo& info : kDialogVariants) {
+            if (sameName(identifier, info.identifier)) {
+                return info.variant;
+            }
+        }
+        return std::nullopt;
     }
 
-    // MessageDlg(<arguments>)
+    static bool isFunctionName(std::string_view identifier) {
+        return variantNamed(identifier).has_value();
+    }
+
+    // MessageDlg(<arguments>), or a variant's call
     void readCall(DialogRequest& request) {
         const std::string expectation = "a " + std::string(kDialogFunction) + " call";
         if (token_.kind != TokenKind::Name) {
             unexpected(expectation);
         }
         const QualifiedName name = readName();
-        if (!sameName(name.identifier, kDialogFunction)) {
+        const std::optional<DialogVariant> variant = variantNamed(name.identifier);
+        if (!variant) {
             unexpected(name, expectation);
         }
-        expectSymbol("(", "after " + quoted(kDialogFunction));
+        expectSymbol("(", "after " + quoted(variantInfo(*variant).identifier));
         readArguments(request, name);
     }
 
@@ -197,6 +209,11 @@ private:
     // <caption>, <message>, <dialog type>, <buttons>, <help context>, <default button>,
     // the caption and the default button optional; then the closing parenthesis.
     void readArguments(DialogRequest& request, const QualifiedName& name) {
+        request.variant = variantNamed(name.identifier).value_or(DialogVariant::MessageDlg);
+        if (request.variant != DialogVariant::MessageDlg) {
+            readVariantArguments(request, name);
+            return;
+        }
         committed_ = true;
         parts_.name = Span{name.begin, name.end};
         // The qualifiers as written, up to the function's own name.
@@ -205,12 +222,17 @@ private:
         parts_.arguments.clear();
         const ArgumentCount arguments = countArguments();
         argumentBegins();
+        // Six arguments whose second is a dialog type: Delphi's form with the buttons' own
+        // captions after the default button.
+        const bool customCaptions =
+            arguments.count == 6 && arguments.secondIsDialogType && !arguments.thirdIsDialogType;
         // Five arguments are the caption's form where the third is a dialog type, and also
         // where neither the second is one nor the fifth a default button: there a dialog
         // type held otherwise (a variable) is the third argument.
-        if (arguments.count >= 6 || (arguments.count == 5 && (arguments.thirdIsDialogType ||
-                                                              (!arguments.secondIsDialogType &&
-                                                               !arguments.fifthIsButton)))) {
+        if (!customCaptions && (arguments.count >= 6 ||
+                                (arguments.count == 5 &&
+                                 (arguments.thirdIsDialogType ||
+                                  (!arguments.secondIsDialogType && !arguments.fifthIsButton))))) {
             TextArgument caption = readText("caption");
             keepExactly(caption, false, false);
             request.caption = std::move(caption.text);
@@ -234,6 +256,10 @@ private:
             argumentBegins();
             request.defaultButton = readEntryOf(
                 kDialogButtons, "a button such as 'mbOk' as the default button", "a button");
+            if (customCaptions && isSymbol(",")) {
+                nextArgument("after the default button");
+                readCustomCaptions(request);
+            }
             if (!isSymbol(")")) {
                 unexpected("')' after the default button");
             }
@@ -242,6 +268,148 @@ private:
         parts_.close = Span{token_.begin, token_.end};
         advance(); // the closing parenthesis
         committed_ = false;
+    }
+
+    // The arguments of a variant of MessageDlg (dialogvariants.h), each in its place:
+    //   [<title>,] <message>, <dialog type>, <buttons>, <help context> [, <X>, <Y>]
+    //   [, <help file>] [, <default button> [, <custom captions>]]
+    // then the closing parenthesis.
+    void readVariantArguments(DialogRequest& request, const QualifiedName& name) {
+        const DialogVariantInfo& variant = variantInfo(request.variant);
+        committed_ = true;
+        parts_.name = Span{name.begin, name.end};
+        request.qualifier = std::string(
+            spelling(name.begin, static_cast<std::size_t>(name.identifier.data() - text_.data())));
+        parts_.arguments.clear();
+        argumentBegins();
+        if (variant.title) {
+            TextArgument title = readText("title");
+            keepExactly(title, false, false);
+            request.caption = std::move(title.text);
+            request.captionIsCode = title.isCode;
+            nextArgument("after the title");
+        }
+        takeMessage(request, readText("message"));
+        nextArgument("after the message");
+        request.dialogTypeIndex = readDialogType();
+        nextArgument("after the dialog type");
+        readButtons(request);
+        if (!isSymbol(",")) {
+            unexpected("',' after the buttons");
+        }
+        argumentRead();
+        const std::size_t afterComma = token_.end;
+        advance();
+        readHelpContext(request, afterComma);
+        if (variant.position) {
+            expectSymbol(",", "and the position X after the help context");
+            argumentBegins();
+            request.positionX = readExpression("position X", consumedEnd_).text;
+            nextArgument("and the position Y after the position X");
+            request.positionY = readExpression("position Y", consumedEnd_).text;
+            argumentRead();
+        }
+        if (variant.helpFile) {
+            expectSymbol(",", "and the help file after the position");
+            argumentBegins();
+            TextArgument file = readText("help file");
+            keepExactly(file, false, false);
+            request.helpFile = std::move(file.text);
+            request.helpFileIsCode = file.isCode;
+            argumentRead();
+        }
+        if (isSymbol(",")) {
+            advance();
+            argumentBegins();
+            request.defaultButton = readEntryOf(
+                kDialogButtons, "a button such as 'mbOk' as the default button", "a button");
+            if (variant.customCaptions && isSymbol(",")) {
+                nextArgument("after the default button");
+                readCustomCaptions(request);
+            }
+            argumentRead();
+        }
+        if (!isSymbol(")")) {
+            unexpected("')' to close the call");
+        }
+        parts_.close = Span{token_.begin, token_.end};
+        advance(); // the closing parenthesis
+        committed_ = false;
+    }
+
+    // --- Custom button captions
+
+    // [<caption>, ...]: each the pieces of a literal text or any expression.
+    void readCustomCaptions(DialogRequest& request) {
+        if (!isSymbol("[")) {
+            unexpected("'[' and the buttons' captions");
+        }
+        advance();
+        std::vector<CustomCaption> captions;
+        while (!isSymbol("]")) {
+            if (!captions.empty()) {
+                expectSymbol(",", "or ']' after the button caption");
+            }
+            captions.push_back(readCustomCaption());
+        }
+        advance();
+        request.customCaptions = std::move(captions);
+    }
+
+    CustomCaption readCustomCaption() {
+        const std::size_t from = consumedEnd_; // just after the '[' or ','
+        const auto atEnd = [this] { return isSymbol(",") || isSymbol("]"); };
+        if (atEnd()) {
+            unexpected("a button caption");
+        }
+        TextArgument argument;
+        undecodable_.reset();
+        if (atPiece()) {
+            readPiece(argument);
+            while (isSymbol("+") && nextIsPiece()) {
+                advance();
+                readPiece(argument);
+            }
+            while (atPiece()) {
+                readPiece(argument);
+            }
+            if (atEnd()) {
+                if (undecodable_) {
+                    throw *undecodable_;
+                }
+                argument.from = from;
+                argument.lastEnd = consumedEnd_;
+                argument.end = token_.begin;
+                keepExactly(argument, false, false);
+                return CustomCaption{std::move(argument.text), argument.isCode};
+            }
+        }
+        // Any expression up to the ',' or ']' that ends it.
+        std::size_t lastEnd = consumedEnd_;
+        std::size_t parentheses = 0;
+        std::size_t brackets = 0;
+        while (parentheses > 0 || brackets > 0 || !atEnd()) {
+            if (token_.kind == TokenKind::End || token_.kind == TokenKind::Unclosed ||
+                (isSymbol(")") && parentheses == 0)) {
+                unexpected("']' to close the button captions");
+            }
+            if (isSymbol("(")) {
+                ++parentheses;
+            } else if (isSymbol(")")) {
+                --parentheses;
+            } else if (isSymbol("[")) {
+                ++brackets;
+            } else if (isSymbol("]")) {
+                --brackets;
+            }
+            lastEnd = token_.end;
+            advance();
+        }
+        CustomCaption caption{codeOfArgument(from, lastEnd, token_.begin), true};
+        if (const auto problem = expressionProblem(caption.text)) {
+            fail(from, "the button caption is not one expression: " + *problem);
+        }
+        return caption;
     }
 
     // A dialog type by its name. A type held in a variable or computed (Kind,

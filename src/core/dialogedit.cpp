@@ -208,6 +208,104 @@ bool editBranches(TextEdits& edits, std::string_view text, const LeadingCall& ca
     return true;
 }
 
+// The spans of a call's arguments by what they hold; an absent argument is nothing. A
+// variant's title is its caption.
+struct Roles {
+    std::optional<Span> caption, message, type, buttons, help, defaultButton;
+    std::optional<Span> positionX, positionY, helpFile, customCaptions;
+};
+
+// The parts of a call in the order its arguments hold them.
+std::vector<DialogPart> argumentParts(const DialogRequest& request) {
+    const DialogVariantInfo& variant = variantInfo(request.variant);
+    std::vector<DialogPart> parts;
+    if (request.caption || variant.title) {
+        parts.push_back(DialogPart::Caption);
+    }
+    for (DialogPart part : {DialogPart::Message, DialogPart::DialogType, DialogPart::Buttons,
+                            DialogPart::HelpContext}) {
+        parts.push_back(part);
+    }
+    if (variant.position) {
+        parts.push_back(DialogPart::PositionX);
+        parts.push_back(DialogPart::PositionY);
+    }
+    if (variant.helpFile) {
+        parts.push_back(DialogPart::HelpFile);
+    }
+    if (request.defaultButton >= 0) {
+        parts.push_back(DialogPart::DefaultButton);
+        if (request.customCaptions && variant.customCaptions) {
+            parts.push_back(DialogPart::CustomCaptions);
+        }
+    }
+    return parts;
+}
+
+std::optional<Roles> rolesOf(const DialogRequest& request, const CallParts& parts) {
+    const std::vector<DialogPart> order = argumentParts(request);
+    if (parts.arguments.size() != order.size()) {
+        return std::nullopt;
+    }
+    Roles roles;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Span span = parts.arguments[i];
+        switch (order[i]) {
+        case DialogPart::Caption:
+            roles.caption = span;
+            break;
+        case DialogPart::Message:
+            roles.message = span;
+            break;
+        case DialogPart::DialogType:
+            roles.type = span;
+            break;
+        case DialogPart::Buttons:
+            roles.buttons = span;
+            break;
+        case DialogPart::HelpContext:
+            roles.help = span;
+            break;
+        case DialogPart::PositionX:
+            roles.positionX = span;
+            break;
+        case DialogPart::PositionY:
+            roles.positionY = span;
+            break;
+        case DialogPart::HelpFile:
+            roles.helpFile = span;
+            break;
+        case DialogPart::DefaultButton:
+            roles.defaultButton = span;
+            break;
+        case DialogPart::CustomCaptions:
+            roles.customCaptions = span;
+            break;
+        }
+    }
+    return roles;
+}
+
+// The variant's parts of two requests of one variant, compared where the variant has them.
+bool samePosition(const DialogRequest& a, const DialogRequest& b) {
+    return !variantInfo(a.variant).position ||
+           (trimmedText(a.positionX) == trimmedText(b.positionX) &&
+            trimmedText(a.positionY) == trimmedText(b.positionY));
+}
+
+bool sameHelpFile(const DialogRequest& a, const DialogRequest& b) {
+    return !variantInfo(a.variant).helpFile ||
+           (a.helpFileIsCode == b.helpFileIsCode && a.helpFile == b.helpFile);
+}
+
+// The custom captions written: none without a default button or where the variant has none.
+std::optional<std::vector<CustomCaption>> writtenCaptions(const DialogRequest& request) {
+    if (request.defaultButton < 0 || !variantInfo(request.variant).customCaptions) {
+        return std::nullopt;
+    }
+    return request.customCaptions;
+}
+
 } // namespace
 
 std::optional<std::string> editedInPlace(std::string_view text, const LeadingCall& call,
@@ -215,19 +313,26 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     const DialogRequest& before = call.request;
     const CallParts& parts = call.parts;
     const bool hasCaption = before.caption.has_value();
-    const std::size_t expected = (hasCaption ? 5u : 4u) + (before.defaultButton >= 0 ? 1u : 0u);
-    if (before.shape != after.shape || before.embedded != after.embedded ||
-        parts.arguments.size() != expected) {
+    const std::optional<Roles> roles = rolesOf(before, parts);
+    if (before.shape != after.shape || before.embedded != after.embedded || !roles ||
+        before.variant != after.variant) {
         return std::nullopt;
     }
     if (before.shape == CallShape::MessageCase && before.elsePart != after.elsePart) {
         return std::nullopt;
     }
-    const std::size_t first = hasCaption ? 1 : 0;
-    const Span message = parts.arguments[first];
-    const Span type = parts.arguments[first + 1];
-    const Span buttons = parts.arguments[first + 2];
-    const Span help = parts.arguments[first + 3];
+    const Span message = *roles->message;
+    const Span type = *roles->type;
+    const Span buttons = *roles->buttons;
+    const Span help = *roles->help;
+    // The argument that a default button follows.
+    const Span beforeDefault = roles->helpFile    ? *roles->helpFile
+                               : roles->positionY ? *roles->positionY
+                                                  : help;
+    // A variant's title is read as its caption whatever it holds; it cannot come or go.
+    if (variantInfo(before.variant).title && (!before.caption || !after.caption)) {
+        return std::nullopt;
+    }
 
     TextEdits edits(text);
     if (!sameCaption(before, after)) {
@@ -315,25 +420,61 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     if (helpContextFragment(before) != helpContextFragment(after)) {
         edits.replace(help, std::string(helpContextFragment(after)));
     }
+    if (!samePosition(before, after)) {
+        if (trimmedText(before.positionX) != trimmedText(after.positionX)) {
+            edits.replace(*roles->positionX,
+                          edits.placed(std::string(trimmedText(after.positionX)), call.begin));
+        }
+        if (trimmedText(before.positionY) != trimmedText(after.positionY)) {
+            edits.replace(*roles->positionY,
+                          edits.placed(std::string(trimmedText(after.positionY)), call.begin));
+        }
+    }
+    if (!sameHelpFile(before, after)) {
+        edits.replace(*roles->helpFile, edits.placed(helpFileCodeText(after), call.begin));
+    }
+    // The buttons' own captions, after the default button: replaced, taken away with the
+    // separator before them, or added after the default button (a new one writes them).
+    const std::optional<std::vector<CustomCaption>> captionsBefore = writtenCaptions(before);
+    const std::optional<std::vector<CustomCaption>> captionsAfter = writtenCaptions(after);
+    std::string captionsAdded;
+    if (captionsBefore != captionsAfter) {
+        if (captionsBefore && captionsAfter) {
+            edits.replace(*roles->customCaptions,
+                          edits.placed(customCaptionsText(*captionsAfter), call.begin));
+        } else if (captionsBefore && after.defaultButton >= 0) {
+            edits.replace(Span{roles->defaultButton->end, roles->customCaptions->end}, {});
+        } else if (captionsAfter) {
+            captionsAdded = separatorLike(edits.between(buttons, help)) +
+                            edits.placed(customCaptionsText(*captionsAfter), call.begin);
+            if (before.defaultButton >= 0 && before.defaultButton == after.defaultButton) {
+                edits.insert(roles->defaultButton->end, std::move(captionsAdded));
+            } else if (before.defaultButton >= 0) {
+                return std::nullopt; // the call is written anew, its other arguments kept
+            }
+        }
+    }
     if (before.defaultButton != after.defaultButton) {
         if (after.defaultButton < 0) {
             // The default button goes with the separator before it.
-            edits.replace(Span{help.end, parts.arguments.back().end}, {});
+            edits.replace(Span{beforeDefault.end, parts.arguments.back().end}, {});
         } else if (before.defaultButton < 0) {
             // A new last argument, with the separator the call writes before its last.
             // After the help context and the comments that end it, before the ')'; right after
             // its last token where a line comment follows it, which would hide the rest.
             std::size_t at = parts.close.begin;
-            while (at > help.end && pascal::isBlank(text[at - 1])) {
+            while (at > beforeDefault.end && pascal::isBlank(text[at - 1])) {
                 --at;
             }
-            if (text.substr(help.end, at - help.end).find("//") != std::string_view::npos) {
-                at = help.end;
+            if (text.substr(beforeDefault.end, at - beforeDefault.end).find("//") !=
+                std::string_view::npos) {
+                at = beforeDefault.end;
             }
             edits.insert(at, separatorLike(edits.between(buttons, help)) +
-                                 std::string(kDialogButtons[after.defaultButton].identifier));
+                                 std::string(kDialogButtons[after.defaultButton].identifier) +
+                                 captionsAdded);
         } else {
-            const Span button = parts.arguments.back();
+            const Span button = *roles->defaultButton;
             edits.replace(button, withQualifiers(button.of(text),
                                                  kDialogButtons[after.defaultButton].identifier));
         }
@@ -354,36 +495,6 @@ std::optional<std::string> editedInPlace(std::string_view text, const LeadingCal
     return edits.applied();
 }
 
-namespace {
-
-// The spans of a call's arguments by what they hold; an absent argument is nothing.
-struct Roles {
-    std::optional<Span> caption, message, type, buttons, help, defaultButton;
-};
-
-std::optional<Roles> rolesOf(const DialogRequest& request, const CallParts& parts) {
-    const bool caption = request.caption.has_value();
-    const std::size_t count = (caption ? 5u : 4u) + (request.defaultButton >= 0 ? 1u : 0u);
-    if (parts.arguments.size() != count) {
-        return std::nullopt;
-    }
-    Roles roles;
-    std::size_t i = 0;
-    if (caption) {
-        roles.caption = parts.arguments[i++];
-    }
-    roles.message = parts.arguments[i++];
-    roles.type = parts.arguments[i++];
-    roles.buttons = parts.arguments[i++];
-    roles.help = parts.arguments[i++];
-    if (request.defaultButton >= 0) {
-        roles.defaultButton = parts.arguments[i];
-    }
-    return roles;
-}
-
-} // namespace
-
 std::vector<LockedPart> lockedParts(std::string_view text, const LeadingCall& call) {
     std::vector<LockedPart> locked;
     const DialogRequest& request = call.request;
@@ -391,17 +502,7 @@ std::vector<LockedPart> lockedParts(std::string_view text, const LeadingCall& ca
         return locked;
     }
     // The arguments' parts in their order.
-    std::vector<DialogPart> parts;
-    if (request.caption) {
-        parts.push_back(DialogPart::Caption);
-    }
-    for (DialogPart part : {DialogPart::Message, DialogPart::DialogType, DialogPart::Buttons,
-                            DialogPart::HelpContext}) {
-        parts.push_back(part);
-    }
-    if (request.defaultButton >= 0) {
-        parts.push_back(DialogPart::DefaultButton);
-    }
+    const std::vector<DialogPart> parts = argumentParts(request);
     for (auto& [index, directive] : inplace::argumentsWithDirectives(text, call.parts)) {
         locked.push_back(LockedPart{parts[index], std::move(directive)});
     }
@@ -427,6 +528,16 @@ std::optional<std::string> lockedChange(std::string_view text, const LeadingCall
                         "the help context holds"};
             case DialogPart::DefaultButton:
                 return {before.defaultButton == after.defaultButton, "the default button holds"};
+            case DialogPart::PositionX:
+            case DialogPart::PositionY:
+                return {before.variant == after.variant && samePosition(before, after),
+                        "the position holds"};
+            case DialogPart::HelpFile:
+                return {before.variant == after.variant && sameHelpFile(before, after),
+                        "the help file holds"};
+            case DialogPart::CustomCaptions:
+                return {writtenCaptions(before) == writtenCaptions(after),
+                        "the custom button captions hold"};
             }
             return {true, ""};
         }();
@@ -457,7 +568,9 @@ std::optional<std::string> keepingArguments(std::string_view text, const Leading
     // without the indentation of the line the call starts on.
     const auto source = [&](Span span) { return reading::codeText(span.of(text), indentation); };
     TextEdits edits(generated);
-    edits.replace(written->parts.name, source(call.parts.name));
+    if (before.variant == written->request.variant) {
+        edits.replace(written->parts.name, source(call.parts.name));
+    }
     const auto keep = [&](const std::optional<Span>& from, const std::optional<Span>& to,
                           bool same) {
         if (from && to && same) {
@@ -470,6 +583,14 @@ std::optional<std::string> keepingArguments(std::string_view text, const Leading
     keep(old->buttons, now->buttons, before.buttons == after.buttons);
     keep(old->help, now->help, helpContextFragment(before) == helpContextFragment(after));
     keep(old->defaultButton, now->defaultButton, before.defaultButton == after.defaultButton);
+    const bool sameVariant = before.variant == after.variant;
+    keep(old->positionX, now->positionX,
+         sameVariant && trimmedText(before.positionX) == trimmedText(after.positionX));
+    keep(old->positionY, now->positionY,
+         sameVariant && trimmedText(before.positionY) == trimmedText(after.positionY));
+    keep(old->helpFile, now->helpFile, sameVariant && sameHelpFile(before, after));
+    keep(old->customCaptions, now->customCaptions,
+         writtenCaptions(before) == writtenCaptions(after));
     return edits.applied();
 }
 

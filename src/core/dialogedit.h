@@ -22,7 +22,19 @@ namespace quorvel {
 editedInPlace(std::string_view text, const LeadingCall& call, const DialogRequest& after);
 
 // The parts of a MessageDlg call, as a part that cannot be changed names them.
-enum class DialogPart { Caption, Message, DialogType, Buttons, HelpContext, DefaultButton };
+enum class DialogPart {
+    Caption, // a variant's title too
+    Message,
+    DialogType,
+    Buttons,
+    HelpContext,
+    DefaultButton,
+    // The variants' own (dialogvariants.h).
+    PositionX,
+    PositionY,
+    HelpFile,
+    CustomCaptions,
+};
 
 using LockedPart = LockedPartOf<DialogPart>;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -34,11 +35,15 @@ std::string lineJoinOf(const DialogRequest& request) {
 // ]'<msg>',\r\n<indent><type>, [<buttons>], <help>[, <default button>])".
 void appendCall(std::string& out, const DialogRequest& request, std::string_view prefix,
                 std::string_view indent) {
+    const DialogVariantInfo& variant = variantInfo(request.variant);
     out += prefix;
     out += request.qualifier;
-    out += kDialogFunction;
+    out += variant.identifier;
     out += '(';
-    if (request.caption) {
+    if (variant.title) {
+        out += request.caption ? captionCodeText(request) : std::string("''");
+        out += ", ";
+    } else if (request.caption) {
         out += captionCodeText(request);
         out += ", ";
     }
@@ -57,9 +62,23 @@ void appendCall(std::string& out, const DialogRequest& request, std::string_view
     out += buttonsFragment(request);
     out += "], ";
     out += helpContextFragment(request);
+    if (variant.position) {
+        out += ", ";
+        out += trimmedText(request.positionX);
+        out += ", ";
+        out += trimmedText(request.positionY);
+    }
+    if (variant.helpFile) {
+        out += ", ";
+        out += helpFileCodeText(request);
+    }
     if (request.defaultButton >= 0 && request.defaultButton < kButtonCount) {
         out += ", ";
         out += kDialogButtons[request.defaultButton].identifier;
+        if (request.customCaptions && variant.customCaptions) {
+            out += ", ";
+            out += customCaptionsText(*request.customCaptions);
+        }
     }
     out += ')';
 }
@@ -112,12 +131,129 @@ std::string unreachableText(const std::vector<int>& results) {
            (results.size() == 1 ? " is not a button" : " are not buttons");
 }
 
+std::optional<std::string> variantProblem(const DialogRequest& request) {
+    const DialogVariantInfo& variant = variantInfo(request.variant);
+    const std::string called(variant.identifier);
+    const auto codeProblem = [](std::string_view what,
+                                std::string_view code) -> std::optional<std::string> {
+        if (const std::optional<std::string> problem = expressionProblem(code)) {
+            return "the " + std::string(what) + " is not one expression: " + *problem;
+        }
+        return std::nullopt;
+    };
+    if (!variant.title && request.caption && request.variant != DialogVariant::MessageDlg) {
+        return called + " takes no caption";
+    }
+    if (variant.position) {
+        if (trimmedText(request.positionX).empty() || trimmedText(request.positionY).empty()) {
+            return called + " needs the position X and Y";
+        }
+        if (auto problem = codeProblem("position X", request.positionX)) {
+            return problem;
+        }
+        if (auto problem = codeProblem("position Y", request.positionY)) {
+            return problem;
+        }
+    }
+    if (variant.helpFile && request.helpFileIsCode) {
+        if (auto problem = codeProblem("help file", request.helpFile)) {
+            return problem;
+        }
+    }
+    if (request.customCaptions) {
+        if (!variant.customCaptions) {
+            return called + " takes no custom button captions";
+        }
+        if (!variant.title && request.caption) {
+            return "MessageDlg with a caption takes no custom button captions";
+        }
+        if (request.defaultButton < 0 || request.defaultButton >= kButtonCount) {
+            return "custom button captions need a default button";
+        }
+        for (const CustomCaption& caption : *request.customCaptions) {
+            if (caption.isCode) {
+                if (auto problem = codeProblem("custom button caption", caption.text)) {
+                    return problem;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string variantNoteText(const DialogRequest& request) {
+    const DialogVariantInfo& variant = variantInfo(request.variant);
+    std::vector<std::string> parts;
+    if (request.variant != DialogVariant::MessageDlg) {
+        parts.emplace_back(variant.identifier);
+    }
+    if (variant.title) {
+        parts.push_back("title " +
+                        (request.caption ? captionCodeText(request) : std::string("''")));
+    }
+    if (variant.position) {
+        parts.push_back("position " + std::string(trimmedText(request.positionX)) + ", " +
+                        std::string(trimmedText(request.positionY)));
+    }
+    if (variant.helpFile) {
+        parts.push_back("help file " + helpFileCodeText(request));
+    }
+    if (request.customCaptions && variant.customCaptions) {
+        std::string captions = "custom captions";
+        for (std::size_t i = 0; i < request.customCaptions->size(); ++i) {
+            captions += (i == 0 ? " " : ", ") + customCaptionCodeText((*request.customCaptions)[i]);
+        }
+        parts.push_back(std::move(captions));
+    }
+    std::string out;
+    for (const std::string& part : parts) {
+        out += (out.empty() ? "" : ", ") + part;
+    }
+    if (!out.empty()) {
+        out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    }
+    return out;
+}
+
+void clearVariant(DialogRequest& request) {
+    if (variantInfo(request.variant).title) {
+        request.caption.reset();
+        request.captionIsCode = false;
+    }
+    request.variant = DialogVariant::MessageDlg;
+    request.positionX.clear();
+    request.positionY.clear();
+    request.helpFile.clear();
+    request.helpFileIsCode = false;
+    request.customCaptions.reset();
+}
+
+std::string helpFileCodeText(const DialogRequest& request) {
+    return request.helpFileIsCode ? std::string(trimmedText(request.helpFile))
+                                  : quotedText(request.helpFile);
+}
+
+std::string customCaptionCodeText(const CustomCaption& caption) {
+    return caption.isCode ? std::string(trimmedText(caption.text)) : quotedText(caption.text);
+}
+
+std::string customCaptionsText(const std::vector<CustomCaption>& captions) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        out += i > 0 ? ", " : "";
+        out += customCaptionCodeText(captions[i]);
+    }
+    return out + "]";
+}
+
 std::uint8_t readinessLevel(const DialogRequest& request) {
     const bool buttons = anyButtonChecked(request);
     const bool returns = anyReturnValueChecked(request);
-    // Code that cannot stand in an argument's place counts as no message at all.
+    // Code that cannot stand in an argument's place counts as no message at all, and so do
+    // parts that the variant cannot take.
     if (request.message.empty() || (request.messageIsCode && expressionProblem(request.message)) ||
-        (request.caption && request.captionIsCode && expressionProblem(*request.caption))) {
+        (request.caption && request.captionIsCode && expressionProblem(*request.caption)) ||
+        variantProblem(request)) {
         return 0;
     }
     if (buttons && returns) {

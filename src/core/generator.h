@@ -5,6 +5,7 @@
 // call templates. Text is UTF-8 in std::string with CR LF line breaks.
 #pragma once
 
+#include "dialogvariants.h"
 #include "literal.h"
 #include "request.h"
 #include "text.h"
@@ -20,6 +21,13 @@
 namespace quorvel {
 
 using CaseBranch = CaseBranchOf<kReturnValueCount>;
+
+// A button's own caption of a call with CustomButtonCaptions: literal text, or code text.
+struct CustomCaption {
+    std::string text;
+    bool isCode = false;
+    bool operator==(const CustomCaption&) const = default;
+};
 
 // The state of the main window's inputs, read when a command runs. Default-constructed,
 // it is the window's start-up state (message empty).
@@ -59,6 +67,18 @@ struct DialogRequest {
     std::vector<CaseBranch> branches;
     std::optional<std::string> elsePart;
 
+    // The function of MessageDlg's family called (dialogvariants.h) and its parts beyond
+    // MessageDlg's, each written only where the variant has it: the position X and Y (code
+    // text), the help file's name (literal text, or code text with helpFileIsCode), and the
+    // buttons' own captions after the default button (none: the library's). The title of
+    // TaskMessageDlg and TaskMessageDlgPos is the caption, written first ('' for none).
+    DialogVariant variant = DialogVariant::MessageDlg;
+    std::string positionX;
+    std::string positionY;
+    std::string helpFile;
+    bool helpFileIsCode = false;
+    std::optional<std::vector<CustomCaption>> customCaptions;
+
     DialogRequest() {
         buttons[0] = true;      // OK
         returnValues[0] = true; // OK
@@ -76,6 +96,25 @@ struct DialogRequest {
 // What the page's note and quorvel-gen's warning say of them: "mrOk cannot come back: OK is
 // not a button"; empty for none.
 [[nodiscard]] std::string unreachableText(const std::vector<int>& results);
+
+// Why the request's variant cannot be written with the parts it holds ("MessageDlgPos needs
+// the position X and Y"), or nothing; a request of plain MessageDlg without custom captions
+// always can. A request with a problem counts as having no message (readinessLevel).
+[[nodiscard]] std::optional<std::string> variantProblem(const DialogRequest& request);
+
+// What a window's note says of the variant's parts beyond MessageDlg's, as they would be
+// written: "MessageDlgPos, position P.X, P.Y", "TaskMessageDlg, title 'Close', custom
+// captions 'Save', 'Drop'". Empty for plain MessageDlg without custom captions.
+[[nodiscard]] std::string variantNoteText(const DialogRequest& request);
+// The request as plain MessageDlg: the variant's parts taken away (a title with them).
+void clearVariant(DialogRequest& request);
+
+// What stands in the help file's place and in a custom caption's: the code as it is, or the
+// literal in quotes.
+[[nodiscard]] std::string helpFileCodeText(const DialogRequest& request);
+[[nodiscard]] std::string customCaptionCodeText(const CustomCaption& caption);
+// The custom captions as written after the default button: "['Save', 'Don''t Save']".
+[[nodiscard]] std::string customCaptionsText(const std::vector<CustomCaption>& captions);
 
 // Readiness level 0 to 4.
 [[nodiscard]] std::uint8_t readinessLevel(const DialogRequest& request);

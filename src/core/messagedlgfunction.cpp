@@ -10,6 +10,7 @@
 #include "lexer.h"
 #include "vocabulary.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorvel::messagedlg {
@@ -60,11 +61,17 @@ const DialogFunction kFunction{
     "messagedlg",
     "MessageDlg",
     "MessageDlg",
-    [](std::string_view name) { return pascal::sameName(name, kDialogFunction); },
+    [](std::string_view name) {
+        return std::ranges::any_of(kDialogVariants, [name](const DialogVariantInfo& info) {
+            return pascal::sameName(name, info.identifier);
+        });
+    },
     [](std::string_view text) { return anyReading(kFunction, readCall(text)); },
     [](std::string_view text) { return anyLeadingReading(kFunction, readLeadingCall(text)); },
     [](const AnyRequest& request) { return generate(requestOf(request)); },
-    [](const AnyRequest&) -> std::string_view { return "MessageDlg"; },
+    [](const AnyRequest& request) -> std::string_view {
+        return variantInfo(requestOf(request).variant).identifier;
+    },
     edited,
     locked,
 };

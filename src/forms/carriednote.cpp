@@ -29,6 +29,10 @@ QList<NotePart> callNoteParts(Comparison comparison, bool embedded) {
     return parts;
 }
 
+NotePart lockedNotePart(const QString& name, const std::string& directive) {
+    return {QString::fromUtf8(kLockedNote).arg(name, QString::fromStdString(directive)), QString()};
+}
+
 QString noteText(const QList<NotePart>& parts) {
     QStringList shown;
     for (const NotePart& part : parts) {

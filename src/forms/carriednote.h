@@ -10,6 +10,8 @@
 
 #include <QList>
 #include <QString>
+#include <string>
+#include <vector>
 
 class QLabel;
 
@@ -28,6 +30,18 @@ inline constexpr char kCarriedFlagsLink[] = "flags";
 // The parts that a call's comparison and place give the note: "Compares <>", with its link,
 // and "Inside a statement".
 [[nodiscard]] QList<NotePart> callNoteParts(Comparison comparison, bool embedded);
+
+// The part that names a part of the call a compiler directive fixes: "Caption fixed by
+// {$IFDEF X}".
+[[nodiscard]] NotePart lockedNotePart(const QString& name, const std::string& directive);
+
+// Appends the part of each fixed part, named by nameOf(locked) (a QString or UTF-8 text).
+template <typename Locked, typename NameOf>
+void appendLockedParts(QList<NotePart>& parts, const std::vector<Locked>& locked, NameOf nameOf) {
+    for (const Locked& part : locked) {
+        parts.append(lockedNotePart(QString(nameOf(part)), part.directive));
+    }
+}
 
 // The note as it reads, links included, without markup: what its width is measured on.
 [[nodiscard]] QString noteText(const QList<NotePart>& parts);

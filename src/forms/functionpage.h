@@ -11,16 +11,22 @@
 #include "core/dialogfunction.h"
 
 #include <QList>
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QAction;
+class QLabel;
+
 namespace quorvel {
 
 namespace platform {
+class TBitBtn;
 class TSynEdit;
 } // namespace platform
 
@@ -33,12 +39,18 @@ struct PageHost {
     std::function<bool(const std::string&)> mayWrite;
     // Told each text written.
     std::function<void(const std::string&)> generated;
+
+    // What Start does with the text a page generated: the pane emptied, then, where there is
+    // no text, the not-ready box (saying why, where given), else the text written into the
+    // pane if it may be. Whether it was written.
+    bool write(const std::optional<std::string>& text, const std::string& why = {}) const;
 };
 
 class TFunctionPage : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    TFunctionPage(QWidget* parent, const PageHost& host);
+    ~TFunctionPage() override;
 
     // Builds the page's controls, once.
     void build() {
@@ -56,14 +68,53 @@ public:
     // compiler directive fixes fixed: their controls disabled, the note naming each.
     virtual void setCall(std::string_view text, const AnyLeadingCall& call) = 0;
     // The page's controls in tab order.
-    [[nodiscard]] virtual QList<QWidget*> tabStops() const = 0;
+    [[nodiscard]] virtual QList<QWidget*> tabStops() const { return tabStops_; }
 
 protected:
     // Builds the controls from the page's stored layout, whose top widget's name is the
     // tab's (FunctionPage::tabName).
     virtual void buildControls() = 0;
 
+    // What every page's controls have alike, set up by its buildControls:
+    // The commands' buttons: their pictures, and clicks that run start, preview (a page
+    // without Preview passes none for both) and Copy, which puts the pane's text on the
+    // clipboard (or runs onCopy, where given). Each runs through the guard.
+    void setUpCommands(platform::TBitBtn* start, std::function<void()> onStart,
+                       platform::TBitBtn* preview, std::function<void()> onPreview,
+                       platform::TBitBtn* copy, std::function<void()> onCopy = {});
+    // What Copy does unless the page says otherwise.
+    void copyPane() const;
+    // Takes as the page's tab stops its controls in the order its layout gives Tab, from
+    // first round to first again: each that Tab reaches, and the radio buttons all three
+    // (each is a stop while selected).
+    void takeTabStops(QWidget* first);
+    // Gives a text field (a TRichEdit or a TEdit) the switch, in its context menu, that
+    // says its text is code: the entry's text and object name, the request's flag it sets
+    // and the code that the field's literal text is as Start writes it. Ticking the switch
+    // puts that code into the field; either way the field then shows as the flag says.
+    QAction* addCodeSwitch(QWidget* field, const char* entry, const char* objectName,
+                           std::function<bool&()> isCode, std::function<std::string()> literal);
+    // Shows each code switch ticked where its flag is set, and its field in the pane's
+    // font while its text is code.
+    void showCodeLooks();
+    // Sets up the note on what the page holds without a control of its own: hidden until
+    // there is something to note, its "clear" links running linkClicked with their names
+    // (a page whose note has no link passes none).
+    void setUpNote(QLabel* note, std::function<void(const QString& link)> linkClicked = {});
+
+    const PageHost host_;
+    QList<QWidget*> tabStops_;
+
 private:
+    struct CodeSwitch {
+        QAction* action;
+        QWidget* field;
+        std::function<bool&()> isCode;
+        std::function<std::string()> literal;
+    };
+    void codeSwitchClicked(const CodeSwitch& codeSwitch, bool checked);
+
+    std::vector<CodeSwitch> codeSwitches_;
     bool built_ = false;
 };
 
@@ -87,6 +138,10 @@ public:
     virtual void setLockedParts(std::vector<Locked> locked) = 0;
 };
 
+// A message as a preview's dialog shows it: literal text with its line breaks as Break
+// Lines has them, code as far as it can be shown.
+[[nodiscard]] std::string previewText(const std::string& text, bool isCode, bool breakLines);
+
 // A function's row of the window's pages.
 struct FunctionPage {
     const DialogFunction& call;
@@ -94,6 +149,10 @@ struct FunctionPage {
     const char* caption; // the tab's caption
     // The page, its controls not built yet.
     TFunctionPage* (*make)(QWidget* parent, const PageHost& host);
+    // A further page of the same function (MessageDlg's variants), whose tab follows those
+    // of the table's own rows, before the rows a build adds; none for none. The window gives calls
+    // read to the function's first page.
+    const FunctionPage& (*next)() = nullptr;
 };
 
 // A row's make for a page class built from its parent and host.
@@ -101,9 +160,10 @@ template <typename Page> TFunctionPage* makePage(QWidget* parent, const PageHost
     return new Page(parent, host);
 }
 
-// Every row, in the functions' order: the program's table (forms/functiontable.cpp).
+// Every row, in the functions' order, then the rows' further pages: the program's table
+// (forms/functiontable.cpp).
 [[nodiscard]] std::span<const FunctionPage* const> functionPages();
-// The functions of those rows, in their order.
+// The functions of those rows, in their order, each once.
 [[nodiscard]] FunctionList pageFunctions();
 
 } // namespace quorvel

@@ -9,6 +9,11 @@
 
 #include "forms/functionpage.h"
 
+#include <cstddef>
+#include <iterator>
+#include <span>
+#include <vector>
+
 #define QUORVEL_DECLARE_ROW(NAME)                                                                  \
     namespace quorvel::NAME {                                                                      \
     const FunctionPage& page();                                                                    \
@@ -20,9 +25,30 @@ namespace quorvel {
 
 std::span<const FunctionPage* const> functionPages() {
 #define QUORVEL_ROW(NAME) &NAME::page(),
-    static const FunctionPage* const rows[] = {QUORVEL_DIALOG_FUNCTIONS(QUORVEL_ROW)};
+    static const std::vector<const FunctionPage*> pages = [] {
+        const FunctionPage* const rows[] = {QUORVEL_DIALOG_FUNCTIONS(QUORVEL_ROW)};
+        // The table's own rows' pages, then their further pages, then the rows a build adds
+        // (QUORVEL_EXTRA_FUNCTIONS) with theirs: each row's tab keeps its place.
+#define QUORVEL_COUNT(NAME) +1
+        constexpr std::size_t extraRows = 0 QUORVEL_EXTRA_FUNCTIONS(QUORVEL_COUNT);
+#undef QUORVEL_COUNT
+        const std::size_t ownRows = std::size(rows) - extraRows;
+        std::vector<const FunctionPage*> out;
+        const auto take = [&out](std::span<const FunctionPage* const> some) {
+            out.insert(out.end(), some.begin(), some.end());
+            for (const FunctionPage* row : some) {
+                for (const FunctionPage* page = row; page->next != nullptr;) {
+                    page = &page->next();
+                    out.push_back(page);
+                }
+            }
+        };
+        take(std::span(rows).first(ownRows));
+        take(std::span(rows).subspan(ownRows));
+        return out;
+    }();
 #undef QUORVEL_ROW
-    return rows;
+    return pages;
 }
 
 } // namespace quorvel

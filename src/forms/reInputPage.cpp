@@ -3,7 +3,6 @@
 
 #include "reInputPage.h"
 
-#include "buttonpictures.h"
 #include "carriednote.h"
 #include "core/inplace.h"
 #include "core/inputfunction.h"
@@ -13,7 +12,6 @@
 #include "core/texts.h"
 #include "core/vocabulary.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/inputform.h"
 #include "platform/widgets/messagedlg.h"
 #include "platform/widgets/tbitbtn.h"
@@ -39,9 +37,6 @@ using input::InputText;
 
 namespace {
 
-constexpr std::array<const char*, 3> kIsCodeEntries{
-    "Caption is Pascal code", "Prompt is Pascal code", "Default is Pascal code"};
-
 // A text as the dialog shows it: a literal as it is, code as far as it can be shown.
 std::string shownText(const InputText& text) {
     return text.isCode ? codePreviewText(text.text) : text.text;
@@ -63,7 +58,7 @@ std::vector<std::string> linesOf(std::string_view text) {
 
 } // namespace
 
-TInputPage::TInputPage(QWidget* parent, const PageHost& host) : TRequestPage(parent), host_(host) {}
+TInputPage::TInputPage(QWidget* parent, const PageHost& host) : TRequestPage(parent, host) {}
 
 TInputPage::~TInputPage() = default;
 
@@ -76,34 +71,25 @@ void TInputPage::buildControls() {
     }
     ui->CB_Input_Function->setDropDownCount(ui->CB_Input_Function->count());
     shapes_ = {ui->RB_Input_Call, ui->RB_Input_Assign, ui->RB_Input_Then, ui->RB_Input_NotThen};
-    ui->Button_Input_Start->setPicture(buttonPictureFiles(QStringLiteral("start")));
-    ui->Button_Input_Preview->setPicture(buttonPictureFiles(QStringLiteral("preview")));
-    ui->Button_Input_CopyToClipboard->setPicture(buttonPictureFiles(QStringLiteral("copy")));
-
-    QWidget* widget = ui->Edit_Input_Caption;
-    do {
-        if (isAncestorOf(widget) && !widget->focusProxy() &&
-            ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(widget))) {
-            tabStops_ << widget;
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != ui->Edit_Input_Caption);
-
-    const std::array<QWidget*, 3> fields{ui->Edit_Input_Caption, ui->Input_RichEdit_Prompt,
-                                         ui->Edit_Input_Default};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        isCode_[i] = new QAction(QString::fromUtf8(kIsCodeEntries[i]), this);
-        isCode_[i]->setCheckable(true);
-        fields[i]->addAction(isCode_[i]);
-        if (qobject_cast<QLineEdit*>(fields[i]) != nullptr) {
-            fields[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
-        }
-    }
-    isCode_[0]->setObjectName(QStringLiteral("MenuInput_CaptionIsCode"));
-    isCode_[1]->setObjectName(QStringLiteral("MenuInput_PromptIsCode"));
-    isCode_[2]->setObjectName(QStringLiteral("MenuInput_DefaultIsCode"));
-    ui->Label_Input_Carried->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    ui->Label_Input_Carried->hide();
+    takeTabStops(ui->Edit_Input_Caption);
+    setUpCommands(
+        ui->Button_Input_Start, [this] { Input_Start(); }, ui->Button_Input_Preview,
+        [this] { Input_Preview(); }, ui->Button_Input_CopyToClipboard);
+    // The text fields' code switches; each turns the field's literal into the code Start
+    // writes for it.
+    isCode_[0] = addCodeSwitch(
+        ui->Edit_Input_Caption, "Caption is Pascal code", "MenuInput_CaptionIsCode",
+        [this]() -> bool& { return carried_.caption.isCode; },
+        [this] { return input::inputTextSource(Request().caption); });
+    isCode_[1] = addCodeSwitch(
+        ui->Input_RichEdit_Prompt, "Prompt is Pascal code", "MenuInput_PromptIsCode",
+        [this]() -> bool& { return carried_.prompt.isCode; },
+        [this] { return input::promptSource(Request()); });
+    isCode_[2] = addCodeSwitch(
+        ui->Edit_Input_Default, "Default is Pascal code", "MenuInput_DefaultIsCode",
+        [this]() -> bool& { return carried_.defaultValue.isCode; },
+        [this] { return input::inputTextSource(Request().defaultValue); });
+    setUpNote(ui->Label_Input_Carried);
 
     bindHandlers();
     setRequest(InputRequest{});
@@ -111,20 +97,10 @@ void TInputPage::buildControls() {
 
 void TInputPage::bindHandlers() {
     const auto guarded = [](auto action) { return [action] { platform::guard(action); }; };
-    connect(ui->Button_Input_Start, &QPushButton::clicked, this,
-            guarded([this] { Input_Start(); }));
-    connect(ui->Button_Input_Preview, &QPushButton::clicked, this,
-            guarded([this] { Input_Preview(); }));
-    connect(ui->Button_Input_CopyToClipboard, &QPushButton::clicked, this,
-            guarded([this] { Input_CopyToClipboard(); }));
     connect(ui->CB_Input_Function, &QComboBox::currentIndexChanged, this,
             guarded([this] { showFunction(); }));
     for (QRadioButton* shape : shapes_) {
         connect(shape, &QRadioButton::toggled, this, guarded([this] { showFunction(); }));
-    }
-    for (int i = 0; i < static_cast<int>(isCode_.size()); ++i) {
-        connect(isCode_[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i](bool checked) { platform::guard([&] { codeSwitched(i, checked); }); });
     }
 }
 
@@ -165,43 +141,6 @@ void TInputPage::showFunction() {
     ui->Edit_Input_Assignee->setEnabled(!carried_.embedded && checkedShape() == InputShape::Assign);
 }
 
-void TInputPage::showCodeLooks() {
-    const std::array<const InputText*, 3> texts{&carried_.caption, &carried_.prompt,
-                                                &carried_.defaultValue};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        isCode_[i]->setChecked(texts[i]->isCode);
-    }
-    ui->Edit_Input_Caption->setFont(carried_.caption.isCode ? host_.pane->font() : font());
-    ui->Edit_Input_Default->setFont(carried_.defaultValue.isCode ? host_.pane->font() : font());
-    if (carried_.prompt.isCode != ui->Input_RichEdit_Prompt->hasCodeLook()) {
-        ui->Input_RichEdit_Prompt->setCodeLook(
-            carried_.prompt.isCode ? std::optional<QFont>(host_.pane->font()) : std::nullopt);
-    }
-}
-
-void TInputPage::codeSwitched(int field, bool checked) {
-    const std::array<InputText*, 3> texts{&carried_.caption, &carried_.prompt,
-                                          &carried_.defaultValue};
-    InputText& text = *texts[static_cast<std::size_t>(field)];
-    if (checked != text.isCode && checked) {
-        // The literal that Start writes for the field, as code.
-        const InputRequest request = Request();
-        switch (field) {
-        case 0:
-            ui->Edit_Input_Caption->SetText(input::inputTextSource(request.caption));
-            break;
-        case 1:
-            ui->Input_RichEdit_Prompt->SetText(input::promptSource(request));
-            break;
-        default:
-            ui->Edit_Input_Default->SetText(input::inputTextSource(request.defaultValue));
-            break;
-        }
-    }
-    text.isCode = checked;
-    showCodeLooks();
-}
-
 void TInputPage::setLockedParts(std::vector<InputLockedPart> locked) {
     locked_ = std::move(locked);
     showFunction();
@@ -210,13 +149,11 @@ void TInputPage::setLockedParts(std::vector<InputLockedPart> locked) {
 
 void TInputPage::showCarriedNote() {
     QList<NotePart> parts = callNoteParts(Comparison::Equal, carried_.embedded);
-    for (const InputLockedPart& locked : locked_) {
+    appendLockedParts(parts, locked_, [](const InputLockedPart& locked) {
         QString argument = QString::fromStdString(locked.argument);
         argument[0] = argument[0].toUpper();
-        parts.append(
-            {QString::fromUtf8(kLockedNote).arg(argument, QString::fromStdString(locked.directive)),
-             QString()});
-    }
+        return argument;
+    });
     showNote(ui->Label_Input_Carried, parts);
 }
 
@@ -267,19 +204,7 @@ void TInputPage::setRequest(const InputRequest& request) {
 // ---- The commands --------------------------------------------------------------------
 
 bool TInputPage::Input_Start() {
-    host_.pane->clearLines();
-    std::optional<std::string> text = input::generate(Request());
-    if (!text) {
-        platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
-    }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(input::generate(Request()));
 }
 
 bool TInputPage::Input_Preview() {
@@ -306,10 +231,6 @@ bool TInputPage::Input_Preview() {
     }
     platform::InputDialog(shownText(request.caption), lines);
     return true;
-}
-
-void TInputPage::Input_CopyToClipboard() {
-    platform::setClipboardText(host_.pane->wholeText());
 }
 
 // ---- The page's row ----------------------------------------------------------------

@@ -34,7 +34,6 @@ public:
     ~TInputPage() override;
 
     using TRequestPage::setRequest;
-    QList<QWidget*> tabStops() const override { return tabStops_; }
 
     void setRequest(const input::InputRequest& request) override;
     void setLockedParts(std::vector<InputLockedPart> locked) override;
@@ -44,7 +43,6 @@ public:
     // The commands; Start and Preview return whether the request was ready.
     bool Input_Start();
     bool Input_Preview();
-    void Input_CopyToClipboard();
 
 protected:
     void buildControls() override;
@@ -54,17 +52,13 @@ private:
     // Enables the fields the function and the shape take, and the shapes the function can
     // stand in.
     void showFunction();
-    void showCodeLooks();
     void showCarriedNote();
-    void codeSwitched(int field, bool checked);
     input::InputShape checkedShape() const;
 
-    PageHost host_;
     std::unique_ptr<Ui::TInputPage> ui;
     // The code switches of the caption, the prompt and the default.
     std::array<QAction*, 3> isCode_{};
     std::array<QRadioButton*, 4> shapes_{};
-    QList<QWidget*> tabStops_;
     // What the page holds of the call last set without a control of its own.
     input::InputRequest carried_;
     std::vector<InputLockedPart> locked_;

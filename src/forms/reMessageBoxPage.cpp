@@ -3,7 +3,6 @@
 
 #include "reMessageBoxPage.h"
 
-#include "buttonpictures.h"
 #include "carriednote.h"
 #include "core/generator.h"
 #include "core/messageboxfunction.h"
@@ -11,7 +10,6 @@
 #include "core/texts.h"
 #include "core/vocabulary.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/messagedlg.h"
 #include "platform/widgets/tbitbtn.h"
@@ -33,22 +31,8 @@
 
 namespace quorvel {
 
-namespace {
-
-// A literal text as the box shows it, or code as far as it can be shown.
-std::string shownText(const std::string& text, bool isCode, bool breakLines) {
-    if (isCode) {
-        return codePreviewText(text);
-    }
-    std::string out;
-    appendMessageText(out, text, breakLines, true);
-    return out;
-}
-
-} // namespace
-
 TMessageBoxPage::TMessageBoxPage(QWidget* parent, const PageHost& host)
-    : TRequestPage(parent), host_(host) {}
+    : TRequestPage(parent, host) {}
 
 TMessageBoxPage::~TMessageBoxPage() = default;
 
@@ -73,34 +57,23 @@ void TMessageBoxPage::buildControls() {
           ui->CB_MsgBox_Modality, ui->CB_MsgBox_Function}) {
         box->setDropDownCount(box->count());
     }
-    ui->Button_MsgBox_Start->setPicture(buttonPictureFiles(QStringLiteral("start")));
-    ui->Button_MsgBox_Preview->setPicture(buttonPictureFiles(QStringLiteral("preview")));
-    ui->Button_MsgBox_CopyToClipboard->setPicture(buttonPictureFiles(QStringLiteral("copy")));
-
-    // The page's controls in the order its layout gives Tab, for the window to take in (the
-    // radio buttons all three: each is a stop while selected).
-    QWidget* widget = ui->MsgBox_RichEdit1;
-    do {
-        if (isAncestorOf(widget) && !widget->focusProxy() &&
-            ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(widget))) {
-            tabStops_ << widget;
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != ui->MsgBox_RichEdit1);
-
+    takeTabStops(ui->MsgBox_RichEdit1);
+    setUpCommands(
+        ui->Button_MsgBox_Start, [this] { MsgBox_Start(); }, ui->Button_MsgBox_Preview,
+        [this] { MsgBox_Preview(); }, ui->Button_MsgBox_CopyToClipboard);
     // The text fields' code switches, in their context menus.
-    messageIsCode_ = new QAction(QString::fromUtf8(kMessageIsCodeEntry), this);
-    messageIsCode_->setObjectName(QStringLiteral("MenuMsgBox_MessageIsCode"));
-    messageIsCode_->setCheckable(true);
-    ui->MsgBox_RichEdit1->addAction(messageIsCode_);
-    captionIsCode_ = new QAction(QString::fromUtf8(kCaptionIsCodeEntry), this);
-    captionIsCode_->setObjectName(QStringLiteral("MenuMsgBox_CaptionIsCode"));
-    captionIsCode_->setCheckable(true);
-    ui->Edit_MsgBox_Caption->addAction(captionIsCode_);
-    ui->Edit_MsgBox_Caption->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The note on the rest, which shows only while there is something to note.
-    ui->Label_MsgBox_Carried->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    ui->Label_MsgBox_Carried->hide();
+    messageIsCode_ = addCodeSwitch(
+        ui->MsgBox_RichEdit1, kMessageIsCodeEntry, "MenuMsgBox_MessageIsCode",
+        [this]() -> bool& { return carried_.messageIsCode; },
+        [this] {
+            return literalCode(ui->MsgBox_RichEdit1->Text(), ui->CB_MsgBox_BreakLines->isChecked());
+        });
+    captionIsCode_ = addCodeSwitch(
+        ui->Edit_MsgBox_Caption, kCaptionIsCodeEntry, "MenuMsgBox_CaptionIsCode",
+        [this]() -> bool& { return carried_.captionIsCode; },
+        [this] { return quotedText(ui->Edit_MsgBox_Caption->Text()); });
+    setUpNote(ui->Label_MsgBox_Carried,
+              [this](const QString& link) { MsgBox_CarriedLinkClick(link); });
 
     bindHandlers();
     setRequest(MessageBoxRequest{});
@@ -108,24 +81,11 @@ void TMessageBoxPage::buildControls() {
 
 void TMessageBoxPage::bindHandlers() {
     const auto guarded = [](auto action) { return [action] { platform::guard(action); }; };
-    connect(ui->Button_MsgBox_Start, &QPushButton::clicked, this,
-            guarded([this] { MsgBox_Start(); }));
-    connect(ui->Button_MsgBox_Preview, &QPushButton::clicked, this,
-            guarded([this] { MsgBox_Preview(); }));
-    connect(ui->Button_MsgBox_CopyToClipboard, &QPushButton::clicked, this,
-            guarded([this] { MsgBox_CopyToClipboard(); }));
     connect(ui->CB_MsgBox_Buttons, &QComboBox::currentIndexChanged, this,
             guarded([this] { showButtonSet(); }));
     connect(ui->CB_MsgBox_Help, &QCheckBox::toggled, this, guarded([this] { showButtonSet(); }));
     connect(ui->CB_MsgBox_Function, &QComboBox::currentIndexChanged, this,
             guarded([this] { showFunction(); }));
-    connect(messageIsCode_, &QAction::triggered, this,
-            [this](bool checked) { platform::guard([&] { MsgBox_MessageIsCodeClick(checked); }); });
-    connect(captionIsCode_, &QAction::triggered, this,
-            [this](bool checked) { platform::guard([&] { MsgBox_CaptionIsCodeClick(checked); }); });
-    connect(ui->Label_MsgBox_Carried, &QLabel::linkActivated, this, [this](const QString& link) {
-        platform::guard([&] { MsgBox_CarriedLinkClick(link); });
-    });
 }
 
 // ---- Shown state ---------------------------------------------------------------------
@@ -182,39 +142,6 @@ void TMessageBoxPage::showLockedParts() {
     showFunction();
 }
 
-void TMessageBoxPage::showCodeLooks() {
-    messageIsCode_->setChecked(carried_.messageIsCode);
-    if (carried_.messageIsCode != ui->MsgBox_RichEdit1->hasCodeLook()) {
-        ui->MsgBox_RichEdit1->setCodeLook(
-            carried_.messageIsCode ? std::optional<QFont>(host_.pane->font()) : std::nullopt);
-    }
-    captionIsCode_->setChecked(carried_.captionIsCode);
-    ui->Edit_MsgBox_Caption->setFont(carried_.captionIsCode ? host_.pane->font() : font());
-}
-
-void TMessageBoxPage::MsgBox_MessageIsCodeClick(bool checked) {
-    if (checked != carried_.messageIsCode) {
-        if (checked) {
-            // The literal that Start writes for the text, as code.
-            ui->MsgBox_RichEdit1->SetText(
-                literalCode(ui->MsgBox_RichEdit1->Text(), ui->CB_MsgBox_BreakLines->isChecked()));
-        }
-        carried_.messageIsCode = checked;
-    }
-    showCodeLooks();
-}
-
-void TMessageBoxPage::MsgBox_CaptionIsCodeClick(bool checked) {
-    if (checked != carried_.captionIsCode) {
-        if (checked) {
-            // The literal that Start writes for the caption, as code.
-            ui->Edit_MsgBox_Caption->SetText(quotedText(ui->Edit_MsgBox_Caption->Text()));
-        }
-        carried_.captionIsCode = checked;
-    }
-    showCodeLooks();
-}
-
 void TMessageBoxPage::MsgBox_CarriedLinkClick(const QString& link) {
     if (link == QLatin1String(kComparisonLink)) {
         carried_.comparison = Comparison::Equal;
@@ -226,15 +153,12 @@ void TMessageBoxPage::MsgBox_CarriedLinkClick(const QString& link) {
 
 void TMessageBoxPage::showCarriedNote() {
     QList<NotePart> parts = callNoteParts(carried_.comparison, carried_.embedded);
-    for (const BoxLockedPart& locked : locked_) {
-        const char* name = locked.part == BoxPart::Handle    ? "Handle"
-                           : locked.part == BoxPart::Message ? "Text"
-                           : locked.part == BoxPart::Caption ? "Caption"
-                                                             : "Flags";
-        parts.append({QString::fromUtf8(kLockedNote)
-                          .arg(QString::fromUtf8(name), QString::fromStdString(locked.directive)),
-                      QString()});
-    }
+    appendLockedParts(parts, locked_, [](const BoxLockedPart& locked) {
+        return locked.part == BoxPart::Handle    ? "Handle"
+               : locked.part == BoxPart::Message ? "Text"
+               : locked.part == BoxPart::Caption ? "Caption"
+                                                 : "Flags";
+    });
     // The flags that the page has no control for, unless the flags are fixed.
     QStringList flags;
     for (int i = 0; i < kBoxCarriedFlagCount; ++i) {
@@ -313,19 +237,7 @@ ShapeButtons TMessageBoxPage::shapeButtons() const {
 // ---- The commands --------------------------------------------------------------------
 
 bool TMessageBoxPage::MsgBox_Start() {
-    host_.pane->clearLines();
-    std::optional<std::string> text = generate(Request());
-    if (!text) {
-        platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
-    }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(generate(Request()));
 }
 
 bool TMessageBoxPage::MsgBox_Preview() {
@@ -333,14 +245,10 @@ bool TMessageBoxPage::MsgBox_Preview() {
         return false;
     }
     const MessageBoxRequest request = Request();
-    platform::MessageBox(shownText(request.message, request.messageIsCode, request.breakLines),
+    platform::MessageBox(previewText(request.message, request.messageIsCode, request.breakLines),
                          request.captionIsCode ? codePreviewText(request.caption) : request.caption,
                          request.buttonSet, request.help, request.icon, request.defaultButton);
     return true;
-}
-
-void TMessageBoxPage::MsgBox_CopyToClipboard() {
-    platform::setClipboardText(host_.pane->wholeText());
 }
 
 // ---- The page's row ----------------------------------------------------------------

@@ -36,7 +36,6 @@ public:
     ~TMessageBoxPage() override;
 
     using TRequestPage::setRequest;
-    QList<QWidget*> tabStops() const override { return tabStops_; }
 
     // Sets every input control from request; the output pane stays as it is. Every part is
     // free again.
@@ -50,7 +49,6 @@ public:
     // The commands; Start and Preview return whether the request was ready.
     bool MsgBox_Start();
     bool MsgBox_Preview();
-    void MsgBox_CopyToClipboard();
 
 protected:
     void buildControls() override;
@@ -61,19 +59,14 @@ private:
     // give, the default buttons it has, the handle field.
     void showButtonSet();
     void showFunction();
-    void showCodeLooks();
     // Enables the controls of the parts that are not fixed, disables the others.
     void showLockedParts();
     bool fixed(BoxPart part) const;
-    void MsgBox_MessageIsCodeClick(bool checked);
-    void MsgBox_CaptionIsCodeClick(bool checked);
     // Takes away the part of the note a link names.
     void MsgBox_CarriedLinkClick(const QString& link);
     // The note on what the page holds without a control of its own.
     void showCarriedNote();
     ShapeButtons shapeButtons() const;
-
-    PageHost host_;
 
     std::unique_ptr<Ui::TMessageBoxPage> ui;
     // The result boxes, indexed as kBoxResults, and the other flags' boxes, as
@@ -85,7 +78,6 @@ private:
     QStringList defaultButtonCaptions_;
     QAction* messageIsCode_ = nullptr;
     QAction* captionIsCode_ = nullptr;
-    QList<QWidget*> tabStops_;
 
     // What the page holds of the call last set without a control of its own: code texts'
     // mode, the comparison, a call inside another statement, a case's statements.

@@ -3,14 +3,12 @@
 
 #include "reMessageDlgPage.h"
 
-#include "buttonpictures.h"
 #include "carriednote.h"
 #include "core/convert.h"
 #include "core/messagedlgfunction.h"
 #include "core/pascalcode.h"
 #include "core/texts.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
 #include "platform/widgets/tbitbtn.h"
 #include "platform/widgets/tcombobox.h"
@@ -52,6 +50,14 @@ const char* lockedPartName(DialogPart part) {
         return "Help context";
     case DialogPart::DefaultButton:
         return "Default button";
+    case DialogPart::PositionX:
+        return "Position X";
+    case DialogPart::PositionY:
+        return "Position Y";
+    case DialogPart::HelpFile:
+        return "Help file";
+    case DialogPart::CustomCaptions:
+        return "Button captions";
     }
     return "";
 }
@@ -73,37 +79,24 @@ std::array<QCheckBox*, N> boxesOf(QWidget* form, const Table& table) {
 } // namespace
 
 TMessageDlgPage::TMessageDlgPage(QWidget* parent, const PageHost& host)
-    : TRequestPage(parent), host_(host) {}
+    : TRequestPage(parent, host) {}
 
 TMessageDlgPage::~TMessageDlgPage() = default;
 
 void TMessageDlgPage::buildControls() {
     ui = std::make_unique<Ui::TMessageDlgPage>();
     ui->setupUi(this);
-    ui->Button_MsgDlg_Start->setPicture(buttonPictureFiles(QStringLiteral("start")));
-    ui->Button_MsgDlg_CopyToClipboard->setPicture(buttonPictureFiles(QStringLiteral("copy")));
-    ui->Button_MsgDlg_Preview->setPicture(buttonPictureFiles(QStringLiteral("preview")));
     ButtonBoxes = boxesOf<kButtonCount>(this, kDialogButtons);
     ReturnValueBoxes = boxesOf<kReturnValueCount>(this, kReturnValues);
 
-    // The page's controls in the order its layout gives Tab, for the window to take in (the
-    // radio buttons all three: each is a stop while selected).
-    QWidget* widget = ui->MsgDlg_RichEdit1;
-    do {
-        if (isAncestorOf(widget) &&
-            ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(widget))) {
-            tabStops_ << widget;
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != ui->MsgDlg_RichEdit1);
+    takeTabStops(ui->MsgDlg_RichEdit1);
 
     // The entries for what has no control of its own: the message field's code switch,
-    // each button box's default-button entry, and the note on the rest, which shows only
-    // while there is something to note.
-    MessageIsCodeAction = new QAction(QString::fromUtf8(kMessageIsCodeEntry), this);
-    MessageIsCodeAction->setObjectName(QStringLiteral("MenuMsgDlg_MessageIsCode"));
-    MessageIsCodeAction->setCheckable(true);
-    ui->MsgDlg_RichEdit1->addAction(MessageIsCodeAction);
+    // each button box's default-button entry, and the note on the rest.
+    MessageIsCodeAction = addCodeSwitch(
+        ui->MsgDlg_RichEdit1, kMessageIsCodeEntry, "MenuMsgDlg_MessageIsCode",
+        [this]() -> bool& { return carried_.messageIsCode; },
+        [this] { return messageCodeText(Request()); });
     for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
         DefaultButtonActions[i] =
             new QAction(QString::fromUtf8(kDefaultButtonEntry), ButtonBoxes[i]);
@@ -112,8 +105,8 @@ void TMessageDlgPage::buildControls() {
         ButtonBoxes[i]->addAction(DefaultButtonActions[i]);
         ButtonBoxes[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
-    ui->Label_MsgDlg_Carried->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    ui->Label_MsgDlg_Carried->hide();
+    setUpNote(ui->Label_MsgDlg_Carried,
+              [this](const QString& link) { MsgDlg_CarriedLinkClick(link); });
 
     bindHandlers();
     platform::guard([this] { FormCreate(this); });
@@ -123,24 +116,14 @@ void TMessageDlgPage::bindHandlers() {
     // Which event of which control runs which handler. Each handler runs through the
     // guard, which reports what escapes it in the error box; the sender it is handed is
     // the control that raised the event.
-    const auto bind = [this](auto* sender, auto signal,
-                             void (TMessageDlgPage::*handler)(QObject*)) {
-        connect(sender, signal, this,
-                [this, sender, handler] { platform::guard([&] { (this->*handler)(sender); }); });
-    };
-    bind(ui->Button_MsgDlg_Start, &QPushButton::clicked,
-         &TMessageDlgPage::Button_MsgDlg_StartClick);
-    bind(ui->Button_MsgDlg_CopyToClipboard, &QPushButton::clicked,
-         &TMessageDlgPage::Button_MsgDlg_CopyToClipboardClick);
-    bind(ui->Button_MsgDlg_Preview, &QPushButton::clicked,
-         &TMessageDlgPage::Button_MsgDlg_PreviewClick);
+    setUpCommands(
+        ui->Button_MsgDlg_Start, [this] { Button_MsgDlg_StartClick(ui->Button_MsgDlg_Start); },
+        ui->Button_MsgDlg_Preview,
+        [this] { Button_MsgDlg_PreviewClick(ui->Button_MsgDlg_Preview); },
+        ui->Button_MsgDlg_CopyToClipboard,
+        [this] { Button_MsgDlg_CopyToClipboardClick(ui->Button_MsgDlg_CopyToClipboard); });
     ui->Edit_MsgDlg_HelpContext->setOnKeyPress([this](QObject* sender, char& key) {
         platform::guard([&] { MsgDlg_EditOnlyNums(sender, key); });
-    });
-    connect(MessageIsCodeAction, &QAction::triggered, this,
-            [this](bool checked) { platform::guard([&] { MsgDlg_MessageIsCodeClick(checked); }); });
-    connect(ui->Label_MsgDlg_Carried, &QLabel::linkActivated, this, [this](const QString& link) {
-        platform::guard([&] { MsgDlg_CarriedLinkClick(link); });
     });
     for (std::size_t i = 0; i < ButtonBoxes.size(); ++i) {
         connect(DefaultButtonActions[i], &QAction::triggered, this, [this, i](bool checked) {
@@ -186,7 +169,7 @@ void TMessageDlgPage::Button_MsgDlg_StartClick(QObject*) {
 }
 
 void TMessageDlgPage::Button_MsgDlg_CopyToClipboardClick(QObject*) {
-    platform::setClipboardText(host_.pane->wholeText());
+    copyPane();
 }
 
 void TMessageDlgPage::Button_MsgDlg_PreviewClick(QObject*) {
@@ -209,18 +192,6 @@ void TMessageDlgPage::Button_MsgDlg_PreviewClick(QObject*) {
     platform::MessageDlg(message, dlgType, buttons, helpContext, caption, defaultButton);
 }
 
-void TMessageDlgPage::MsgDlg_MessageIsCodeClick(bool checked) {
-    if (checked != carried_.messageIsCode) {
-        if (checked) {
-            // The literal that Start writes for the text, as code.
-            const std::string code = messageCodeText(Request());
-            ui->MsgDlg_RichEdit1->SetText(code);
-        }
-        carried_.messageIsCode = checked;
-    }
-    showMessageMode();
-}
-
 void TMessageDlgPage::MsgDlg_DefaultButtonClick(std::size_t i, bool chosen) {
     if (chosen) {
         carried_.defaultButton = static_cast<int>(i);
@@ -235,18 +206,12 @@ void TMessageDlgPage::MsgDlg_CarriedLinkClick(const QString& link) {
     if (link == QLatin1String("caption")) {
         carried_.caption.reset();
         carried_.captionIsCode = false;
+    } else if (link == QLatin1String("variant")) {
+        clearVariant(carried_);
     } else if (link == QLatin1String(kComparisonLink)) {
         carried_.comparison = Comparison::Equal;
     }
     showCarriedNote();
-}
-
-void TMessageDlgPage::showMessageMode() {
-    MessageIsCodeAction->setChecked(carried_.messageIsCode);
-    if (carried_.messageIsCode != ui->MsgDlg_RichEdit1->hasCodeLook()) {
-        ui->MsgDlg_RichEdit1->setCodeLook(
-            carried_.messageIsCode ? std::optional<QFont>(host_.pane->font()) : std::nullopt);
-    }
 }
 
 void TMessageDlgPage::showDefaultButton() {
@@ -296,13 +261,24 @@ void TMessageDlgPage::showCarriedNote() {
     if (const std::string dead = unreachableText(unreachableResults(Choices())); !dead.empty()) {
         parts.prepend({QString::fromStdString(dead), QString()});
     }
-    for (const LockedPart& locked : locked_) {
-        parts.append({QString::fromUtf8(kLockedNote)
-                          .arg(QString::fromUtf8(lockedPartName(locked.part)),
-                               QString::fromStdString(locked.directive)),
-                      QString()});
+    appendLockedParts(parts, locked_,
+                      [](const LockedPart& locked) { return lockedPartName(locked.part); });
+    // A variant of MessageDlg: its parts, the title among them, and a link that makes the
+    // call plain MessageDlg. Cut short to what the note's width leaves it.
+    if (const std::string variant = variantNoteText(carried_); !variant.empty()) {
+        QString text = QString::fromStdString(variant).left(512);
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        const bool fixed = std::ranges::any_of(locked_, [](const LockedPart& l) {
+            return l.part != DialogPart::Message && l.part != DialogPart::DialogType &&
+                   l.part != DialogPart::Buttons && l.part != DialogPart::HelpContext &&
+                   l.part != DialogPart::DefaultButton;
+        });
+        parts.prepend({QString(), fixed ? QString() : QStringLiteral("variant")});
+        const QFontMetrics metrics(note->font());
+        const int room = note->width() - metrics.horizontalAdvance(noteText(parts));
+        parts[0].text = metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
     }
-    if (carried_.caption) {
+    if (carried_.caption && !variantInfo(carried_.variant).title) {
         // Cut short to what the note's width leaves it (the note measured whole, as drawn).
         // Beyond a few hundred characters no caption can show anyway.
         constexpr qsizetype kLongestShown = 512;
@@ -374,7 +350,7 @@ void TMessageDlgPage::setRequest(const DialogRequest& request) {
     carried_ = request;
     carried_.message.clear(); // the message field holds it
     locked_.clear();
-    showMessageMode();
+    showCodeLooks();
     showDefaultButton();
     showLockedParts();
     showCarriedNote();
@@ -504,9 +480,13 @@ std::uint16_t TMessageDlgPage::MsgDlg_GetPreviewButtons() const {
 
 namespace messagedlg {
 
+// The page of its variants, whose tab follows (reMessageDlgVariantsPage.cpp).
+const FunctionPage& variantsPage();
+
 namespace {
 
-const FunctionPage kPage{callFunction(), "TBMessageDlg", "MessageDlg", makePage<TMessageDlgPage>};
+const FunctionPage kPage{callFunction(), "TBMessageDlg", "MessageDlg", makePage<TMessageDlgPage>,
+                         variantsPage};
 
 } // namespace
 

@@ -37,7 +37,6 @@ public:
     ~TMessageDlgPage() override;
 
     using TRequestPage::setRequest;
-    QList<QWidget*> tabStops() const override { return tabStops_; }
 
     // Sets every input control from request: the message, the buttons, the return values,
     // the dialog type, the help context, Break Lines and the call shape.
@@ -81,14 +80,10 @@ private:
     std::uint16_t MsgDlg_GetPreviewButtons() const;
 
     // What the page holds without a control of its own, shown and changed.
-    // Switches the message field between text and code: the text becomes the literal
-    // that Start would write; code stays as it is, now plain text.
-    void MsgDlg_MessageIsCodeClick(bool checked);
     // Makes button i the default button (ticking its box), or, unchosen, leaves none.
     void MsgDlg_DefaultButtonClick(std::size_t i, bool chosen);
     // Takes away the part of the note a link names.
     void MsgDlg_CarriedLinkClick(const QString& link);
-    void showMessageMode();
     void showDefaultButton();
     void showCarriedNote();
     // Enables the controls of the parts that are not fixed, disables the others.
@@ -102,7 +97,6 @@ private:
     bool generateInto(CallShape shape);
     void bindHandlers();
 
-    PageHost host_;
     std::unique_ptr<Ui::TMessageDlgPage> ui;
     // The dialog-button and return-value boxes, in generation order.
     std::array<QCheckBox*, kButtonCount> ButtonBoxes{};
@@ -114,7 +108,6 @@ private:
     // A button box's width as laid out, taken when the default button is first shown (the
     // window scales the page after building it); the default button's box may be wider.
     std::optional<std::array<int, kButtonCount>> buttonBoxWidths_;
-    QList<QWidget*> tabStops_;
     // What the page holds of the call last set without a control of its own: a message
     // written as code, the caption, the default button, the comparison, a call inside
     // another statement, a case's statements. Start keeps it until another call is set.

@@ -3,14 +3,13 @@
 
 #include "reQuestionDlgPage.h"
 
-#include "buttonpictures.h"
+#include "carriednote.h"
 #include "core/literal.h"
 #include "core/pascalcode.h"
 #include "core/text.h"
 #include "core/texts.h"
 #include "core/vocabulary.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
 #include "platform/widgets/tbitbtn.h"
 #include "platform/widgets/tcombobox.h"
@@ -43,15 +42,6 @@ namespace {
 // A caption cell's code flag.
 constexpr int kIsCodeRole = Qt::UserRole;
 
-std::string shownText(const std::string& text, bool isCode, bool breakLines) {
-    if (isCode) {
-        return codePreviewText(text);
-    }
-    std::string out;
-    appendMessageText(out, text, breakLines, true);
-    return out;
-}
-
 // The value a result closes the preview's dialog with: an mr name's or a number's; 0 for a
 // constant, whose value the page does not know.
 int resultValue(const std::string& result) {
@@ -64,6 +54,23 @@ int resultValue(const std::string& result) {
     return value;
 }
 
+// A part of the call as the note names it.
+const char* partName(questiondlg::QuestionPart part) {
+    switch (part) {
+    case questiondlg::QuestionPart::Caption:
+        return "Caption";
+    case questiondlg::QuestionPart::Message:
+        return "Message";
+    case questiondlg::QuestionPart::DialogType:
+        return "Dialog type";
+    case questiondlg::QuestionPart::Buttons:
+        return "Buttons";
+    case questiondlg::QuestionPart::Help:
+        return "Help";
+    }
+    return "";
+}
+
 QTableWidgetItem* tickItem(bool ticked) {
     auto* item = new QTableWidgetItem;
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -74,7 +81,7 @@ QTableWidgetItem* tickItem(bool ticked) {
 } // namespace
 
 TQuestionDlgPage::TQuestionDlgPage(QWidget* parent, const PageHost& host)
-    : TRequestPage(parent), host_(host) {}
+    : TRequestPage(parent, host) {}
 
 TQuestionDlgPage::~TQuestionDlgPage() = default;
 
@@ -103,36 +110,26 @@ void TQuestionDlgPage::buildControls() {
                                  static_cast<QRadioButton*>(ui->RB_QDlg_MessageCase)}) {
         shape->addButton(button);
     }
-    ui->Button_QDlg_Start->setPicture(buttonPictureFiles(QStringLiteral("start")));
-    ui->Button_QDlg_Preview->setPicture(buttonPictureFiles(QStringLiteral("preview")));
-    ui->Button_QDlg_CopyToClipboard->setPicture(buttonPictureFiles(QStringLiteral("copy")));
-
-    QWidget* widget = ui->QDlg_RichEdit1;
-    do {
-        if (isAncestorOf(widget) && !widget->focusProxy() &&
-            ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(widget))) {
-            tabStops_ << widget;
+    takeTabStops(ui->QDlg_RichEdit1);
+    setUpCommands(
+        ui->Button_QDlg_Start, [this] { QDlg_Start(); }, ui->Button_QDlg_Preview,
+        [this] { QDlg_Preview(); }, ui->Button_QDlg_CopyToClipboard);
+    messageIsCode_ = addCodeSwitch(
+        ui->QDlg_RichEdit1, kMessageIsCodeEntry, "MenuQDlg_MessageIsCode",
+        [this]() -> bool& { return carried_.messageIsCode; },
+        [this] { return questiondlg::messageCode(Request()); });
+    captionIsCode_ = addCodeSwitch(
+        ui->Edit_QDlg_Caption, kCaptionIsCodeEntry, "MenuQDlg_CaptionIsCode",
+        [this]() -> bool& { return carried_.caption.isCode; },
+        [this] { return questiondlg::textCode(Request().caption); });
+    setUpNote(ui->Label_QDlg_Carried, [this](const QString& link) {
+        if (link == QLatin1String(kComparisonLink)) {
+            carried_.comparison = Comparison::Equal;
         }
-        widget = widget->nextInFocusChain();
-    } while (widget != ui->QDlg_RichEdit1);
-
-    messageIsCode_ = new QAction(QString::fromUtf8(kMessageIsCodeEntry), this);
-    messageIsCode_->setObjectName(QStringLiteral("MenuQDlg_MessageIsCode"));
-    messageIsCode_->setCheckable(true);
-    ui->QDlg_RichEdit1->addAction(messageIsCode_);
-    captionIsCode_ = new QAction(QString::fromUtf8(kCaptionIsCodeEntry), this);
-    captionIsCode_->setObjectName(QStringLiteral("MenuQDlg_CaptionIsCode"));
-    captionIsCode_->setCheckable(true);
-    ui->Edit_QDlg_Caption->addAction(captionIsCode_);
-    ui->Edit_QDlg_Caption->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ui->Label_QDlg_Carried->hide();
+        showCarriedNote();
+    });
 
     const auto guarded = [](auto action) { return [action] { platform::guard(action); }; };
-    connect(ui->Button_QDlg_Start, &QPushButton::clicked, this, guarded([this] { QDlg_Start(); }));
-    connect(ui->Button_QDlg_Preview, &QPushButton::clicked, this,
-            guarded([this] { QDlg_Preview(); }));
-    connect(ui->Button_QDlg_CopyToClipboard, &QPushButton::clicked, this,
-            guarded([this] { QDlg_CopyToClipboard(); }));
     connect(ui->Button_QDlg_AddButton, &QPushButton::clicked, this, guarded([this] {
                 addButtonRow(QuestionButton{"mrOk", std::nullopt, false, false});
             }));
@@ -148,14 +145,6 @@ void TQuestionDlgPage::buildControls() {
             }
         });
     });
-    connect(messageIsCode_, &QAction::toggled, this, guarded([this] {
-                carried_.messageIsCode = messageIsCode_->isChecked();
-                showCodeLooks();
-            }));
-    connect(captionIsCode_, &QAction::toggled, this, guarded([this] {
-                carried_.caption.isCode = captionIsCode_->isChecked();
-                showCodeLooks();
-            }));
     // The note says which compared results no button gives, as the buttons and the shape
     // change.
     connect(table->model(), &QAbstractItemModel::rowsRemoved, this,
@@ -214,12 +203,6 @@ void TQuestionDlgPage::setRequest(const QuestionRequest& request) {
         request.help == HelpKind::Keyword ? request.helpKeyword : request.helpContext));
     ui->CB_QDlg_BreakLines->setChecked(request.breakLines);
     showShape(shapeButtons(), request.shape, request.embedded);
-    {
-        const QSignalBlocker message(messageIsCode_);
-        const QSignalBlocker caption(captionIsCode_);
-        messageIsCode_->setChecked(request.messageIsCode);
-        captionIsCode_->setChecked(request.caption.isCode);
-    }
     showCodeLooks();
     showLockedParts();
     showCarriedNote();
@@ -229,11 +212,6 @@ void TQuestionDlgPage::setLockedParts(std::vector<questiondlg::QuestionLockedPar
     locked_ = std::move(locked);
     showLockedParts();
     showCarriedNote();
-}
-
-void TQuestionDlgPage::showCodeLooks() {
-    ui->QDlg_RichEdit1->setFont(carried_.messageIsCode ? host_.pane->font() : font());
-    ui->Edit_QDlg_Caption->setFont(carried_.caption.isCode ? host_.pane->font() : font());
 }
 
 void TQuestionDlgPage::showLockedParts() {
@@ -256,23 +234,16 @@ void TQuestionDlgPage::showLockedParts() {
 // What the page holds beyond its controls: a call inside another statement, a '<>'
 // comparison, the results compared with, and the directives that fix parts.
 void TQuestionDlgPage::showCarriedNote() {
-    QStringList notes;
-    if (carried_.embedded) {
-        notes << QStringLiteral("inside a statement");
-    }
-    if (carried_.comparison == Comparison::NotEqual) {
-        notes << QStringLiteral("compared with &lt;&gt;");
-    }
-    for (const auto& locked : locked_) {
-        notes << QStringLiteral("fixed by %1").arg(QString::fromStdString(locked.directive));
-    }
+    QList<NotePart> parts = callNoteParts(carried_.comparison, carried_.embedded);
     if (const std::string dead =
             questiondlg::unreachableText(questiondlg::unreachableResults(Request()));
         !dead.empty()) {
-        notes.prepend(QString::fromStdString(dead).toHtmlEscaped());
+        parts.prepend({QString::fromStdString(dead), QString()});
     }
-    ui->Label_QDlg_Carried->setText(notes.join(QStringLiteral("; ")));
-    ui->Label_QDlg_Carried->setVisible(!notes.isEmpty());
+    appendLockedParts(parts, locked_, [](const questiondlg::QuestionLockedPart& locked) {
+        return partName(locked.part);
+    });
+    showNote(ui->Label_QDlg_Carried, parts);
 }
 
 ShapeButtons TQuestionDlgPage::shapeButtons() const {
@@ -308,19 +279,7 @@ QuestionRequest TQuestionDlgPage::Request() const {
 }
 
 bool TQuestionDlgPage::QDlg_Start() {
-    host_.pane->clearLines();
-    const std::optional<std::string> text = questiondlg::generate(Request());
-    if (!text) {
-        platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
-    }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(questiondlg::generate(Request()));
 }
 
 bool TQuestionDlgPage::QDlg_Preview() {
@@ -340,16 +299,12 @@ bool TQuestionDlgPage::QDlg_Preview() {
         }
         buttons.push_back({questiondlg::shownCaption(button), resultValue(button.result)});
     }
-    platform::QuestionDlg(shownText(request.message, request.messageIsCode, request.breakLines),
+    platform::QuestionDlg(previewText(request.message, request.messageIsCode, request.breakLines),
                           dialogTypeFor(request.dialogTypeIndex).code,
                           request.caption.isCode ? codePreviewText(request.caption.text)
                                                  : request.caption.text,
                           buttons, defaultIndex, cancelIndex);
     return true;
-}
-
-void TQuestionDlgPage::QDlg_CopyToClipboard() {
-    platform::setClipboardText(host_.pane->wholeText());
 }
 
 namespace questiondlg {

@@ -33,7 +33,6 @@ public:
     ~TQuestionDlgPage() override;
 
     using TRequestPage::setRequest;
-    QList<QWidget*> tabStops() const override { return tabStops_; }
 
     void setRequest(const questiondlg::QuestionRequest& request) override;
     void setLockedParts(std::vector<questiondlg::QuestionLockedPart> locked) override;
@@ -43,7 +42,6 @@ public:
     // The commands; Start and Preview return whether the request was ready.
     bool QDlg_Start();
     bool QDlg_Preview();
-    void QDlg_CopyToClipboard();
 
     // The buttons' table's columns.
     enum Column { ResultColumn, CaptionColumn, DefaultColumn, CancelColumn };
@@ -55,16 +53,13 @@ private:
     void addButtonRow(const questiondlg::QuestionButton& button);
     // A tick in the Default or Cancel column takes the other rows' tick away.
     void markOnly(int row, int column);
-    void showCodeLooks();
     void showLockedParts();
     void showCarriedNote();
     ShapeButtons shapeButtons() const;
 
-    PageHost host_;
     std::unique_ptr<Ui::TQuestionDlgPage> ui;
     QAction* messageIsCode_ = nullptr;
     QAction* captionIsCode_ = nullptr;
-    QList<QWidget*> tabStops_;
     // What the page holds of the request last set without a control of its own.
     questiondlg::QuestionRequest carried_;
     std::vector<questiondlg::QuestionLockedPart> locked_;

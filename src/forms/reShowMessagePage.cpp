@@ -3,7 +3,6 @@
 
 #include "reShowMessagePage.h"
 
-#include "buttonpictures.h"
 #include "carriednote.h"
 #include "core/literal.h"
 #include "core/pascalcode.h"
@@ -11,7 +10,6 @@
 #include "core/texts.h"
 #include "core/vocabulary.h"
 #include "platform/runtime/application.h"
-#include "platform/runtime/clipboard.h"
 #include "platform/widgets/messagedlg.h"
 #include "platform/widgets/tbitbtn.h"
 #include "platform/widgets/tcombobox.h"
@@ -38,7 +36,7 @@ constexpr int kCustomDialogType = 4;
 } // namespace
 
 TShowMessagePage::TShowMessagePage(QWidget* parent, const PageHost& host)
-    : TRequestPage(parent), host_(host) {}
+    : TRequestPage(parent, host) {}
 
 TShowMessagePage::~TShowMessagePage() = default;
 
@@ -50,44 +48,22 @@ void TShowMessagePage::buildControls() {
             QString::fromLatin1(function.identifier.data(), function.identifier.size()));
     }
     ui->CB_ShowMsg_Function->setDropDownCount(ui->CB_ShowMsg_Function->count());
-    ui->Button_ShowMsg_Start->setPicture(buttonPictureFiles(QStringLiteral("start")));
-    ui->Button_ShowMsg_Preview->setPicture(buttonPictureFiles(QStringLiteral("preview")));
-    ui->Button_ShowMsg_CopyToClipboard->setPicture(buttonPictureFiles(QStringLiteral("copy")));
+    takeTabStops(ui->ShowMsg_RichEdit1);
+    setUpCommands(
+        ui->Button_ShowMsg_Start, [this] { ShowMsg_Start(); }, ui->Button_ShowMsg_Preview,
+        [this] { ShowMsg_Preview(); }, ui->Button_ShowMsg_CopyToClipboard);
+    messageIsCode_ = addCodeSwitch(
+        ui->ShowMsg_RichEdit1, kMessageIsCodeEntry, "MenuShowMsg_MessageIsCode",
+        [this]() -> bool& { return carried_.messageIsCode; },
+        [this] {
+            return literalCode(ui->ShowMsg_RichEdit1->Text(),
+                               ui->CB_ShowMsg_BreakLines->isChecked());
+        });
+    setUpNote(ui->Label_ShowMsg_Carried);
 
-    // The page's controls in the order its layout gives Tab, for the window to take in.
-    QWidget* widget = ui->ShowMsg_RichEdit1;
-    do {
-        if (isAncestorOf(widget) && !widget->focusProxy() &&
-            (widget->focusPolicy() & Qt::TabFocus)) {
-            tabStops_ << widget;
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != ui->ShowMsg_RichEdit1);
-
-    messageIsCode_ = new QAction(QString::fromUtf8(kMessageIsCodeEntry), this);
-    messageIsCode_->setObjectName(QStringLiteral("MenuShowMsg_MessageIsCode"));
-    messageIsCode_->setCheckable(true);
-    ui->ShowMsg_RichEdit1->addAction(messageIsCode_);
-    ui->Label_ShowMsg_Carried->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    ui->Label_ShowMsg_Carried->hide();
-
-    bindHandlers();
-    setRequest(ShowMessageRequest{});
-}
-
-void TShowMessagePage::bindHandlers() {
-    const auto guarded = [](auto action) { return [action] { platform::guard(action); }; };
-    connect(ui->Button_ShowMsg_Start, &QPushButton::clicked, this,
-            guarded([this] { ShowMsg_Start(); }));
-    connect(ui->Button_ShowMsg_Preview, &QPushButton::clicked, this,
-            guarded([this] { ShowMsg_Preview(); }));
-    connect(ui->Button_ShowMsg_CopyToClipboard, &QPushButton::clicked, this,
-            guarded([this] { ShowMsg_CopyToClipboard(); }));
     connect(ui->CB_ShowMsg_Function, &QComboBox::currentIndexChanged, this,
-            guarded([this] { showFunction(); }));
-    connect(messageIsCode_, &QAction::triggered, this, [this](bool checked) {
-        platform::guard([&] { ShowMsg_MessageIsCodeClick(checked); });
-    });
+            [this] { platform::guard([this] { showFunction(); }); });
+    setRequest(ShowMessageRequest{});
 }
 
 // ---- Shown state ---------------------------------------------------------------------
@@ -115,37 +91,14 @@ void TShowMessagePage::setLockedParts(std::vector<ShowLockedPart> locked) {
     showCarriedNote();
 }
 
-void TShowMessagePage::showCodeLook() {
-    messageIsCode_->setChecked(carried_.messageIsCode);
-    if (carried_.messageIsCode != ui->ShowMsg_RichEdit1->hasCodeLook()) {
-        ui->ShowMsg_RichEdit1->setCodeLook(
-            carried_.messageIsCode ? std::optional<QFont>(host_.pane->font()) : std::nullopt);
-    }
-}
-
-void TShowMessagePage::ShowMsg_MessageIsCodeClick(bool checked) {
-    if (checked != carried_.messageIsCode) {
-        if (checked) {
-            // The literal that Start writes for the text, as code.
-            ui->ShowMsg_RichEdit1->SetText(
-                literalCode(ui->ShowMsg_RichEdit1->Text(), ui->CB_ShowMsg_BreakLines->isChecked()));
-        }
-        carried_.messageIsCode = checked;
-    }
-    showCodeLook();
-}
-
 void TShowMessagePage::showCarriedNote() {
     QList<NotePart> parts = callNoteParts(Comparison::Equal, carried_.embedded);
-    for (const ShowLockedPart& locked : locked_) {
-        const char* name = locked.part == ShowPart::Message     ? "Text"
-                           : locked.part == ShowPart::Arguments ? "Format Arguments"
-                           : locked.part == ShowPart::X         ? "X"
-                                                                : "Y";
-        parts.append({QString::fromUtf8(kLockedNote)
-                          .arg(QString::fromUtf8(name), QString::fromStdString(locked.directive)),
-                      QString()});
-    }
+    appendLockedParts(parts, locked_, [](const ShowLockedPart& locked) {
+        return locked.part == ShowPart::Message     ? "Text"
+               : locked.part == ShowPart::Arguments ? "Format Arguments"
+               : locked.part == ShowPart::X         ? "X"
+                                                    : "Y";
+    });
     showNote(ui->Label_ShowMsg_Carried, parts);
 }
 
@@ -176,26 +129,14 @@ void TShowMessagePage::setRequest(const ShowMessageRequest& request) {
     carried_.arguments.clear();
     carried_.x.clear();
     carried_.y.clear();
-    showCodeLook();
+    showCodeLooks();
     setLockedParts({});
 }
 
 // ---- The commands --------------------------------------------------------------------
 
 bool TShowMessagePage::ShowMsg_Start() {
-    host_.pane->clearLines();
-    std::optional<std::string> text = generate(Request());
-    if (!text) {
-        platform::MessageDlg(kNotReadyMessage, dialogTypeFor(kFallbackDialogType).code,
-                             std::uint16_t{1} << kDialogButtons[0].bit, 0);
-        return false;
-    }
-    if (!host_.mayWrite(*text)) {
-        return false;
-    }
-    host_.pane->setWholeText(*text);
-    host_.generated(*text);
-    return true;
+    return host_.write(generate(Request()));
 }
 
 bool TShowMessagePage::ShowMsg_Preview() {
@@ -203,19 +144,10 @@ bool TShowMessagePage::ShowMsg_Preview() {
         return false;
     }
     const ShowMessageRequest request = Request();
-    std::string message;
-    if (request.messageIsCode) {
-        message = codePreviewText(request.message);
-    } else {
-        appendMessageText(message, request.message, request.breakLines, true);
-    }
-    platform::MessageDlg(message, dialogTypeFor(kCustomDialogType).code,
+    platform::MessageDlg(previewText(request.message, request.messageIsCode, request.breakLines),
+                         dialogTypeFor(kCustomDialogType).code,
                          std::uint16_t{1} << kDialogButtons[0].bit, 0);
     return true;
-}
-
-void TShowMessagePage::ShowMsg_CopyToClipboard() {
-    platform::setClipboardText(host_.pane->wholeText());
 }
 
 // ---- The page's row ----------------------------------------------------------------

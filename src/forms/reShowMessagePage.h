@@ -29,7 +29,6 @@ public:
     ~TShowMessagePage() override;
 
     using TRequestPage::setRequest;
-    QList<QWidget*> tabStops() const override { return tabStops_; }
 
     // Sets every input control from request; the output pane stays as it is. Every part is
     // free again.
@@ -42,25 +41,19 @@ public:
     // The commands; Start and Preview return whether the request was ready.
     bool ShowMsg_Start();
     bool ShowMsg_Preview();
-    void ShowMsg_CopyToClipboard();
 
 protected:
     void buildControls() override;
 
 private:
-    void bindHandlers();
     // Enables the fields of the function chosen, where their part is not fixed.
     void showFunction();
-    void showCodeLook();
     bool fixed(ShowPart part) const;
-    void ShowMsg_MessageIsCodeClick(bool checked);
     // The note on what the page holds without a control of its own.
     void showCarriedNote();
 
-    PageHost host_;
     std::unique_ptr<Ui::TShowMessagePage> ui;
     QAction* messageIsCode_ = nullptr;
-    QList<QWidget*> tabStops_;
     // What the page holds of the call last set without a control of its own: the message's
     // mode, the qualifiers, the line-break piece, a call inside another statement.
     ShowMessageRequest carried_;

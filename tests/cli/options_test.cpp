@@ -465,7 +465,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--call", "messagedlg", "--modality", "task"},
                     "option '--modality' applies to the message box"},
         FailureCase{"FlagsForTheDialog", {"--flags", ""}, "option '--flags' applies"},
-        FailureCase{"FunctionForTheDialog", {"--function", "api"}, "option '--function' applies"},
+        FailureCase{"FunctionForTheDialog",
+                    {"--function", "api"},
+                    "unknown name 'api' in --function (known: messagedlg pos poshelp task "
+                    "taskpos)"},
         FailureCase{"HandleForTheDialog", {"--handle", "0"}, "option '--handle' applies"}),
     [](const auto& info) { return info.param.name; });
 
@@ -574,8 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "option '--shape' applies to MessageDlg and the message box"},
         FailureCase{"PositionForMessageDlg",
                     {"-m", "a", "--x", "1"},
-                    "option '--x' applies to ShowMessage (--call showmessage), not to "
-                    "MessageDlg"}),
+                    "--x applies to --function pos, poshelp or taskpos, not to MessageDlg"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(MissingValue, RejectsCommandLine, testing::ValuesIn(missingValues()),
@@ -665,6 +667,21 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            (default none)\n"
         "      --compare OP          eq | ne: the then shape's = or <> (default eq)\n"
         "  -l, --break-lines         tick Break Lines\n"
+        "MessageDlg's variants take the options above (not --caption with pos and\n"
+        "poshelp), and these:\n"
+        "      --function FORM       messagedlg | pos | poshelp | task | taskpos:\n"
+        "                            MessageDlg, MessageDlgPos, MessageDlgPosHelp,\n"
+        "                            TaskMessageDlg, TaskMessageDlgPos\n"
+        "                            (default messagedlg); the title of task and taskpos\n"
+        "                            is the caption (default empty)\n"
+        "      --x EXPR, --y EXPR    the position of pos, poshelp and taskpos, as code\n"
+        "      --help-file TEXT      the help file of poshelp; --help-file-code EXPR as\n"
+        "                            code (default empty)\n"
+        "      --custom-caption TEXT\n"
+        "                            a button's own caption after the default button,\n"
+        "                            one each, in the buttons' order (messagedlg without\n"
+        "                            a caption, and task); --custom-caption-code EXPR as\n"
+        "                            code; --no-custom-captions for none\n"
         "The message box (--call messagebox) takes -s, -m, -f, --message-code, --compare\n"
         "and -l as above, not -t, -c or --no-caption, and these:\n"
         "      --caption TEXT        the box's title; --caption-code EXPR as code\n"
@@ -698,7 +715,7 @@ TEST(Usage, HelpPrintsTheUsage) {
         "                            select pos (default 0, 0)\n"
         "QuestionDlg (--call questiondlg, Lazarus) takes -s, -m, -f, --message-code, -l,\n"
         "--caption, --caption-code and --compare as above, and these:\n"
-        "      --answer SPEC         a button, once for each, in their order:\n"
+        "      --answer BUTTON       a button, once for each, in their order:\n"
         "                            RESULT[=CAPTION|:CODE][,default][,cancel], RESULT\n"
         "                            an mr name (mrNone mrOk mrCancel mrAbort mrRetry\n"
         "                            mrIgnore mrYes mrNo mrAll mrNoToAll mrYesToAll\n"
@@ -1293,3 +1310,105 @@ TEST(Encoding, EditWritesTheCallBackInTheTextsEncoding) {
 }
 
 } // namespace
+
+// MessageDlg's variants (--function and the options of their parts).
+INSTANTIATE_TEST_SUITE_P(
+    Variants, Generates,
+    testing::Values(
+        OutputCase{
+            "PosWithItsPosition",
+            {"-m", "Hi", "--function", "pos", "--x", "Left + 20", "--y", "Top", "-s", "message"},
+            "MessageDlgPos('Hi',\r\n  mtInformation, [mbOk], 0, Left + 20, Top);"},
+        OutputCase{"PosHelpWithItsFileAsCode",
+                   {"-m", "Hi", "--function", "poshelp", "--x", "-1", "--y", "-1", "--help-file",
+                    "a.chm", "--help-file-code", "Application.HelpFile", "-s", "message"},
+                   "MessageDlgPosHelp('Hi',\r\n  mtInformation, [mbOk], 0, -1, -1, "
+                   "Application.HelpFile);"},
+        OutputCase{"TaskTitleFromTheCaptionAndCustomCaptions",
+                   {"-m", "Hi", "--function", "task", "--caption", "Close", "-b", "yes,no", "-r",
+                    "yes", "--default-button", "no", "--custom-caption", "Don't",
+                    "--custom-caption-code", "SKeep"},
+                   "if TaskMessageDlg('Close', 'Hi',\r\n   mtInformation, [mbYes,mbNo], 0, mbNo, "
+                   "['Don''t', SKeep]) = mrYes \r\n   then"},
+        OutputCase{"TaskPosWithoutATitle",
+                   {"-m", "Hi", "--function", "taskpos", "--x", "1", "--y", "2", "-s", "message"},
+                   "TaskMessageDlgPos('', 'Hi',\r\n  mtInformation, [mbOk], 0, 1, 2);"},
+        OutputCase{"FunctionPrefixAndTheMessageBoxsOwn",
+                   {"--call", "messagebox", "-m", "Hi", "--func", "wide", "-s", "message"},
+                   "MessageBoxW(0, 'Hi',\r\n  '', MB_OK or MB_ICONINFORMATION);"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, Refuses,
+    testing::Values(FailureCase{"PosWithoutItsPosition",
+                                {"-m", "x", "--function", "pos", "--x", "10"},
+                                "quorvel-gen: MessageDlgPos needs the position X and Y\n"},
+                    FailureCase{"PosPositionNotOneExpression",
+                                {"-m", "x", "--function", "pos", "--x", "(1", "--y", "2"},
+                                "quorvel-gen: the position X is not one expression: a '(' is "
+                                "not closed\n"},
+                    FailureCase{"CustomCaptionsWithoutADefaultButton",
+                                {"-m", "x", "--custom-caption", "Fine"},
+                                "quorvel-gen: custom button captions need a default button\n"},
+                    FailureCase{
+                        "PosWithACaption",
+                        {"-m", "x", "--function", "pos", "--x", "1", "--y", "2", "--caption", "T"},
+                        "quorvel-gen: MessageDlgPos takes no caption\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, RejectsCommandLine,
+    testing::Values(
+        FailureCase{"UnknownFunctionNamesEachRowsNames",
+                    {"-m", "x", "--function", "bogus"},
+                    "(known: messagedlg pos poshelp task taskpos); unknown name 'bogus' in "
+                    "--function (known: application api ansi wide)"},
+        FailureCase{"PositionOfAVariantWithoutOne",
+                    {"-m", "x", "--y", "1"},
+                    "--y applies to --function pos, poshelp or taskpos, not to MessageDlg"},
+        FailureCase{"HelpFileOfAVariantWithoutOne",
+                    {"-m", "x", "--function", "task", "--help-file", "a.chm"},
+                    "--help-file applies to --function poshelp, not to TaskMessageDlg"},
+        FailureCase{"CustomCaptionsOfPos",
+                    {"-m", "x", "--function", "pos", "--custom-caption", "A"},
+                    "--custom-caption applies to --function messagedlg or task, not to "
+                    "MessageDlgPos"},
+        FailureCase{"MessageDlgsFunctionForTheMessageBox",
+                    {"--call", "messagebox", "-m", "x", "--function", "pos"},
+                    "unknown name 'pos' in --function (known: application api ansi wide)"}),
+    [](const auto& info) { return info.param.name; });
+
+const std::string kPosCall =
+    "  Answer := MessageDlgPos(SHere, mtConfirmation, mbYesNo, 0, P.X, P.Y); // asks\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, FromCall,
+    testing::Values(
+        FromCallCase{"PosEditedWithoutAnOptionComesBackByteForByte",
+                     kPosCall,
+                     {"--edit", "CALL"},
+                     0,
+                     kPosCall,
+                     ""},
+        FromCallCase{"PosPositionEditedInPlace",
+                     kPosCall,
+                     {"--edit", "CALL", "--y", "P.Y + 4"},
+                     0,
+                     "  Answer := MessageDlgPos(SHere, mtConfirmation, mbYesNo, 0, P.X, P.Y + 4); "
+                     "// asks\n",
+                     ""},
+        FromCallCase{"PosTurnedIntoATaskKeepsItsArguments",
+                     kPosCall,
+                     {"--edit", "CALL", "--function", "task", "--caption", "Place"},
+                     0,
+                     "  Answer := TaskMessageDlg('Place', SHere,\n    mtConfirmation, mbYesNo, "
+                     "0); // asks\n",
+                     ""},
+        FromCallCase{
+            "TaskReadKeepsItsFunction",
+            "TaskMessageDlg(T, 'Go on?', mtWarning, [mbOK], 0);",
+            {"--from-call", "CALL", "-s", "then"},
+            0,
+            "if TaskMessageDlg(T, 'Go on?',\r\n   mtWarning, [mbOk], 0) = mrOk \r\n   then",
+            ""}),
+    [](const auto& info) { return info.param.name; });

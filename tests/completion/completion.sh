@@ -126,7 +126,8 @@ quorvel-gen)
     expect_named "$name --icon " none error question warning information
     expect_named "$name --modality " application system task
     expect_named "$name --flags r" right rtlreading
-    expect_named "$name --function " application api ansi wide
+    expect_named "$name --function " messagedlg pos poshelp task taskpos
+    expect_named "$name --call messagebox --function " application api ansi wide
     expect "$name --encoding iso-8859-1" iso-8859-1 iso-8859-10 iso-8859-11 \
         iso-8859-13 iso-8859-14 iso-8859-15 iso-8859-16
     expect "$name --from-call " "${files[@]}"

@@ -201,6 +201,11 @@ inline QStringList layoutFaults(const QWidget* root) {
         parents << w;
     }
     for (const QWidget* parent : parents) {
+        // A tab bar's scroll buttons, there when its tabs are wider than it, are Qt's own
+        // pair, drawn against each other.
+        if (qobject_cast<const QTabBar*>(parent) != nullptr) {
+            continue;
+        }
         QList<const QWidget*> controls;
         for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->objectName().startsWith(QLatin1String("qt_")) && !child->isWindow() &&

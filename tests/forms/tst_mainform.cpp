@@ -428,7 +428,8 @@ private slots:
         };
         row("MenuClose", {"Close"}, "MainMenu1", {}, "Alt+C");
         row("MenuAbout", {"About"}, "MainMenu1", {}, "Alt+A");
-        row("PageControl1", {"MessageDlg", "MessageBox", "ShowMessage", "QuestionDlg", "Input"},
+        row("PageControl1",
+            {"MessageDlg", "MessageBox", "ShowMessage", "QuestionDlg", "Input", "Variants"},
             "ClientArea", {0, 0, 416, 337});
         row("TBMessageDlg", {"MessageDlg"}, "PageControl1", {});
         row("TBMessageBox", {"MessageBox"}, "PageControl1", {});

@@ -12,14 +12,17 @@
 #include "platform/widgets/tsynedit.h"
 #include "testmain.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace quorvel;
 using platform::TMessageForm;
@@ -117,6 +120,62 @@ private slots:
         table()->setCurrentCell(0, 0);
         control<QPushButton>("Button_QDlg_RemoveButton")->click();
         QCOMPARE(rows(), (QStringList{"mrNo||x|", "mrcancel|||x"}));
+    }
+
+    // A code switch turns the field's text into the literal Start writes for it, and shows
+    // it in the pane's font; switched back, the code stays as it is, now text.
+    void codeSwitchesWriteTheLiteral() {
+        QTest::keyClicks(control("QDlg_RichEdit1"), QStringLiteral("It's late"));
+        control<QLineEdit>("Edit_QDlg_Caption")->setText(QStringLiteral("Quit"));
+        auto* message = control<QAction>("MenuQDlg_MessageIsCode");
+        auto* caption = control<QAction>("MenuQDlg_CaptionIsCode");
+        QVERIFY(control("QDlg_RichEdit1")->actions().contains(message));
+        QVERIFY(control("Edit_QDlg_Caption")->actions().contains(caption));
+        message->trigger();
+        caption->trigger();
+        QCOMPARE(control<platform::TRichEdit>("QDlg_RichEdit1")->Text(),
+                 std::string("'It''s late'"));
+        QCOMPARE(control<QLineEdit>("Edit_QDlg_Caption")->text(), QStringLiteral("'Quit'"));
+        QVERIFY(control<platform::TRichEdit>("QDlg_RichEdit1")->hasCodeLook());
+        QCOMPARE(control("Edit_QDlg_Caption")->font().family(), window->pane()->font().family());
+        control<QLineEdit>("Edit_QDlg_Caption")->setText(QStringLiteral("Title + '?'"));
+        control<QPushButton>("Button_QDlg_Start")->click();
+        QCOMPARE(pane(), QByteArray("if QuestionDlg(Title + '?', 'It''s late',\r\n"
+                                    "   mtConfirmation, [mrYes, 'IsDefault', mrNo, 'IsCancel'], "
+                                    "0) = mrYes \r\n   then"));
+        caption->trigger();
+        QVERIFY(!caption->isChecked());
+        QCOMPARE(control<QLineEdit>("Edit_QDlg_Caption")->text(), QStringLiteral("Title + '?'"));
+        QCOMPARE(control("Edit_QDlg_Caption")->font(),
+                 control("Edit_QDlg_Caption")->parentWidget()->font());
+    }
+
+    // The note names what the page holds without a control: a call inside a statement, a
+    // '<>' comparison (which its link takes away) and a part a directive fixes.
+    void carriedNote() {
+        auto* note = control<QLabel>("Label_QDlg_Carried");
+        const auto shown = [note] {
+            return QTextDocumentFragment::fromHtml(note->text()).toPlainText();
+        };
+        const std::string embedded =
+            "Done := QuestionDlg('Q', 'Go?', mtConfirmation, [mrYes, mrNo], 0) = mrYes;";
+        testing::setCall(*form, embedded, readAnyLeadingCall(embedded));
+        QCOMPARE(shown(), QStringLiteral("Inside a statement"));
+        const std::string compared =
+            "if QuestionDlg('Q', 'Go?', mtConfirmation, [mrYes, mrNo], 0) <> mrNo then";
+        testing::setCall(*form, compared, readAnyLeadingCall(compared));
+        QCOMPARE(shown(), QStringLiteral("Compares <> clear"));
+        QVERIFY(note->isVisible());
+        emit note->linkActivated(QStringLiteral("comparison"));
+        QVERIFY(!note->isVisible());
+        QVERIFY(showPage()->QDlg_Start());
+        QVERIFY(pane().contains(") = mrNo"));
+
+        const std::string fixed =
+            "QuestionDlg('Q', 'A' {$IFDEF X}+ 'B'{$ENDIF} + 'C', mtWarning, [mrOk], 0);";
+        testing::setCall(*form, fixed, readAnyLeadingCall(fixed));
+        QCOMPARE(shown(), QStringLiteral("Message fixed by {$IFDEF X}"));
+        QVERIFY(!control("QDlg_RichEdit1")->isEnabled());
     }
 
     // Preview writes the call, then shows the dialog with the buttons' own captions, the

@@ -58,6 +58,35 @@ function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
 function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
   Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer; overload;
 
+{ MessageDlg's variants, as Delphi declares them, written as MessageDlg is: a title as the
+  caption; the position, the help file and the buttons' own captions are not written. }
+function MessageDlgPos(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer): Integer; overload;
+function MessageDlgPos(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer;
+  DefaultButton: TMsgDlgBtn): Integer; overload;
+function MessageDlgPosHelp(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer;
+  const HelpFileName: string): Integer; overload;
+function MessageDlgPosHelp(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer;
+  const HelpFileName: string; DefaultButton: TMsgDlgBtn): Integer; overload;
+function TaskMessageDlg(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer; overload;
+function TaskMessageDlg(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer; overload;
+function TaskMessageDlg(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn;
+  CustomButtonCaptions: array of string): Integer; overload;
+function TaskMessageDlgPos(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer): Integer; overload;
+function TaskMessageDlgPos(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer;
+  DefaultButton: TMsgDlgBtn): Integer; overload;
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn;
+  CustomButtonCaptions: array of string): Integer; overload;
+
 { Each writes "<call> show <form> <x> <y> <message>": the form plain, fmt or pos, the
   position (0 0 but for pos) and the message shown (formatted for fmt) in hex. }
 procedure ShowMessage(const Msg: string);
@@ -144,6 +173,72 @@ function MessageDlg(const aCaption, aMsg: string; DlgType: TMsgDlgType;
   Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer;
 begin
   Result := Report(True, aCaption, aMsg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+function MessageDlgPos(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer): Integer;
+begin
+  Result := Report(False, '', Msg, DlgType, Buttons, HelpCtx, -1);
+end;
+
+function MessageDlgPos(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer;
+  DefaultButton: TMsgDlgBtn): Integer;
+begin
+  Result := Report(False, '', Msg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+function MessageDlgPosHelp(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer;
+  const HelpFileName: string): Integer;
+begin
+  Result := Report(False, '', Msg, DlgType, Buttons, HelpCtx, -1);
+end;
+
+function MessageDlgPosHelp(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer;
+  const HelpFileName: string; DefaultButton: TMsgDlgBtn): Integer;
+begin
+  Result := Report(False, '', Msg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+function TaskMessageDlg(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer;
+begin
+  Result := Report(True, Title, Msg, DlgType, Buttons, HelpCtx, -1);
+end;
+
+function TaskMessageDlg(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn): Integer;
+begin
+  Result := Report(True, Title, Msg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+function TaskMessageDlg(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn;
+  CustomButtonCaptions: array of string): Integer;
+begin
+  Result := Report(True, Title, Msg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+function TaskMessageDlgPos(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer): Integer;
+begin
+  Result := Report(True, Title, Msg, DlgType, Buttons, HelpCtx, -1);
+end;
+
+function TaskMessageDlgPos(const Title, Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; X, Y: Integer;
+  DefaultButton: TMsgDlgBtn): Integer;
+begin
+  Result := Report(True, Title, Msg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
+end;
+
+function MessageDlg(const Msg: string; DlgType: TMsgDlgType;
+  Buttons: TMsgDlgButtons; HelpCtx: Longint; DefaultButton: TMsgDlgBtn;
+  CustomButtonCaptions: array of string): Integer;
+begin
+  Result := Report(False, '', Msg, DlgType, Buttons, HelpCtx, Ord(DefaultButton));
 end;
 
 procedure Show(const Form: string; X, Y: Integer; const Msg: string);

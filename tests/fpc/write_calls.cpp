@@ -345,6 +345,58 @@ void newForms(Builder& b) {
     }
 }
 
+// MessageDlg's variants: each in every shape, with its position, help file, title and
+// the buttons' own captions, as code and as text.
+void variants(Builder& b) {
+    using quorvel::DialogVariant;
+    DialogRequest pos = yesNo(withMessage("Positioned"));
+    pos.variant = DialogVariant::Pos;
+    pos.positionX = "Length(Name) * 10";
+    pos.positionY = "20";
+    b.everyForm(pos);
+    pos.defaultButton = mbNo;
+    b.everyForm(pos);
+
+    DialogRequest help = withMessage("With help");
+    help.variant = DialogVariant::PosHelp;
+    help.buttons[mbHelp] = true;
+    help.positionX = help.positionY = "-1";
+    help.helpFile = "It's.chm";
+    help.helpContext = "12";
+    b.everyForm(help);
+    help.helpFile = "Name + '.chm'";
+    help.helpFileIsCode = true;
+    help.defaultButton = mbOk;
+    b.everyForm(help);
+
+    Call task = withCode("Format(SFmt, [Name])", "File a.txt not found.");
+    task.request = yesNo(task.request);
+    task.request.variant = DialogVariant::Task;
+    task.request.caption = "Task's title";
+    b.everyForm(task);
+    task.request.caption = "Greeting(Name)";
+    task.request.captionIsCode = true;
+    task.captionValue = "Hello, a.txt!";
+    task.request.defaultButton = mbYes;
+    task.request.customCaptions =
+        std::vector<quorvel::CustomCaption>{{"Keep 'em", false}, {"SAsk", true}};
+    b.everyForm(task);
+
+    DialogRequest taskPos = withMessage("Task here");
+    taskPos.variant = DialogVariant::TaskPos;
+    taskPos.caption = "Here";
+    taskPos.positionX = "1";
+    taskPos.positionY = "2";
+    b.everyForm(taskPos);
+    taskPos.defaultButton = mbOk;
+    b.everyForm(taskPos);
+
+    DialogRequest captions = yesNo(withMessage("Own captions"));
+    captions.defaultButton = mbNo;
+    captions.customCaptions = std::vector<quorvel::CustomCaption>{{"Oui", false}, {"Non", false}};
+    b.everyForm(captions);
+}
+
 // The message box: every function in every shape, every button set with every default
 // button it has, the icons, modalities and flags, the if shape's test, code texts, and
 // calls written by hand read back.
@@ -616,6 +668,26 @@ void edits(Builder& b) {
         [](DialogRequest& r) { r.buttons[mbCancel] = true; }, {"mrNo", {"not yes"}},
         "File a.txt not found.");
 
+    // MessageDlg's variants edited in place: a position changed, a title changed, captions
+    // added, and a positioned call turned into a plain one.
+    edit(
+        "  if MessageDlgPos('Here?', mtConfirmation, [mbYes, mbNo], 0, 10,\n"
+        "    20 { down }) = mrYes then Reached('here');\n",
+        [](DialogRequest& r) { r.positionX = "Length(Name)"; }, {"mrYes", {"here"}}, "");
+    edit(
+        "  TaskMessageDlg(SAsk, 'Go?', mtWarning, [mbOK, mbCancel], 0, mbCancel);\n",
+        [](DialogRequest& r) {
+            r.caption = "Greeting(Name)";
+            r.captionIsCode = true;
+            r.customCaptions = std::vector<quorvel::CustomCaption>{{"Go", false}};
+        },
+        {"mrOk", {}}, "")
+        .captionValue = "Hello, a.txt!";
+    edit(
+        "  MessageDlgPosHelp(SAsk, mtError, [mbOK, mbHelp], 7, 0, 0, 'a.chm');\n",
+        [](DialogRequest& r) { r.variant = quorvel::DialogVariant::MessageDlg; }, {"mrOk", {}},
+        "Overwrite it?");
+
     // A result compared with a number or a system result name stays as written.
     edit(
         "  if MessageDlg('Clear?', mtConfirmation, [mbYes, mbNo], 0) = 6 then\n"
@@ -683,6 +755,7 @@ std::vector<Call> table() {
     Builder b;
     literalMessages(b);
     newForms(b);
+    variants(b);
     boxes(b);
     showMessages(b);
 #ifdef QUORVEL_WITH_EDIT_FILTER

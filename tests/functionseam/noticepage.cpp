@@ -11,8 +11,7 @@
 
 namespace quorvel::notice {
 
-TNoticePage::TNoticePage(QWidget* parent, const PageHost& host)
-    : TFunctionPage(parent), host_(host) {}
+TNoticePage::TNoticePage(QWidget* parent, const PageHost& host) : TFunctionPage(parent, host) {}
 
 void TNoticePage::buildControls() {
     message_ = new QLineEdit(this);

@@ -26,7 +26,6 @@ protected:
 private:
     void start();
 
-    PageHost host_;
     QLineEdit* message_ = nullptr;
     QPushButton* start_ = nullptr;
 };
