@@ -13,7 +13,6 @@
 #ifdef _WIN32
 #include <algorithm>
 #include <climits>
-#include <io.h>
 #include <windows.h>
 #else
 #include <poll.h>
@@ -51,10 +50,17 @@ static_assert(std::atomic<std::size_t>::is_always_lock_free);
 static_assert(std::atomic<std::terminate_handler>::is_always_lock_free);
 
 #ifdef _WIN32
-// Windows has no SIGHUP; Ctrl+Break is its SIGBREAK. The C runtime calls the handlers of the
-// console's Ctrl+C and Ctrl+Break on a thread of their own.
-constexpr int kSignals[] = {SIGTERM, SIGBREAK, SIGINT};
+// Windows has no SIGHUP, and its console's Ctrl+C, Ctrl+Break, close, logoff and shutdown
+// come to a console control handler (onConsoleControl) rather than as signals; SIGTERM is
+// only raised by the program itself.
+constexpr int kSignals[] = {SIGTERM};
 using SignalHandler = void (*)(int);
+// The standard output the program inherited, taken when armed, which the console control
+// handler writes to.
+std::atomic<HANDLE> outputHandle{INVALID_HANDLE_VALUE};
+bool consoleHandlerInstalled = false;
+// How Windows ends a program at a console's Ctrl+C (STATUS_CONTROL_C_EXIT).
+constexpr UINT kConsoleEndStatus = 0xC000013AU;
 #else
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 #endif
@@ -87,11 +93,14 @@ void writeInput() noexcept {
     std::size_t left = inputSize.load();
     while (left > 0) {
 #ifdef _WIN32
-        const int written =
-            ::_write(1, at, static_cast<unsigned>(std::min<std::size_t>(left, INT_MAX)));
-        if (written > 0) {
+        // The inherited handle itself, as the C runtime's descriptor 1 may already be closed.
+        DWORD written = 0;
+        if (::WriteFile(outputHandle.load(), at,
+                        static_cast<DWORD>(std::min<std::size_t>(left, INT_MAX)), &written,
+                        nullptr) &&
+            written > 0) {
             at += written;
-            left -= static_cast<std::size_t>(written);
+            left -= written;
         } else {
             return;
         }
@@ -180,6 +189,12 @@ void onSignal(int signal) {
     endBy(signal);
 }
 
+#ifdef _WIN32
+BOOL WINAPI onConsoleControl(DWORD event) noexcept {
+    return consoleControl(event) ? TRUE : FALSE;
+}
+#endif
+
 void onExit() {
     if (handBack()) {
         endByPendingSignal();
@@ -237,6 +252,20 @@ void arm(std::string_view input) noexcept {
     state.store(kArmed);
 
 #ifdef _WIN32
+    outputHandle.store(::GetStdHandle(STD_OUTPUT_HANDLE));
+    // A window program (quorvel.exe) started from a console has none of its own: attached to
+    // its parent's, it hears that console's events too. Its standard handles stay as they were.
+    if (::GetConsoleWindow() == nullptr) {
+        const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+        const HANDLE output = outputHandle.load();
+        const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
+        if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
+            ::SetStdHandle(STD_INPUT_HANDLE, input);
+            ::SetStdHandle(STD_OUTPUT_HANDLE, output);
+            ::SetStdHandle(STD_ERROR_HANDLE, error);
+        }
+    }
+    consoleHandlerInstalled = ::SetConsoleCtrlHandler(onConsoleControl, TRUE) != 0;
     for (std::size_t i = 0; i < kSignalCount; ++i) {
         const SignalHandler previous = std::signal(kSignals[i], onSignal);
         installed[i] = previous != SIG_ERR && previous != SIG_IGN;
@@ -292,9 +321,38 @@ void disarm() noexcept {
             installed[i] = false;
         }
     }
+#ifdef _WIN32
+    if (consoleHandlerInstalled) {
+        ::SetConsoleCtrlHandler(onConsoleControl, FALSE);
+        consoleHandlerInstalled = false;
+    }
+#endif
     std::set_terminate(previousTerminate.exchange(nullptr));
     inputData.store(nullptr);
     inputSize.store(0);
 }
+
+#ifdef _WIN32
+// The console's Ctrl+C and Ctrl+Break, its window closed, the user's logoff and the system's
+// shutdown. Windows ends the program, where no handler took the event, as at Ctrl+C.
+bool consoleControl(unsigned long event) noexcept {
+    switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+        break;
+    default:
+        return false;
+    }
+    if (handBack() || state.load() == kHandingBack) {
+        // Where another thread is writing the input, the program ends once it is out.
+        waitWhileHandingBack();
+        ::TerminateProcess(::GetCurrentProcess(), kConsoleEndStatus);
+    }
+    return false;
+}
+#endif
 
 } // namespace quorvel::edit::emergency
