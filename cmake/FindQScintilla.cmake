@@ -34,4 +34,8 @@ if(QScintilla_FOUND AND NOT TARGET QScintilla::QScintilla)
         IMPORTED_LOCATION "${QScintilla_LIBRARY}"
         INTERFACE_INCLUDE_DIRECTORIES "${QScintilla_INCLUDE_DIR}"
         INTERFACE_LINK_LIBRARIES Qt6::Widgets)
+    if(WIN32)
+        # Its headers import the DLL's classes, their static data too, where this is defined.
+        set_property(TARGET QScintilla::QScintilla PROPERTY INTERFACE_COMPILE_DEFINITIONS QSCINTILLA_DLL)
+    endif()
 endif()

@@ -7,10 +7,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace quorvel::app {
 
@@ -48,6 +50,7 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
+#ifndef _WIN32
 // WAYLAND_SOCKET as libwayland reads it: the whole text one decimal number, of a descriptor
 // that is open.
 bool handedOverSocketOpen(const std::string& text) {
@@ -62,6 +65,13 @@ bool handedOverSocketOpen(const std::string& text) {
     }
     return fcntl(static_cast<int>(number), F_GETFD) != -1 || errno != EBADF;
 }
+
+// The longest path a socket address holds, its terminating null included.
+constexpr std::size_t kSocketPathSize = sizeof(sockaddr_un::sun_path);
+#else
+// As on Linux, where Wayland's sockets are; Windows has no Wayland compositor to ask.
+constexpr std::size_t kSocketPathSize = 108;
+#endif
 
 } // namespace
 
@@ -83,6 +93,10 @@ DisplayEnvironment readDisplayEnvironment(const std::optional<std::string>& plat
 
 std::vector<std::string> platformsToTry(const DisplayEnvironment& environment) {
     if (!environment.platform) {
+#ifdef _WIN32
+        // Qt's one platform plug-in on Windows, whatever the environment says.
+        return {"windows"};
+#endif
         std::vector<std::string> platforms;
         if (environment.waylandDisplay || environment.sessionType == "wayland") {
             platforms.emplace_back("wayland");
@@ -113,13 +127,17 @@ std::optional<std::string> waylandSocketPath(const DisplayEnvironment& environme
         path = *environment.runtimeDir + '/' + name;
     }
     // The address holds the path and its terminating null.
-    if (path.size() + 1 > sizeof(sockaddr_un::sun_path)) {
+    if (path.size() + 1 > kSocketPathSize) {
         return std::nullopt;
     }
     return path;
 }
 
 bool waylandAnswers(const DisplayEnvironment& environment) {
+#ifdef _WIN32
+    (void)environment;
+    return false;
+#else
     if (environment.waylandSocket) {
         return handedOverSocketOpen(*environment.waylandSocket);
     }
@@ -141,6 +159,7 @@ bool waylandAnswers(const DisplayEnvironment& environment) {
                          errno == EAGAIN || errno == EINPROGRESS;
     close(fd);
     return answers;
+#endif
 }
 
 bool displayReachable(const DisplayEnvironment& environment, const DisplayProbes& probes) {

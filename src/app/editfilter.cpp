@@ -3,6 +3,7 @@
 
 #include "editfilter.h"
 
+#include "core/binarystreams.h"
 #include "core/exitstatus.h"
 #include "core/messagelimit.h"
 #include "emergencyhandback.h"
@@ -64,9 +65,12 @@ Filter::~Filter() {
 }
 
 std::optional<int> Filter::read(std::string& input) const {
+#ifdef SIGPIPE
     // A reader that has gone away is a standard output that cannot be written, not a
     // reason to die of SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
+    useBinaryStandardStreams();
     try {
         std::variant<std::string, SourceError> read = readSource(path_, "file");
         if (const auto* error = std::get_if<SourceError>(&read)) {

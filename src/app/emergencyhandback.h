@@ -9,6 +9,11 @@
 // signal, with that exit status, or through the terminate handler that was there before.
 // Once the filter's own output has begun, nothing more is written: the input goes out once.
 //
+// On Windows the console's Ctrl+C and Ctrl+Break, its window closed, logoff and shutdown
+// (a console control handler; a window program attaches to its parent's console for them)
+// hand the input back through the inherited standard output handle, and the program ends
+// with the status of a Ctrl+C (STATUS_CONTROL_C_EXIT).
+//
 // The signal handler does only async-signal-safe work: write(2) over a buffer prepared when
 // the input was read, then the default action and the signal raised again; no allocation,
 // no stdio, no Qt.
@@ -31,5 +36,13 @@ void outputBegins() noexcept;
 // As before arm(): the signals' and the terminate handler are those that were there;
 // nothing goes back any more. Called on the main thread.
 void disarm() noexcept;
+
+#ifdef _WIN32
+// What the console control handler that arm() installs does with EVENT (CTRL_C_EVENT to
+// CTRL_SHUTDOWN_EVENT): armed, writes the input and ends the program; otherwise returns
+// false, leaving the event to the next handler. Called by Windows on a thread of its own;
+// by tests for the events only the system raises.
+bool consoleControl(unsigned long event) noexcept;
+#endif
 
 } // namespace quorvel::edit::emergency

@@ -25,7 +25,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#ifndef _WIN32
 #include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -83,11 +85,16 @@ bool displayReachable(const CommandLine& line) {
         .wayland = [&] { return quorvel::app::waylandAnswers(environment); },
         .x =
             [&] {
+#ifdef _WIN32
+                // Windows has no X server; its own platform plug-in needs none.
+                return false;
+#else
                 xcb_connection_t* connection =
                     xcb_connect(line.display ? line.display->c_str() : nullptr, nullptr);
                 const bool ok = xcb_connection_has_error(connection) == 0;
                 xcb_disconnect(connection);
                 return ok;
+#endif
             },
         .installed = platformPluginInstalled,
     };
@@ -96,7 +103,9 @@ bool displayReachable(const CommandLine& line) {
 
 // Writes --help's or --version's text; the exit status.
 int answer(const std::string& text) {
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     if (!quorvel::writeAll(stdout, text)) {
         quorvel::sayCannotWrite("quorvel");
         return quorvel::kExitOutput;

@@ -5,6 +5,7 @@
 // inputs as options and writes the generated call to standard output.
 
 #include "cli/options.h"
+#include "core/binarystreams.h"
 #include "core/exitstatus.h"
 
 #include <csignal>
@@ -15,9 +16,12 @@
 int main(int argc, char** argv) {
     using namespace quorvel;
     using namespace quorvel::cli;
+#ifdef SIGPIPE
     // A reader that has gone away is a standard output that cannot be written (status 3),
     // not a reason to die of SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
+    useBinaryStandardStreams();
     try {
         const Outcome outcome = execute(std::span<char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
         // What standard error cannot take is lost: there is no other place to say so.

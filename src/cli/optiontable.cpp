@@ -367,6 +367,8 @@ Options parseOptions(std::span<char* const> args) {
     std::vector<char*> argv{program.data()};
     argv.insert(argv.end(), args.begin(), args.end());
     const int argc = static_cast<int>(argv.size());
+    // As main's argv ends: getopt_long may read argv[argc] (MinGW's does, when it permutes).
+    argv.push_back(nullptr);
 
     // getopt_long keeps its place in globals: start it afresh, and let it print nothing.
     optind = 0;
@@ -417,6 +419,13 @@ Options parseOptions(std::span<char* const> args) {
             continue;
         }
         if (code == ':') {
+            const std::string_view given(argv[optind - 1]);
+            if (given.starts_with("--") && given.find('=') != std::string_view::npos) {
+                // A value given to a long option that takes none, which MinGW's getopt_long
+                // reports as a missing one (glibc's as '?', above).
+                note("option '--" + std::string(longNameOf(optopt)) + "' takes no value");
+                continue;
+            }
             const std::string shown = std::string_view(argv[optind - 1]).starts_with("--")
                                           ? "--" + std::string(longNameOf(optopt))
                                           : "-" + std::string(1, static_cast<char>(optopt));

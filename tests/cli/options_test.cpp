@@ -29,6 +29,16 @@ Outcome run(std::vector<std::string> args) {
     return execute(argv);
 }
 
+#ifdef _WIN32
+// Windows' C runtime sets and clears a variable with _putenv_s (an empty value clears it).
+int setenv(const char* name, const char* value, int /*overwrite*/) {
+    return _putenv_s(name, value);
+}
+int unsetenv(const char* name) {
+    return _putenv_s(name, "");
+}
+#endif
+
 const std::string kA_Message = "MessageDlg('Hello',\r\n  mtInformation, [mbOk], 0);";
 const std::string kA_Case =
     "case MessageDlg('Hello',\r\n     mtInformation, [mbOk], 0) of\r\n  mrOk: ;\r\nend;";

@@ -94,8 +94,14 @@ TEST(ReadSource, NamesWhatCannotBeRead) {
     const auto folder = readSource("/", "message file");
     ASSERT_TRUE(std::holds_alternative<SourceError>(folder));
     EXPECT_FALSE(std::get<SourceError>(folder).tooLarge);
+#ifdef _WIN32
+    // Windows' C runtime does not open a folder at all.
+    EXPECT_EQ(std::get<SourceError>(folder).message,
+              "cannot open message file '/': Permission denied");
+#else
     EXPECT_EQ(std::get<SourceError>(folder).message,
               "cannot read message file '/': Is a directory");
+#endif
 }
 
 TEST(ReadSource, StandardInputGoesByItsName) {

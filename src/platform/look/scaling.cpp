@@ -119,6 +119,12 @@ QFont windowFont(const QWidget& window) {
     if (const int height = designFontHeight(window)) {
         font.setPixelSize(std::max(1, mulDiv(height, screenPixelsPerInch(), kDesignPixelsPerInch)));
     }
+#ifdef Q_OS_WIN
+    // Windows' default text engine (GDI) fits each letter to whole pixels, which widens
+    // Tahoma's 11-pixel texts past the labels drawn for them ("Help Context" loses its
+    // last letters); without hinting Qt lays them out by the face's own widths, as on Linux.
+    font.setHintingPreference(QFont::PreferNoHinting);
+#endif
     return font;
 }
 

@@ -5,6 +5,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -27,6 +28,21 @@ constexpr unsigned long kPositionCacheEntries = 4096;
 // letters and spacing modifiers below the combining diacritical marks (U+00A0 to U+02FF).
 bool standsAlone(char32_t c) {
     return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c < 0x300);
+}
+
+// The document's bytes from start on, as SCI_GETRANGEPOINTER gives them for the next length
+// bytes. SendScintilla returns a long, which holds a pointer only where a long is as wide
+// (not on 64-bit Windows); there the pointer to the whole document, which
+// SendScintillaPtrResult returns whole, gives them.
+const char* rangePointer(const QsciScintillaBase& editor, long start, long length) {
+    if constexpr (sizeof(long) >= sizeof(const char*)) {
+        return reinterpret_cast<const char*>(static_cast<std::intptr_t>(editor.SendScintilla(
+            Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length)));
+    } else {
+        return static_cast<const char*>(
+                   editor.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER)) +
+               start;
+    }
 }
 
 // The styles of one long line of UTF-8 text.
@@ -72,8 +88,8 @@ LongLines::LongLines(QsciScintillaBase* editor) : QObject(editor), editor_(edito
 
 void LongLines::followDefaultStyle() {
     char font[256] = {};
-    editor_->SendScintilla(Sci::SCI_STYLEGETFONT, static_cast<unsigned long>(kPlainStyle), font);
-    editor_->SendScintilla(Sci::SCI_STYLESETFONT, static_cast<unsigned long>(kAlternateStyle),
+    editor_->SendScintilla(Sci::SCI_STYLEGETFONT, static_cast<std::uintptr_t>(kPlainStyle), font);
+    editor_->SendScintilla(Sci::SCI_STYLESETFONT, static_cast<std::uintptr_t>(kAlternateStyle),
                            font);
     for (const auto& [get, set] :
          {std::pair{Sci::SCI_STYLEGETSIZEFRACTIONAL, Sci::SCI_STYLESETSIZEFRACTIONAL},
@@ -135,12 +151,10 @@ void LongLines::styleUpTo(long position) {
                                        static_cast<unsigned long>(lineStart - plainFrom),
                                        static_cast<long>(kPlainStyle));
             }
-            const auto* data = reinterpret_cast<const char*>(
-                editor_->SendScintilla(Sci::SCI_GETRANGEPOINTER,
-                                       static_cast<unsigned long>(lineStart), lineEnd - lineStart));
+            const char* data = rangePointer(*editor_, lineStart, lineEnd - lineStart);
             styleLongLine(data, lineEnd - lineStart, styles);
-            editor_->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()),
-                                   styles.data());
+            editor_->SendScintilla(Sci::SCI_SETSTYLINGEX,
+                                   static_cast<std::uintptr_t>(styles.size()), styles.data());
             plainFrom = lineEnd;
         }
         if (nextLine <= lineStart || nextLine >= end) {

@@ -18,6 +18,7 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -146,7 +147,8 @@ void TRichEdit::applyLook() {
     const double points =
         f.pixelSize() > 0 ? f.pixelSize() * 72.0 / screenPixelsPerInch() : f.pointSizeF();
     const auto style = static_cast<unsigned long>(STYLE_DEFAULT);
-    SendScintilla(SCI_STYLESETFONT, style, f.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETFONT, static_cast<std::uintptr_t>(style),
+                  f.family().toUtf8().constData());
     SendScintilla(SCI_STYLESETSIZEFRACTIONAL, style,
                   static_cast<long>(qRound(points * static_cast<int>(SC_FONT_SIZE_MULTIPLIER))));
     SendScintilla(SCI_STYLESETWEIGHT, style, static_cast<long>(f.weight()));
@@ -167,7 +169,7 @@ void TRichEdit::applyLook() {
     setSelectionForegroundColor(colours.color(QPalette::HighlightedText));
 
     // Scintilla counts tab stops in spaces.
-    const long space = SendScintilla(SCI_TEXTWIDTH, style, " ");
+    const long space = SendScintilla(SCI_TEXTWIDTH, static_cast<std::uintptr_t>(style), " ");
     SendScintilla(SCI_SETTABWIDTH, static_cast<unsigned long>(std::max(
                                        1L, (kTabStopPixels + space / 2) / std::max(1L, space))));
 }
@@ -197,7 +199,7 @@ std::string TRichEdit::Text() const {
 void TRichEdit::setPlainText(const QString& text) {
     const std::string content = withCrLfBreaks(text.toUtf8());
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(content.size()), content.data());
+    SendScintilla(SCI_APPENDTEXT, static_cast<std::uintptr_t>(content.size()), content.data());
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
 }
@@ -248,7 +250,7 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     SendScintilla(SCI_BEGINUNDOACTION);
     removeSelectedText();
     // Inserted by its length (it may hold NUL), the caret behind it.
-    SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.constData());
+    SendScintilla(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()), text.constData());
     SendScintilla(SCI_ENDUNDOACTION);
     SendScintilla(SCI_SCROLLCARET);
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScrollBar>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -92,7 +93,7 @@ void TSynEdit::applyMetrics() {
     // number of pixels; measured over all of them, rounded up.
     const std::string columns(kScrollColumns, 'M');
     const long width =
-        SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_DEFAULT), columns.c_str());
+        SendScintilla(SCI_TEXTWIDTH, static_cast<std::uintptr_t>(STYLE_DEFAULT), columns.c_str());
     SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(width + 1));
     followDefaultStyle();
 }
@@ -140,7 +141,7 @@ void TSynEdit::replaceContent(QByteArrayView utf8) {
     if (utf8.isEmpty()) {
         SendScintilla(SCI_CLEARALL);
     } else {
-        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+        SendScintilla(SCI_APPENDTEXT, static_cast<std::uintptr_t>(utf8.size()), utf8.constData());
     }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETREADONLY, wasReadOnly ? 1 : 0);
