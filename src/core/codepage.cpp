@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <utility>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace quorvel {
 
@@ -213,7 +218,15 @@ const CodePage* CodePage::find(std::string_view name) {
 }
 
 const CodePage& CodePage::ansi() {
-    static const CodePage* const page = find("windows-1252");
+    static const CodePage* const page = [] {
+#ifdef _WIN32
+        // The system's own ANSI code page, where it is one of the pages known.
+        if (const CodePage* system = find("windows-" + std::to_string(GetACP()))) {
+            return system;
+        }
+#endif
+        return find("windows-1252");
+    }();
     return *page;
 }
 

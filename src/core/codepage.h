@@ -55,7 +55,8 @@ public:
     // The page a name names, in any letter case: windows-1252 or cp1252, iso-8859-1 or
     // iso8859-1; nothing for another name.
     [[nodiscard]] static const CodePage* find(std::string_view name);
-    // The page the programs take for a file that is not UTF-8 when no other is named.
+    // The page the programs take for a file that is not UTF-8 when no other is named: on
+    // Windows the system's ANSI code page where it is one of these, else Windows-1252.
     [[nodiscard]] static const CodePage& ansi();
 
     // Its name: "windows-1252", "iso-8859-1".

@@ -14,6 +14,10 @@
 #include <string>
 #include <variant>
 #include <vector>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -35,6 +39,18 @@ std::string encoded(const CodePage& page, std::string_view utf8) {
         return "unencodable: " + quorvel::unencodableMessage(*problem);
     }
     return std::get<std::string>(out);
+}
+
+// The page a file that is not UTF-8 is read in when none is named: Windows-1252, and on
+// Windows the system's ANSI code page where it is one of the pages known.
+std::string systemAnsiPage() {
+#ifdef _WIN32
+    const std::string system = "windows-" + std::to_string(GetACP());
+    if (CodePage::find(system) != nullptr) {
+        return system;
+    }
+#endif
+    return "windows-1252";
 }
 
 TEST(CodePages, EveryByteOfEveryPageComesBack) {
@@ -157,7 +173,7 @@ TEST(CodePages, NamesInTheirSpellings) {
           "latin1", "1252", "windows 1252", "iso-8859-1 "}) {
         EXPECT_EQ(CodePage::find(unknown), nullptr) << "'" << unknown << "'";
     }
-    EXPECT_EQ(CodePage::ansi().name(), "windows-1252");
+    EXPECT_EQ(CodePage::ansi().name(), systemAnsiPage());
 }
 
 TEST(CodePages, TheOptionThenTheVariableThenTheAnsiPage) {
@@ -168,8 +184,8 @@ TEST(CodePages, TheOptionThenTheVariableThenTheAnsiPage) {
         }
         return std::string(std::get<const CodePage*>(out)->name());
     };
-    EXPECT_EQ(chosen(std::nullopt, nullptr), "windows-1252");
-    EXPECT_EQ(chosen(std::nullopt, ""), "windows-1252");
+    EXPECT_EQ(chosen(std::nullopt, nullptr), systemAnsiPage());
+    EXPECT_EQ(chosen(std::nullopt, ""), systemAnsiPage());
     EXPECT_EQ(chosen(std::nullopt, "cp1250"), "windows-1250");
     EXPECT_EQ(chosen("iso-8859-7", "cp1250"), "iso-8859-7");
     EXPECT_EQ(chosen("iso-8859-7", "bogus"), "iso-8859-7");

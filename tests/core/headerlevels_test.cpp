@@ -19,7 +19,7 @@ enum Level { TextHelpers, Vocabulary, Request, Generator, Reader, Function };
 
 const std::map<std::string, Level>& levels() {
     static const std::map<std::string, Level> table{
-        {"codepage.h", TextHelpers},
+        {"binarystreams.h", TextHelpers}, {"codepage.h", TextHelpers},
         {"codepagetables.h", TextHelpers},
         {"convert.h", TextHelpers},
         {"exitstatus.h", TextHelpers},
